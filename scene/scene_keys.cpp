@@ -1,0 +1,36 @@
+// The keyboard callback: the view control sees every key first; the scene
+// takes the mesh-density, wire-frame and control-point keys it leaves.
+#include <GL/glut.h>
+
+#include "scene/scene_state.h"
+#include "view/view_control.h"
+
+namespace {
+
+constexpr int MIN_STEPS = 3;
+
+int lowered(int steps) { return steps - 1 < MIN_STEPS ? MIN_STEPS : steps - 1; }
+
+// Returns 1 when the key changed the scene.
+int sceneKey(unsigned char key)
+{
+    SceneState& scene = sceneStateForUpdate();
+    switch (key) {
+    case 'q': scene.uSteps += 1; return 1;
+    case 'Q': scene.uSteps = lowered(scene.uSteps); return 1;
+    case 's': scene.vSteps += 1; return 1;
+    case 'S': scene.vSteps = lowered(scene.vSteps); return 1;
+    case 'a': scene.wireframe = 1 - scene.wireframe; return 1;
+    case 'p': scene.showControlPoints = 1 - scene.showControlPoints; return 1;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+void sceneKeyboard(unsigned char key, int x, int y)
+{
+    if (viewKeyboard(key, x, y) != 0 || sceneKey(key) != 0) {
+        glutPostRedisplay();
+    }
+}

@@ -1,0 +1,91 @@
+// The vase's look: the texture image, its coordinate evaluator and the light.
+#include <GL/gl.h>
+
+#include <array>
+#include <cstdio>
+
+#include "scene/scene_state.h"
+#include "view/view_control.h"
+
+namespace {
+
+constexpr const char* TEXTURE_FILE = "VentPrairie.raw";
+constexpr int TEXEL_BYTES = 3;
+
+// Spreads the whole image over each patch: s follows the profile (v), t the arc (u).
+constexpr std::array<float, 8> TEXTURE_COORD_NET = {0.0F, 0.0F, 0.0F, 1.0F,
+                                                    1.0F, 0.0F, 1.0F, 1.0F};
+
+// Shines from -Z in eye space, fixed relative to the viewer.
+constexpr std::array<float, 4> LIGHT_DIRECTION = {0.0F, 0.0F, -1.0F, 0.0F};
+constexpr float MATERIAL_SHININESS = 50.0F;
+
+// Reads the file's triples in order, the k-th (k = i * stride + j) into texel
+// j * stride + i, until the file ends. Texels that count and stride place
+// outside the image are read and dropped, so no call writes past it.
+void readTransposed(std::FILE* file, int count, int stride)
+{
+    TextureImage& image = textureImageForUpdate();
+    std::array<unsigned char, TEXEL_BYTES> discarded{};
+    for (long long i = 0; i < count; ++i) {
+        for (long long j = 0; j < stride; ++j) {
+            const long long offset = (j * stride + i) * TEXEL_BYTES;
+            const bool inside = offset >= 0 && offset + TEXEL_BYTES <= TEXTURE_BYTES;
+            unsigned char* const target = inside ? &image[offset] : discarded.data();
+            // A short last read keeps the bytes that were there.
+            if (std::fread(target, 1, TEXEL_BYTES, file) < TEXEL_BYTES) {
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+// Loads the picture transposed, so that each file row runs along one arc of
+// the vase. A missing, short or unreadable file leaves the texels it did not
+// supply black, silently: the vase still draws.
+void loadRawTexture(const char* fileName, int count, int stride)
+{
+    std::FILE* const file = std::fopen(fileName, "rb");
+    if (file == nullptr) {
+        return;
+    }
+    readTransposed(file, count, stride);
+    std::fclose(file);
+}
+
+// The light and the front material. The light is placed while the model-view
+// matrix is the identity, so it stays put when the vase turns.
+void initLighting()
+{
+    glEnable(GL_LIGHT0);
+    glEnable(GL_LIGHTING);
+    glLightfv(GL_LIGHT0, GL_AMBIENT, colorDarkGrey());
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, colorWhite());
+    glLightfv(GL_LIGHT0, GL_POSITION, LIGHT_DIRECTION.data());
+    glMaterialfv(GL_FRONT, GL_SPECULAR, colorWhite());
+    glMaterialfv(GL_FRONT, GL_SHININESS, &MATERIAL_SHININESS);
+}
+
+// The one-time OpenGL set-up, run once the window and its context exist.
+void initScene()
+{
+    glClearColor(0.5F, 0.5F, 0.5F, 1.0F);
+    loadRawTexture(TEXTURE_FILE, TEXTURE_SIZE, TEXTURE_SIZE);
+    glMap2f(GL_MAP2_TEXTURE_COORD_2, 0.0F, 1.0F, 2, 2, 0.0F, 1.0F, 4, 2,
+            TEXTURE_COORD_NET.data());
+    glEnable(GL_MAP2_TEXTURE_COORD_2);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, TEXTURE_SIZE, TEXTURE_SIZE, 0, GL_RGB,
+                 GL_UNSIGNED_BYTE, textureImage());
+    glEnable(GL_TEXTURE_2D);
+    glShadeModel(GL_SMOOTH);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_AUTO_NORMAL);
+    glEnable(GL_NORMALIZE);
+    initLighting();
+}

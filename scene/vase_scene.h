@@ -1,0 +1,68 @@
+// The vase scene: a textured, lit surface of revolution drawn with OpenGL's
+// two-dimensional evaluators, and the program's display and keyboard callbacks.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+inline constexpr int PROFILE_ROWS = 10;
+inline constexpr int ARC_POINTS = 4;
+inline constexpr int POINT_FLOATS = 3;
+// Handle length of the cubic arc for a quarter circle, as a fraction of the radius.
+inline constexpr float ARC_HANDLE = 0.55F;
+inline constexpr int TEXTURE_SIZE = 256;
+inline constexpr int TEXTURE_BYTES = TEXTURE_SIZE * TEXTURE_SIZE * 3;
+
+struct ProfilePoint {
+    float radius;
+    float height;
+};
+
+// The vase's profile, from the centre of the base to the rim.
+inline constexpr std::array<ProfilePoint, PROFILE_ROWS> vaseProfile = {{
+    {0.0F, -5.0F},
+    {5.0F, -5.0F},
+    {4.5F, -4.0F},
+    {2.0F, -2.0F},
+    {1.5F, 0.0F},
+    {0.2F, 1.0F},
+    {0.2F, 2.0F},
+    {1.5F, 4.0F},
+    {1.5F, 5.0F},
+    {0.5F, 5.0F},
+}};
+
+// One quarter's control points, row after row: a point's stride is 3 floats
+// and a row's stride 12, as glMap2f reads them.
+using ControlPoint = std::array<float, POINT_FLOATS>;
+using ControlRow = std::array<ControlPoint, ARC_POINTS>;
+using ControlNet = std::array<ControlRow, PROFILE_ROWS>;
+static_assert(sizeof(ControlNet) == sizeof(float) * PROFILE_ROWS * ARC_POINTS * POINT_FLOATS);
+
+struct SceneState {
+    int uSteps;
+    int vSteps;
+    int wireframe;
+    int showControlPoints;
+};
+
+// Scene state and texture image, read-only outside the scene.
+const SceneState& sceneState();
+const std::uint8_t* textureImage();
+// Back to start-up values with a black texture, so that tests can start afresh.
+void sceneResetState();
+
+// Frame and keys.
+void display();
+void sceneKeyboard(unsigned char key, int x, int y);
+
+// The vase surface.
+void fillControlNet(ControlNet& net);
+void drawVase();
+void drawVaseQuarter();
+void drawControlPoints(const ControlNet& net);
+
+// One-time set-up: clear colour, texture, texture-coordinate evaluator, light.
+void initScene();
+void initLighting();
+void loadRawTexture(const char* fileName, int count, int stride);

@@ -1,0 +1,50 @@
+// View control: owns the viewing state and turns mouse drags, keys, window
+// reshapes and the quit menu into a model transform and an aspect-preserving
+// orthographic projection. It knows nothing of what is drawn.
+#pragma once
+
+// The manipulation chosen by the modifier keys held at the last left-button,
+// keyboard or special-key event.
+enum ViewMode : int {
+    VIEW_MODE_NONE = 0,
+    VIEW_MODE_ROTATE = 1,
+    VIEW_MODE_ROLL = 2,
+    VIEW_MODE_ZOOM = 3,
+    VIEW_MODE_PAN = 4,
+    VIEW_MODE_TRACK = 5,
+};
+
+struct ViewVolume {
+    double left;
+    double right;
+    double bottom;
+    double top;
+    double nearPlane;
+    double farPlane;
+};
+
+// Read-only RGBA colours shared with the scene for its light and material.
+const float* colorWhite();
+const float* colorDarkGrey();
+
+// Mode and transforms.
+ViewMode viewModeFromModifiers();
+void viewApplyModelTransform();
+void viewApplyKeyRotations();
+void viewSetPanFactor(float factor);
+void viewSetVolume(float left, float right, float bottom, float top, float nearPlane,
+                   float farPlane);
+void viewReshape(int width, int height);
+
+// Mouse manipulation: the handlers return 1 when they consumed the event.
+int viewMouseButton(int button, int state, int x, int y);
+int viewMouseMotion(int x, int y);
+void viewMouseCallback(int button, int state, int x, int y);
+void viewMotionCallback(int x, int y);
+
+// Keys and the quit menu.
+int viewKeyboard(unsigned char key, int x, int y);
+int viewSpecialKey(int key, int x, int y);
+void viewSpecialCallback(int key, int x, int y);
+void viewCreateQuitMenu();
+void viewQuitMenuSelect(int entry);

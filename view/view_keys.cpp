@@ -1,0 +1,126 @@
+// Letter, arrow and page keys, and the program's two ways to quit.
+#include <GL/glut.h>
+
+#include <array>
+#include <cstdlib>
+
+#include "view/view_state.h"
+
+namespace {
+
+constexpr unsigned char KEY_ESCAPE = 27;
+constexpr float LETTER_STEP = 2.0F;
+constexpr float FINE_STEP = 1.0F;
+constexpr float COARSE_STEP = 10.0F;
+constexpr int QUIT_ENTRY = 0;
+
+struct PresetOrientation {
+    int key;
+    float rotX;
+    float rotY;
+    float rotZ;
+};
+
+// Ctrl with an arrow or page key snaps to one of these.
+constexpr std::array<PresetOrientation, 6> PRESETS = {{
+    {GLUT_KEY_LEFT, 0.0F, 0.0F, 0.0F},
+    {GLUT_KEY_UP, 0.0F, 0.0F, 0.0F},
+    {GLUT_KEY_RIGHT, 0.0F, 180.0F, 0.0F},
+    {GLUT_KEY_DOWN, 180.0F, 0.0F, 0.0F},
+    {GLUT_KEY_PAGE_UP, 0.0F, 0.0F, 180.0F},
+    {GLUT_KEY_PAGE_DOWN, 0.0F, 0.0F, 0.0F},
+}};
+
+const PresetOrientation* findPreset(int key)
+{
+    for (const PresetOrientation& preset : PRESETS) {
+        if (preset.key == key) {
+            return &preset;
+        }
+    }
+    return nullptr;
+}
+
+void snapToPreset(ViewState& view, const PresetOrientation& preset)
+{
+    view.keyRotX = preset.rotX;
+    view.keyRotY = preset.rotY;
+    view.keyRotZ = preset.rotZ;
+    view.mouseRotX = 0.0F;
+    view.mouseRotY = 0.0F;
+    view.mouseRotZ = 0.0F;
+}
+
+void turnByKey(ViewState& view, int key, float step)
+{
+    switch (key) {
+    case GLUT_KEY_LEFT: view.keyRotY -= step; break;
+    case GLUT_KEY_RIGHT: view.keyRotY += step; break;
+    case GLUT_KEY_UP: view.keyRotX -= step; break;
+    case GLUT_KEY_DOWN: view.keyRotX += step; break;
+    case GLUT_KEY_PAGE_UP: view.keyRotZ -= step; break;
+    case GLUT_KEY_PAGE_DOWN: view.keyRotZ += step; break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+// Letters turn the object in 2-degree steps about its own axes; Escape quits.
+// Every key stores its modifier mode, which then governs a drag under way.
+int viewKeyboard(unsigned char key, int /*x*/, int /*y*/)
+{
+    ViewState& view = viewStateForUpdate();
+    view.mode = viewModeFromModifiers();
+    switch (key) {
+    case KEY_ESCAPE: std::exit(0);
+    case 'x': view.keyRotX += LETTER_STEP; return 1;
+    case 'y': view.keyRotY += LETTER_STEP; return 1;
+    case 'z': view.keyRotZ += LETTER_STEP; return 1;
+    case 'X': view.keyRotX -= LETTER_STEP; return 1;
+    case 'Y': view.keyRotY -= LETTER_STEP; return 1;
+    case 'Z': view.keyRotZ -= LETTER_STEP; return 1;
+    default: return 0;
+    }
+}
+
+// Arrow and page keys: Ctrl snaps to a preset, Shift only redraws, Alt turns
+// in coarse steps and every other combination in fine ones.
+int viewSpecialKey(int key, int /*x*/, int /*y*/)
+{
+    ViewState& view = viewStateForUpdate();
+    view.mode = viewModeFromModifiers();
+    const PresetOrientation* const preset = findPreset(key);
+    if (preset == nullptr) {
+        return 0;
+    }
+    switch (view.mode) {
+    case VIEW_MODE_ROTATE: break;
+    case VIEW_MODE_ZOOM: snapToPreset(view, *preset); break;
+    case VIEW_MODE_PAN: turnByKey(view, key, COARSE_STEP); break;
+    default: turnByKey(view, key, FINE_STEP); break;
+    }
+    return 1;
+}
+
+void viewSpecialCallback(int key, int x, int y)
+{
+    if (viewSpecialKey(key, x, y) != 0) {
+        glutPostRedisplay();
+    }
+}
+
+// The right button opens a menu whose one entry ends the program.
+void viewCreateQuitMenu()
+{
+    glutCreateMenu(viewQuitMenuSelect);
+    glutAddMenuEntry("Quitter", QUIT_ENTRY);
+    glutAttachMenu(GLUT_RIGHT_BUTTON);
+}
+
+void viewQuitMenuSelect(int entry)
+{
+    if (entry == QUIT_ENTRY) {
+        std::exit(0);
+    }
+}

@@ -1,0 +1,41 @@
+#include "view/view_state.h"
+
+namespace {
+
+constexpr ViewState INITIAL_VIEW_STATE = {
+    .mode = VIEW_MODE_NONE,
+    .lastButton = 0,
+    .buttonDown = 0,
+    .lastX = 0,
+    .lastY = 0,
+    .windowWidth = 0,
+    .projection = {},
+    .mouseRotX = 0.0F,
+    .mouseRotY = 0.0F,
+    .mouseRotZ = 0.0F,
+    .transX = 0.0F,
+    .transY = 0.0F,
+    .scale = 1.0F,
+    .panFactor = 1.0F,
+    .keyRotX = 0.0F,
+    .keyRotY = 0.0F,
+    .keyRotZ = 0.0F,
+    .volume = {},
+};
+
+ViewState state = INITIAL_VIEW_STATE;
+
+constexpr std::array<float, 4> COLOR_WHITE = {1.0F, 1.0F, 1.0F, 1.0F};
+constexpr std::array<float, 4> COLOR_DARK_GREY = {0.25F, 0.25F, 0.25F, 1.0F};
+
+}  // namespace
+
+const ViewState& viewState() { return state; }
+
+ViewState& viewStateForUpdate() { return state; }
+
+void viewResetState() { state = INITIAL_VIEW_STATE; }
+
+const float* colorWhite() { return COLOR_WHITE.data(); }
+
+const float* colorDarkGrey() { return COLOR_DARK_GREY.data(); }

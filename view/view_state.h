@@ -1,0 +1,37 @@
+// The view-control module's one state record. Only the module's own files
+// change it; everyone else may look at it through viewState().
+#pragma once
+
+#include <array>
+
+#include "view/view_control.h"
+
+struct ViewState {
+    int mode;
+    int lastButton;
+    int buttonDown;
+    int lastX;
+    int lastY;
+    int windowWidth;
+    std::array<float, 16> projection;
+    float mouseRotX;
+    float mouseRotY;
+    float mouseRotZ;
+    float transX;
+    float transY;
+    float scale;
+    float panFactor;
+    float keyRotX;
+    float keyRotY;
+    float keyRotZ;
+    ViewVolume volume;
+};
+
+// Read-only access for diagnostics and tests.
+const ViewState& viewState();
+
+// Puts every field back to its start-up value, so that tests can start afresh.
+void viewResetState();
+
+// Writable access, for the module's own handlers only.
+ViewState& viewStateForUpdate();

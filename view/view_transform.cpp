@@ -1,0 +1,79 @@
+// Modes, the model transform and the aspect-preserving projection.
+#include <GL/glut.h>
+
+#include "view/view_state.h"
+
+// Reads the held modifiers; valid only inside keyboard, special and mouse
+// callbacks, where GLUT knows them.
+ViewMode viewModeFromModifiers()
+{
+    const int held = glutGetModifiers();
+    const bool shift = (held & GLUT_ACTIVE_SHIFT) != 0;
+    const bool ctrl = (held & GLUT_ACTIVE_CTRL) != 0;
+    const bool alt = (held & GLUT_ACTIVE_ALT) != 0;
+    if (ctrl && alt) {
+        return VIEW_MODE_TRACK;
+    }
+    if (shift) {
+        return ctrl ? VIEW_MODE_ROLL : VIEW_MODE_ROTATE;
+    }
+    if (ctrl) {
+        return VIEW_MODE_ZOOM;
+    }
+    if (alt) {
+        return VIEW_MODE_PAN;
+    }
+    return VIEW_MODE_NONE;
+}
+
+// Pan, mouse rotations and zoom, in the order that makes the pan follow the
+// pointer in screen space whatever the object's orientation.
+void viewApplyModelTransform()
+{
+    const ViewState& view = viewState();
+    glTranslatef(view.transX, view.transY, 0.0F);
+    glRotatef(view.mouseRotX, 1.0F, 0.0F, 0.0F);
+    glRotatef(view.mouseRotY, 0.0F, 1.0F, 0.0F);
+    glRotatef(view.mouseRotZ, 0.0F, 0.0F, 1.0F);
+    glScalef(view.scale, view.scale, view.scale);
+}
+
+// Key rotations turn the object about its own axes: they act on the vertices
+// before anything viewApplyModelTransform adds.
+void viewApplyKeyRotations()
+{
+    const ViewState& view = viewState();
+    glRotatef(view.keyRotX, 1.0F, 0.0F, 0.0F);
+    glRotatef(view.keyRotY, 0.0F, 1.0F, 0.0F);
+    glRotatef(view.keyRotZ, 0.0F, 0.0F, 1.0F);
+}
+
+void viewSetPanFactor(float factor) { viewStateForUpdate().panFactor = factor; }
+
+// Takes effect at the next reshape.
+void viewSetVolume(float left, float right, float bottom, float top, float nearPlane,
+                   float farPlane)
+{
+    viewStateForUpdate().volume = {left, right, bottom, top, nearPlane, farPlane};
+}
+
+// The shorter window side spans the base volume and the longer one is widened
+// in proportion. A zero side counts as one pixel so the bounds stay finite.
+void viewReshape(int width, int height)
+{
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    const ViewVolume& base = viewState().volume;
+    const double w = width > 0 ? width : 1;
+    const double h = height > 0 ? height : 1;
+    if (w <= h) {
+        glOrtho(base.left, base.right, h * base.bottom / w, h * base.top / w, base.nearPlane,
+                base.farPlane);
+    } else {
+        glOrtho(w * base.left / h, w * base.right / h, base.bottom, base.top, base.nearPlane,
+                base.farPlane);
+    }
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
