@@ -1,0 +1,25 @@
+// The test side of the GLUT calls the modules make from inside callbacks:
+// modifiers and window size are set here, redisplay requests, buffer swaps
+// and the menu are recorded here.
+#pragma once
+
+#include <string>
+
+namespace glut_seam {
+
+struct Menu {
+    int created = 0;
+    void (*callback)(int) = nullptr;
+    std::string entry;
+    int entryValue = -1;
+    int attachedButton = -1;
+};
+
+void reset();
+void setModifiers(int modifiers);
+void setWindowSize(int width, int height);
+int redisplayRequests();
+int swaps();
+const Menu& menu();
+
+}  // namespace glut_seam

@@ -1,0 +1,141 @@
+#include "offscreen.h"
+
+#include <GL/gl.h>
+#include <GL/osmesa.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "glut_seam.h"
+#include "scene/vase_scene.h"
+#include "view/view_state.h"
+
+namespace offscreen {
+
+namespace {
+
+struct Context {
+    OSMesaContext context = nullptr;
+    std::vector<std::uint8_t> buffer;
+    int width = 0;
+    int height = 0;
+};
+
+Context current;
+
+// Runs the scene's one-time set-up in a folder that holds the test's texture.
+void initSceneWithTexture(const std::vector<std::uint8_t>* textureFile)
+{
+    const std::filesystem::path folder = makeTempDir();
+    if (textureFile != nullptr) {
+        std::ofstream out(folder / "VentPrairie.raw", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(textureFile->data()),
+                  static_cast<std::streamsize>(textureFile->size()));
+    }
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    initScene();
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+
+void createContext(int width, int height)
+{
+    release();
+    current.context = OSMesaCreateContextExt(OSMESA_RGBA, 24, 0, 0, nullptr);
+    if (current.context == nullptr) {
+        std::fprintf(stderr, "offscreen: OSMesaCreateContextExt failed\n");
+        std::abort();
+    }
+    current.width = width;
+    current.height = height;
+    current.buffer.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    if (OSMesaMakeCurrent(current.context, current.buffer.data(), GL_UNSIGNED_BYTE, width,
+                          height) == 0) {
+        std::fprintf(stderr, "offscreen: OSMesaMakeCurrent failed\n");
+        std::abort();
+    }
+}
+
+void release()
+{
+    if (current.context != nullptr) {
+        OSMesaDestroyContext(current.context);
+        current.context = nullptr;
+    }
+}
+
+void startProgram(const std::vector<std::uint8_t>* textureFile, int width, int height)
+{
+    createContext(width, height);
+    glut_seam::reset();
+    glut_seam::setWindowSize(width, height);
+    viewResetState();
+    sceneResetState();
+    initSceneWithTexture(textureFile);
+    viewSetVolume(-7.0F, 7.0F, -7.0F, 7.0F, -500.0F, 500.0F);
+    viewSetPanFactor(1.0F);
+    viewReshape(width, height);
+}
+
+RgbImage readFrame()
+{
+    glFinish();
+    RgbImage image;
+    image.width = current.width;
+    image.height = current.height;
+    std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(current.width) * current.height *
+                                       3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, current.width, current.height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+    image.rgb.resize(bottomUp.size());
+    const std::size_t row = static_cast<std::size_t>(current.width) * 3;
+    for (int y = 0; y < current.height; ++y) {
+        std::copy_n(&bottomUp[row * (current.height - 1 - y)], row, &image.rgb[row * y]);
+    }
+    return image;
+}
+
+Rgb pixelAt(const RgbImage& image, int x, int y)
+{
+    const std::size_t at = (static_cast<std::size_t>(y) * image.width + x) * 3;
+    return {image.rgb[at], image.rgb[at + 1], image.rgb[at + 2]};
+}
+
+bool near(const Rgb& a, const Rgb& b, int tolerance)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+std::string describe(const Rgb& colour)
+{
+    return "(" + std::to_string(colour.r) + ", " + std::to_string(colour.g) + ", " +
+           std::to_string(colour.b) + ")";
+}
+
+std::string saveFailure(const RgbImage& image, const std::string& name)
+{
+    const std::filesystem::path folder = std::filesystem::path(TEST_OUTPUT_DIR);
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / (name + ".png")).string();
+    writePng(path, image);
+    return path;
+}
+
+std::string makeTempDir()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "vase-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        std::perror("mkdtemp");
+        std::abort();
+    }
+    return pattern;
+}
+
+}  // namespace offscreen
