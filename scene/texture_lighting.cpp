@@ -13,8 +13,7 @@ constexpr const char* TEXTURE_FILE = "VentPrairie.raw";
 constexpr int TEXEL_BYTES = 3;
 
 // Spreads the whole image over each patch: s follows the profile (v), t the arc (u).
-constexpr std::array<float, 8> TEXTURE_COORD_NET = {0.0F, 0.0F, 0.0F, 1.0F,
-                                                    1.0F, 0.0F, 1.0F, 1.0F};
+constexpr std::array<float, 8> TEXTURE_COORD_NET = {0.0F, 0.0F, 0.0F, 1.0F, 1.0F, 0.0F, 1.0F, 1.0F};
 
 // Shines from -Z in eye space, fixed relative to the viewer.
 constexpr std::array<float, 4> LIGHT_DIRECTION = {0.0F, 0.0F, -1.0F, 0.0F};
@@ -73,15 +72,14 @@ void initScene()
 {
     glClearColor(0.5F, 0.5F, 0.5F, 1.0F);
     loadRawTexture(TEXTURE_FILE, TEXTURE_SIZE, TEXTURE_SIZE);
-    glMap2f(GL_MAP2_TEXTURE_COORD_2, 0.0F, 1.0F, 2, 2, 0.0F, 1.0F, 4, 2,
-            TEXTURE_COORD_NET.data());
+    glMap2f(GL_MAP2_TEXTURE_COORD_2, 0.0F, 1.0F, 2, 2, 0.0F, 1.0F, 4, 2, TEXTURE_COORD_NET.data());
     glEnable(GL_MAP2_TEXTURE_COORD_2);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, TEXTURE_SIZE, TEXTURE_SIZE, 0, GL_RGB,
-                 GL_UNSIGNED_BYTE, textureImage());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, TEXTURE_SIZE, TEXTURE_SIZE, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                 textureImage());
     glEnable(GL_TEXTURE_2D);
     glShadeModel(GL_SMOOTH);
     glDepthFunc(GL_LESS);

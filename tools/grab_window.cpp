@@ -20,8 +20,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "grab_window: cannot open the display\n");
         return 1;
     }
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
     RgbImage image;
     bool captured = false;
     while (!captured && std::chrono::steady_clock::now() < deadline) {

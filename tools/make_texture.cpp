@@ -38,7 +38,8 @@ double smoothstep(double edge0, double edge1, double x)
 // A repeatable hash of a lattice point, in [0, 1).
 double hash(int x, int y)
 {
-    auto h = static_cast<std::uint32_t>(x) * 374761393U + static_cast<std::uint32_t>(y) * 668265263U;
+    auto h =
+        static_cast<std::uint32_t>(x) * 374761393U + static_cast<std::uint32_t>(y) * 668265263U;
     h = (h ^ (h >> 13U)) * 1274126177U;
     h ^= h >> 16U;
     return static_cast<double>(h & 0xFFFFFFU) / static_cast<double>(0x1000000U);
@@ -51,7 +52,9 @@ double noise(double x, double y, int period)
     const int y0 = static_cast<int>(std::floor(y));
     const double fx = x - x0;
     const double fy = y - y0;
-    const auto at = [period](int ix, int iy) { return hash(((ix % period) + period) % period, iy); };
+    const auto at = [period](int ix, int iy) {
+        return hash(((ix % period) + period) % period, iy);
+    };
     const double sx = fx * fx * (3.0 - 2.0 * fx);
     const double sy = fy * fy * (3.0 - 2.0 * fy);
     const double top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * sx;
@@ -73,14 +76,16 @@ Rgb meadow(int row, int column)
 
     // The wind bends the blades more the higher they reach.
     const double bend = 0.05 * std::sin(TAU * (2.0 * around + 3.0 * height)) * height;
-    const double blades = 0.5 + 0.5 * std::sin(TAU * 24.0 * (around + bend + 0.3 * height * height));
+    const double blades =
+        0.5 + 0.5 * std::sin(TAU * 24.0 * (around + bend + 0.3 * height * height));
     const double gust = noise(around * 8.0 + height * 6.0, height * 10.0, 8);
     Rgb grass = mix(grassDark, grassLight, 0.55 * blades + 0.45 * gust);
 
     // Scattered flowers, bright against the grass.
     const double bloom = noise(around * 64.0, height * 64.0, 64);
     if (bloom > 0.80 && height > 0.25 && height < 0.65) {
-        const Rgb petal = hash(column / 4, row / 4) > 0.5 ? Rgb{0.98, 0.85, 0.20} : Rgb{0.90, 0.25, 0.30};
+        const Rgb petal =
+            hash(column / 4, row / 4) > 0.5 ? Rgb{0.98, 0.85, 0.20} : Rgb{0.90, 0.25, 0.30};
         grass = mix(grass, petal, smoothstep(0.80, 0.86, bloom));
     }
 

@@ -103,13 +103,9 @@ int viewMouseMotion(int x, int y)
         zoomBy(view, dy);
         view.lastY = y;
         return 1;
-    case VIEW_MODE_PAN:
-        panBy(view, dx, dy);
-        break;
-    case VIEW_MODE_TRACK:
-        break;
-    default:
-        return 1;
+    case VIEW_MODE_PAN: panBy(view, dx, dy); break;
+    case VIEW_MODE_TRACK: break;
+    default: return 1;
     }
     view.lastX = x;
     view.lastY = y;
