@@ -1,6 +1,7 @@
 // Letter, arrow and page keys, and the program's two ways to quit.
 #include <GL/glut.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -33,12 +34,10 @@ constexpr std::array<PresetOrientation, 6> PRESETS = {{
 
 const PresetOrientation* findPreset(int key)
 {
-    for (const PresetOrientation& preset : PRESETS) {
-        if (preset.key == key) {
-            return &preset;
-        }
-    }
-    return nullptr;
+    const auto* const found =
+        std::find_if(PRESETS.begin(), PRESETS.end(),
+                     [key](const PresetOrientation& preset) { return preset.key == key; });
+    return found == PRESETS.end() ? nullptr : found;
 }
 
 void snapToPreset(ViewState& view, const PresetOrientation& preset)

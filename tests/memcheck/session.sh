@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Runs the real program under valgrind's memcheck in its own Xvfb for a short
+# session driven through XTest (xdotool): start-up, drags with each modifier,
+# a few keys, Escape. Fails on any memory error or definite leak that the
+# suppression file does not attribute to the libraries we draw with.
+#
+# Usage: session.sh VASE_EXECUTABLE TEXTURE_FILE GRAB_WINDOW_TOOL OUTPUT_DIR
+set -euo pipefail
+vase=$(realpath "$1")
+texture=$(realpath "$2")
+grab_window=$(realpath "$3")
+out_dir=$(realpath -m "$4")
+here=$(cd "$(dirname "$0")" && pwd)
+title="Vase par revolution avec texture"
+
+mkdir -p "$out_dir"
+work=$(mktemp -d)
+display_file="$work/display"
+xvfb_pid=
+vase_pid=
+cleanup() {
+  [ -n "$vase_pid" ] && kill "$vase_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$display_file" ] && break
+  sleep 0.1
+done
+export DISPLAY=":$(head -n1 "$display_file")"
+
+cp "$texture" "$work/VentPrairie.raw"
+log="$out_dir/memcheck.log"
+(cd "$work" && exec valgrind --tool=memcheck --error-exitcode=99 --leak-check=full \
+  --errors-for-leak-kinds=definite --show-leak-kinds=definite --keep-debuginfo=yes \
+  --num-callers=40 --suppressions="$here/valgrind.supp" --log-file="$log" "$vase") &
+vase_pid=$!
+
+# Start-up under valgrind takes a while; the first frame shows when it is done.
+for _ in $(seq 60); do
+  "$grab_window" "$title" "$out_dir/memcheck-first-frame.png" 5 2>/dev/null && break
+  if ! kill -0 "$vase_pid" 2>/dev/null; then
+    echo "memcheck: the program ended before its first frame; see $log"
+    cat "$log"
+    exit 1
+  fi
+done
+
+drag() {  # modifiers..., then the drag
+  local keys=("$@")
+  xdotool mousemove 150 150
+  for key in "${keys[@]}"; do xdotool keydown "$key"; done
+  xdotool mousedown 1 mousemove 170 160 mousemove 190 175 mouseup 1
+  for key in "${keys[@]}"; do xdotool keyup "$key"; done
+}
+drag shift
+drag shift ctrl
+drag ctrl
+drag alt
+drag ctrl alt
+drag
+xdotool key x key Y key a key p key q key S key Left key ctrl+Down key alt+Prior
+xdotool key Escape
+
+status=0
+wait "$vase_pid" || status=$?
+vase_pid=
+if [ "$status" -ne 0 ]; then
+  echo "memcheck: the program ended with status $status; see $log"
+  grep -v '^==[0-9]*== *$' "$log" | head -150
+  exit 1
+fi
+grep -E 'ERROR SUMMARY' "$log"
+echo "memcheck: clean session; log in $log"
