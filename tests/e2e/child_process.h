@@ -1,0 +1,43 @@
+// Starting, watching and ending the processes the end-to-end tests run: the
+// X server and the program under test. Every child dies with the test
+// process, even when that one is killed.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+struct ChildProcess {
+    pid_t pid = -1;
+    bool exited = false;  // reaped; status holds the wait status
+    int status = 0;
+};
+
+struct ChildOptions {
+    std::string workDir;     // empty: the test's own
+    std::string stdoutPath;  // empty: /dev/null
+    std::string stderrPath;  // empty: /dev/null
+    int inheritedFd = -1;    // one descriptor the child keeps open, or -1
+};
+
+// Runs argv[0] (a path, or a name looked up in PATH) with the options.
+bool startChild(ChildProcess& child, const std::vector<std::string>& argv,
+                const ChildOptions& options);
+
+// Reaps the child if it has ended; true while it still runs.
+bool isRunning(ChildProcess& child);
+
+// Waits up to `timeout` for the child to end; true when it has.
+bool waitForExit(ChildProcess& child, std::chrono::milliseconds timeout);
+
+// Asks the child to end with `signal`, then kills it if it has not ended
+// within `grace`, and reaps it.
+void stopChild(ChildProcess& child, int signal, std::chrono::milliseconds grace);
+
+// The child's resident memory in KiB from /proc, or -1 when unreadable.
+long residentKiB(pid_t pid);
+
+// What the child's end looked like, e.g. "exit status 0" or "signal 9".
+std::string describeExit(const ChildProcess& child);

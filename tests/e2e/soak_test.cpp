@@ -1,0 +1,1 @@
+#include "vase_session.h"

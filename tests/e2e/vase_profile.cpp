@@ -1,0 +1,77 @@
+#include "vase_profile.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// From the centre of the base to the rim.
+constexpr std::array<std::array<double, 2>, 10> PROFILE = {{
+    {0.0, -5.0},
+    {5.0, -5.0},
+    {4.5, -4.0},
+    {2.0, -2.0},
+    {1.5, 0.0},
+    {0.2, 1.0},
+    {0.2, 2.0},
+    {1.5, 4.0},
+    {1.5, 5.0},
+    {0.5, 5.0},
+}};
+
+// First and last pixel whose centres lie within [low, high] world units,
+// along an axis where pixel p's centre is at `origin` + (p + 0.5) * step.
+std::array<int, 2> coveredPixels(double low, double high, double origin, double step)
+{
+    return {static_cast<int>(std::ceil((low - origin) / step - 0.5)),
+            static_cast<int>(std::floor((high - origin) / step - 0.5))};
+}
+
+}  // namespace
+
+std::array<double, 2> profileAt(double v)
+{
+    auto points = PROFILE;
+    for (std::size_t level = points.size() - 1; level > 0; --level) {
+        for (std::size_t i = 0; i < level; ++i) {
+            points[i][0] += v * (points[i + 1][0] - points[i][0]);
+            points[i][1] += v * (points[i + 1][1] - points[i][1]);
+        }
+    }
+    return points[0];
+}
+
+double meshRadiusAtHeight(double y, int steps)
+{
+    std::array<double, 2> below = profileAt(0.0);
+    for (int k = 1; k <= steps; ++k) {
+        const std::array<double, 2> above = profileAt(static_cast<double>(k) / steps);
+        if (above[1] >= y) {
+            const double t = above[1] > below[1] ? (y - below[1]) / (above[1] - below[1]) : 1.0;
+            return below[0] + t * (above[0] - below[0]);
+        }
+        below = above;
+    }
+    return below[0];
+}
+
+double widestRadius()
+{
+    double widest = 0.0;
+    for (int i = 0; i <= 10000; ++i) {
+        widest = std::max(widest, profileAt(i / 10000.0)[0]);
+    }
+    return widest;
+}
+
+Box expectedUprightOutline()
+{
+    const double step = 1.0 / PIXELS_PER_UNIT;
+    const double radius = widestRadius();
+    const auto columns = coveredPixels(-radius, radius, -7.0, step);
+    // Rows run downwards: row p's centre is at height 7 - (p + 0.5) * step,
+    // so its negated height follows the rule of the columns; the vase's
+    // height span -5..5 is its own negation.
+    const auto rows = coveredPixels(-5.0, 5.0, -7.0, step);
+    return Box{columns[0], rows[0], columns[1], rows[1]};
+}

@@ -1,0 +1,81 @@
+// The test fixture: one real run of the program in its own working
+// directory, its window found by title, input sent through XTest in window
+// coordinates, and pictures awaited with failures that show what was seen.
+#pragma once
+
+// GoogleTest before Xlib, whose macros (None, Bool) clash with its names.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <string>
+
+#include "child_process.h"
+#include "picture.h"
+#include "picture_wait.h"
+#include "xtest_input.h"
+
+constexpr const char* WINDOW_TITLE = "Vase par revolution avec texture";
+constexpr const char* TEXTURE_NAME = "VentPrairie.raw";
+constexpr int WINDOW_SIZE = 300;
+constexpr int WINDOW_X = 50;
+constexpr int WINDOW_Y = 50;
+
+// Generous bounds for a loaded machine: a passing test never waits this long.
+constexpr std::chrono::milliseconds PICTURE_TIMEOUT{15000};
+constexpr std::chrono::milliseconds SETTLE_QUIET{100};
+
+class VaseSession : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The program's working directory, where the test lays its texture.
+    std::string workPath(const std::string& name) const;
+    void copyDefaultTexture() const;
+
+    // Starts the program, finds its window and waits for its first settled
+    // picture, kept as `start_`. Use inside ASSERT_NO_FATAL_FAILURE.
+    void launch();
+
+    // Input, in window coordinates.
+    int rootX(int x) const { return origin_x_ + x; }
+    int rootY(int y) const { return origin_y_ + y; }
+    void key(KeySym key, unsigned modifiers = NO_MODIFIERS, int times = 1);
+    void type(const std::string& text);
+    void drag(unsigned modifiers, int x, int y, int dx, int dy, int steps = 8);
+    void resizeWindow(int width, int height);
+
+    // Pictures. Each waiting helper reports a failure itself, naming what it
+    // expected and what it saw and saving the picture it saw.
+    RgbImage capture();
+    RgbImage settledChange(const RgbImage& before, const std::string& label);
+    bool expectPicture(const RgbImage& expected, const std::string& label, int allowedPixels = 0,
+                       int tolerance = 0);
+    bool expectUntil(const PicturePredicate& wanted, const std::string& expected,
+                     const std::string& label, RgbImage* seen = nullptr);
+    void reportPicture(const RgbImage& seen, const std::string& label, const std::string& message);
+
+    // Waits for the program to end and checks how.
+    void expectExitStatus(int status, const std::string& cause);
+    std::string programOutput() const;  // stdout then stderr
+
+    Display* display_ = nullptr;
+    Window window_ = None;
+    ChildProcess vase_;
+    RgbImage start_;
+    Rgb background_;
+    int origin_x_ = 0;
+    int origin_y_ = 0;
+
+private:
+    std::string run_dir_;
+    std::string work_dir_;
+};
+
+// The program as a user runs it, with the picture that comes with it.
+class DefaultVase : public VaseSession {
+protected:
+    void SetUp() override;
+};
