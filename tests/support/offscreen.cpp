@@ -26,15 +26,11 @@ struct Context {
 
 Context current;
 
-// Runs the scene's one-time set-up in a folder that holds the test's texture.
-void initSceneWithTexture(const std::vector<std::uint8_t>* textureFile)
+// Runs the scene's one-time set-up in a folder prepared to hold the test's texture.
+void initSceneIn(const PrepareFolder& prepare)
 {
     const std::filesystem::path folder = makeTempDir();
-    if (textureFile != nullptr) {
-        std::ofstream out(folder / "VentPrairie.raw", std::ios::binary);
-        out.write(reinterpret_cast<const char*>(textureFile->data()),
-                  static_cast<std::streamsize>(textureFile->size()));
-    }
+    prepare(folder);
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
     initScene();
@@ -72,15 +68,39 @@ void release()
 
 void startProgram(const std::vector<std::uint8_t>* textureFile, int width, int height)
 {
+    startProgramIn(
+        [textureFile](const std::filesystem::path& folder) {
+            if (textureFile != nullptr) {
+                std::ofstream out(folder / TEXTURE_FILE_NAME, std::ios::binary);
+                out.write(reinterpret_cast<const char*>(textureFile->data()),
+                          static_cast<std::streamsize>(textureFile->size()));
+            }
+        },
+        width, height);
+}
+
+void startProgramIn(const PrepareFolder& prepare, int width, int height)
+{
     createContext(width, height);
     glut_seam::reset();
     glut_seam::setWindowSize(width, height);
     viewResetState();
     sceneResetState();
-    initSceneWithTexture(textureFile);
+    initSceneIn(prepare);
     viewSetVolume(-7.0F, 7.0F, -7.0F, 7.0F, -500.0F, 500.0F);
     viewSetPanFactor(1.0F);
     viewReshape(width, height);
+}
+
+std::vector<std::uint8_t> uniformTextureFile(const Rgb& colour)
+{
+    std::vector<std::uint8_t> bytes(TEXTURE_FILE_BYTES);
+    for (std::size_t at = 0; at < bytes.size(); at += 3) {
+        bytes[at] = static_cast<std::uint8_t>(colour.r);
+        bytes[at + 1] = static_cast<std::uint8_t>(colour.g);
+        bytes[at + 2] = static_cast<std::uint8_t>(colour.b);
+    }
+    return bytes;
 }
 
 RgbImage readFrame()
@@ -119,11 +139,24 @@ std::string describe(const Rgb& colour)
            std::to_string(colour.b) + ")";
 }
 
+::testing::AssertionResult pixelNear(const RgbImage& image, int x, int y, const Rgb& expected,
+                                     int tolerance, const std::string& failureName)
+{
+    const Rgb seen = pixelAt(image, x, y);
+    if (near(seen, expected, tolerance)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "at (" << x << ", " << y << ") expected " << describe(expected) << " within "
+           << tolerance << ", saw " << describe(seen) << "; frame in "
+           << saveFailure(image, failureName);
+}
+
 std::string saveFailure(const RgbImage& image, const std::string& name)
 {
     const std::filesystem::path folder = std::filesystem::path(TEST_OUTPUT_DIR);
     std::filesystem::create_directories(folder);
-    const std::string path = (folder / (name + ".png")).string();
+    std::string path = (folder / (name + ".png")).string();
     writePng(path, image);
     return path;
 }

@@ -2,15 +2,25 @@
 // rendering tests use.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "png_file.h"
 
 namespace offscreen {
 
 constexpr int WINDOW_SIZE = 300;
+
+// The name the program opens its texture under, in its working directory,
+// and the size of a whole file: 256 x 256 red, green, blue triples.
+constexpr const char* TEXTURE_FILE_NAME = "VentPrairie.raw";
+constexpr std::size_t TEXTURE_FILE_BYTES = std::size_t{256} * 256 * 3;
 
 // A fresh GL context of the given size with a depth buffer, current until
 // the next call or release(). Every call starts from OpenGL's default state.
@@ -23,8 +33,11 @@ void release();
 void startProgram(const std::vector<std::uint8_t>* textureFile, int width = WINDOW_SIZE,
                   int height = WINDOW_SIZE);
 
-// The frame as it is now, top row first, as the window would show it.
-RgbImage readFrame();
+// The same start-up in a working folder that `prepare` fills first, for
+// texture files that plain bytes cannot describe (a folder of that name, say).
+using PrepareFolder = std::function<void(const std::filesystem::path& folder)>;
+void startProgramIn(const PrepareFolder& prepare, int width = WINDOW_SIZE,
+                    int height = WINDOW_SIZE);
 
 struct Rgb {
     int r;
@@ -32,9 +45,21 @@ struct Rgb {
     int b;
 };
 
+// A texture file's bytes: one colour throughout.
+std::vector<std::uint8_t> uniformTextureFile(const Rgb& colour);
+
+// The frame as it is now, top row first, as the window would show it.
+RgbImage readFrame();
+
 Rgb pixelAt(const RgbImage& image, int x, int y);
 bool near(const Rgb& a, const Rgb& b, int tolerance);
 std::string describe(const Rgb& colour);
+
+// Probes one pixel (x from the left, y from the top): on a miss the result
+// names the position and both colours, and the frame is saved as
+// `failureName`.png.
+::testing::AssertionResult pixelNear(const RgbImage& image, int x, int y, const Rgb& expected,
+                                     int tolerance, const std::string& failureName);
 
 // Saves the frame under the build tree's test-output folder and returns the path.
 std::string saveFailure(const RgbImage& image, const std::string& name);
