@@ -13,12 +13,14 @@
 #include "offscreen.h"
 #include "view/view_control.h"
 #include "view/view_state.h"
+#include "view_fixture.h"
 
 namespace {
 
-constexpr int SHIFT = GLUT_ACTIVE_SHIFT;
-constexpr int CTRL = GLUT_ACTIVE_CTRL;
-constexpr int ALT = GLUT_ACTIVE_ALT;
+using view_test::ALT;
+using view_test::CTRL;
+using view_test::drag;
+using view_test::SHIFT;
 
 struct Angles {
     float x;
@@ -55,30 +57,9 @@ void pressSpecial(int modifiers, int key)
     viewSpecialCallback(key, 0, 0);
 }
 
-// A left-button drag through the GLUT callbacks with one motion event.
-void drag(int modifiers, int fromX, int fromY, int toX, int toY)
-{
-    glut_seam::setModifiers(modifiers);
-    viewMouseCallback(GLUT_LEFT_BUTTON, GLUT_DOWN, fromX, fromY);
-    viewMotionCallback(toX, toY);
-    viewMouseCallback(GLUT_LEFT_BUTTON, GLUT_UP, toX, toY);
-}
-
-// A fresh GL context (button events read the projection) and view module,
-// configured as the program's start-up does.
-class ViewKeyFixture : public ::testing::Test {
+// The view fixture, with a way to move every part of the view.
+class ViewKeyFixture : public view_test::ViewFixture {
 protected:
-    void SetUp() override
-    {
-        offscreen::createContext();
-        glut_seam::reset();
-        viewResetState();
-        viewSetVolume(-7.0F, 7.0F, -7.0F, 7.0F, -500.0F, 500.0F);
-        viewSetPanFactor(1.0F);
-        viewReshape(300, 300);
-    }
-    void TearDown() override { offscreen::release(); }
-
     // Every rotation, the translation and the scale away from their start.
     static void moveEverything()
     {

@@ -16,12 +16,15 @@
 #include "offscreen.h"
 #include "view/view_control.h"
 #include "view/view_state.h"
+#include "view_fixture.h"
 
 namespace {
 
-constexpr int SHIFT = GLUT_ACTIVE_SHIFT;
-constexpr int CTRL = GLUT_ACTIVE_CTRL;
-constexpr int ALT = GLUT_ACTIVE_ALT;
+using view_test::ALT;
+using view_test::CTRL;
+using view_test::drag;
+using view_test::SHIFT;
+using ViewMouseFixture = view_test::ViewFixture;
 
 // World units per pixel in a 300 x 300 window showing -7..7.
 constexpr double PIXEL = 14.0 / 300.0;
@@ -35,35 +38,11 @@ float zoomPower(int pixels)
     return static_cast<float>(std::pow(static_cast<double>(1.02F), static_cast<double>(exponent)));
 }
 
-// A fresh GL context and view module, configured as the program's start-up
-// does, with the projection of a real 300 x 300 reshape.
-class ViewMouseFixture : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        offscreen::createContext();
-        glut_seam::reset();
-        viewResetState();
-        viewSetVolume(-7.0F, 7.0F, -7.0F, 7.0F, -500.0F, 500.0F);
-        viewSetPanFactor(1.0F);
-        viewReshape(300, 300);
-    }
-    void TearDown() override { offscreen::release(); }
-};
-
 // One button event through the GLUT callback with the given modifiers held.
 void press(int modifiers, int button, int state, int x, int y)
 {
     glut_seam::setModifiers(modifiers);
     viewMouseCallback(button, state, x, y);
-}
-
-// A left-button drag through the GLUT callbacks with one motion event.
-void drag(int modifiers, int fromX, int fromY, int toX, int toY)
-{
-    press(modifiers, GLUT_LEFT_BUTTON, GLUT_DOWN, fromX, fromY);
-    viewMotionCallback(toX, toY);
-    press(modifiers, GLUT_LEFT_BUTTON, GLUT_UP, toX, toY);
 }
 
 // What a drag should leave in the view: mouse rotations, translation, scale.

@@ -16,6 +16,7 @@
 #include "offscreen.h"
 #include "view/view_control.h"
 #include "view/view_state.h"
+#include "view_fixture.h"
 
 namespace {
 
@@ -107,30 +108,8 @@ void expectMatrixNear(const Matrix& expected, const Matrix& seen, double toleran
     }
 }
 
-// A fresh GL context and view module, configured as the program's start-up
-// does and reshaped to its 300 x 300 window.
-class ViewTransformFixture : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        offscreen::createContext();
-        glut_seam::reset();
-        viewResetState();
-        viewSetVolume(-7.0F, 7.0F, -7.0F, 7.0F, -500.0F, 500.0F);
-        viewSetPanFactor(1.0F);
-        viewReshape(300, 300);
-    }
-    void TearDown() override { offscreen::release(); }
-};
-
-// A left-button drag through the GLUT callbacks with the given modifiers.
-void drag(int modifiers, int fromX, int fromY, int toX, int toY)
-{
-    glut_seam::setModifiers(modifiers);
-    viewMouseCallback(GLUT_LEFT_BUTTON, GLUT_DOWN, fromX, fromY);
-    viewMotionCallback(toX, toY);
-    viewMouseCallback(GLUT_LEFT_BUTTON, GLUT_UP, toX, toY);
-}
+using view_test::drag;
+using ViewTransformFixture = view_test::ViewFixture;
 
 struct ReshapeCase {
     const char* name;
