@@ -1,1 +1,219 @@
+// A long run of random input: the program stays alive, its memory stays
+// flat and it still answers a key at once.
 #include "vase_session.h"
+#include "x_server.h"
+
+// After GoogleTest, through vase_session.h: Xlib's macros clash with it.
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+constexpr int SOAK_EVENTS = 20000;
+// Window buffers of many sizes come and go; the C library's heap takes about
+// this many events to reach the size it then keeps.
+constexpr int WARM_UP_EVENTS = 10000;
+constexpr unsigned SOAK_SEED = 20240601U;
+constexpr unsigned WARM_UP_SEED = 7U;
+constexpr long MEMORY_SLACK_KIB = 2048;
+constexpr double KEY_ANSWER_SECONDS = 1.0;
+// Every so many events the soak lets the program catch up, so that input
+// does not pile up faster than a user could give it.
+constexpr int EVENTS_PER_BREATH = 200;
+constexpr std::chrono::milliseconds BREATH_QUIET{20};
+constexpr std::chrono::milliseconds BREATH_TIMEOUT{3000};
+
+constexpr std::array<KeySym, 9> TURN_KEYS = {XK_Left, XK_Right, XK_Up,  XK_Down, XK_Prior,
+                                             XK_Next, XK_Home,  XK_End, XK_F1};
+constexpr std::array<KeySym, 4> LETTER_KEYS = {XK_x, XK_y, XK_z, XK_b};
+constexpr std::array<KeySym, 3> MODIFIER_KEYS = {XK_Shift_L, XK_Control_L, XK_Alt_L};
+
+// The soak's own account of what it did, to keep the density near where it
+// started and to end where it began.
+struct SoakState {
+    std::mt19937 random;
+    int events = 0;
+    int uSteps = 0;  // offsets from the start density
+    int vSteps = 0;
+    int wireframe = 0;
+    int points = 0;
+    int width = WINDOW_SIZE;
+    int height = WINDOW_SIZE;
+};
+
+int pick(SoakState& soak, int count)
+{
+    return std::uniform_int_distribution<int>(0, count - 1)(soak.random);
+}
+
+// Sends one key with a random modifier set; two events, or more with
+// modifiers.
+void randomKey(Display* display, SoakState& soak, KeySym key)
+{
+    const auto modifiers = static_cast<unsigned>(pick(soak, 8));
+    tapKey(display, key, modifiers);
+    soak.events += 2 + 2 * std::popcount(modifiers);
+}
+
+// Moves the density one step, towards the start when it has strayed.
+void densityKey(Display* display, SoakState& soak)
+{
+    int& steps = pick(soak, 2) == 0 ? soak.uSteps : soak.vSteps;
+    const KeySym key = &steps == &soak.uSteps ? XK_q : XK_s;
+    const bool raise = steps <= -3 ? true : steps >= 3 ? false : pick(soak, 2) == 0;
+    tapKey(display, key, raise ? NO_MODIFIERS : SHIFT);
+    steps += raise ? 1 : -1;
+    soak.events += raise ? 2 : 4;
+}
+
+// A drag with a random modifier set and button (left mostly, middle
+// sometimes), starting inside the window and staying on the screen. Pans and
+// zooms end where they began, so that the vase stays in view whatever the
+// window's size was when they started.
+void randomDrag(Display* display, SoakState& soak, int originX, int originY)
+{
+    const auto modifiers = static_cast<unsigned>(pick(soak, 8));
+    const int button = pick(soak, 10) == 0 ? MIDDLE_BUTTON : LEFT_BUTTON;
+    const int startX = originX + pick(soak, soak.width);
+    const int startY = originY + pick(soak, soak.height);
+    movePointer(display, startX, startY);
+    pressModifiers(display, modifiers);
+    pressButton(display, button);
+    int x = startX;
+    int y = startY;
+    const int moves = 1 + pick(soak, 6);
+    for (int i = 0; i < moves; ++i) {
+        x = std::clamp(x + pick(soak, 81) - 40, 0, SCREEN_WIDTH - 1);
+        y = std::clamp(y + pick(soak, 81) - 40, 0, SCREEN_HEIGHT - 1);
+        movePointer(display, x, y);
+    }
+    const bool returns = button == LEFT_BUTTON && (modifiers == ALT || modifiers == CTRL);
+    if (returns) {
+        movePointer(display, startX, startY);
+    }
+    releaseButton(display, button);
+    releaseModifiers(display, modifiers);
+    soak.events += 3 + moves + (returns ? 1 : 0) + 2 * std::popcount(modifiers);
+}
+
+void randomResize(Display* display, Window window, SoakState& soak)
+{
+    const bool square = pick(soak, 4) == 0;
+    soak.width = square ? WINDOW_SIZE : 20 + pick(soak, 481);
+    soak.height = square ? WINDOW_SIZE : 20 + pick(soak, 381);
+    XResizeWindow(display, window, static_cast<unsigned>(soak.width),
+                  static_cast<unsigned>(soak.height));
+    soak.events += 1;
+}
+
+// One random action of a user: a key, a drag, a lone modifier or a resize.
+void randomAction(Display* display, Window window, SoakState& soak, int originX, int originY)
+{
+    const int roll = pick(soak, 100);
+    if (roll < 25) {
+        randomKey(display, soak, LETTER_KEYS.at(static_cast<std::size_t>(pick(soak, 4))));
+    } else if (roll < 45) {
+        randomKey(display, soak, TURN_KEYS.at(static_cast<std::size_t>(pick(soak, 9))));
+    } else if (roll < 55) {
+        densityKey(display, soak);
+    } else if (roll < 57) {
+        const bool wire = pick(soak, 2) == 0;
+        tapKey(display, wire ? XK_a : XK_p);
+        (wire ? soak.wireframe : soak.points) ^= 1;
+        soak.events += 2;
+    } else if (roll < 60) {
+        const KeySym modifier = MODIFIER_KEYS.at(static_cast<std::size_t>(pick(soak, 3)));
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, modifier), True, CurrentTime);
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, modifier), False, CurrentTime);
+        soak.events += 2;
+    } else if (roll < 95) {
+        randomDrag(display, soak, originX, originY);
+    } else {
+        randomResize(display, window, soak);
+    }
+}
+
+}  // namespace
+
+class SoakTest : public DefaultVase {
+protected:
+    // Sends about `events` random events, letting the program catch up now
+    // and then, and brings back the start's window size, density and modes.
+    // Returns the number of events sent.
+    int soak(unsigned seed, int events)
+    {
+        SoakState state;
+        state.random.seed(seed);
+        int breath = EVENTS_PER_BREATH;
+        while (state.events < events) {
+            randomAction(display_, window_, state, origin_x_, origin_y_);
+            if (state.events >= breath) {
+                XSync(display_, False);
+                waitForSettled(display_, window_, vase_.pid, BREATH_QUIET, BREATH_TIMEOUT);
+                breath += EVENTS_PER_BREATH;
+            }
+        }
+        resizeWindow(WINDOW_SIZE, WINDOW_SIZE);
+        type(std::string(static_cast<std::size_t>(std::max(0, -state.uSteps)), 'q') +
+             std::string(static_cast<std::size_t>(std::max(0, state.uSteps)), 'Q') +
+             std::string(static_cast<std::size_t>(std::max(0, -state.vSteps)), 's') +
+             std::string(static_cast<std::size_t>(std::max(0, state.vSteps)), 'S') +
+             (state.wireframe != 0 ? "a" : "") + (state.points != 0 ? "p" : ""));
+        key(XK_Left, CTRL);
+        return state.events;
+    }
+
+    // Resident memory once the program has settled.
+    long settledResidentKiB()
+    {
+        const PictureWait settled =
+            waitForSettled(display_, window_, vase_.pid, SETTLE_QUIET, PICTURE_TIMEOUT);
+        EXPECT_TRUE(settled.met) << "the program did not settle";
+        return residentKiB(vase_.pid);
+    }
+};
+
+TEST_F(SoakTest, RandomEventsLeaveProgramAliveLeanAndResponsive)
+{
+    using Clock = std::chrono::steady_clock;
+    soak(WARM_UP_SEED, WARM_UP_EVENTS);
+    const long before = settledResidentKiB();
+    ASSERT_TRUE(isRunning(vase_)) << "the warm-up ended the program: " << describeExit(vase_);
+
+    const Clock::time_point begin = Clock::now();
+    const int sent = soak(SOAK_SEED, SOAK_EVENTS);
+    const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+    ASSERT_TRUE(isRunning(vase_)) << "the soak ended the program: " << describeExit(vase_);
+    const long after = settledResidentKiB();
+
+    const RgbImage quiet = capture();
+    ASSERT_EQ(quiet.width, WINDOW_SIZE);
+    type("x");
+    const Clock::time_point typed = Clock::now();
+    const PictureWait answered = waitForPicture(
+        display_, window_, [&](const RgbImage& shot) { return countDifferences(shot, quiet) > 0; },
+        PICTURE_TIMEOUT);
+    const double answer = std::chrono::duration<double>(Clock::now() - typed).count();
+
+    std::printf(
+        "[ timing ] soak: %d events in %.1f s; resident memory %ld KiB before, %ld KiB "
+        "after (%+ld KiB); a key answered in %.1f ms\n",
+        sent, seconds, before, after, after - before, answer * 1e3);
+    RecordProperty("rss_before_kib", static_cast<int>(before));
+    RecordProperty("rss_after_kib", static_cast<int>(after));
+    EXPECT_GT(before, 0);
+    EXPECT_LE(std::abs(after - before), MEMORY_SLACK_KIB)
+        << "resident memory went from " << before << " KiB to " << after << " KiB";
+    if (!answered.met) {
+        reportPicture(answered.last, "after-soak", "after the soak: expected x to turn the vase");
+        return;
+    }
+    EXPECT_LE(answer, KEY_ANSWER_SECONDS) << "x took " << answer << " s to show after the soak";
+}
