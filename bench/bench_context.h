@@ -1,0 +1,26 @@
+// The program's OpenGL context and start-up, offscreen: Mesa draws into
+// memory and the GLUT calls made inside callbacks go to the tests' seam.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace bench {
+
+constexpr int WINDOW_SIZE = 300;
+
+// Creates the one OSMesa context of the run, WINDOW_SIZE square with a depth buffer.
+bool createContext();
+void releaseContext();
+
+// Everything the program's main does once its window exists, with the
+// default texture, and the reshape GLUT sends before the first frame.
+void startProgram();
+
+// Sets both grid densities through the scene's own keys, as a user would.
+void setGridByKeys(int steps);
+
+// The pixels as they are now, RGBA bottom-up, after a glFinish.
+std::vector<std::uint8_t> readPixels();
+
+}  // namespace bench

@@ -1,0 +1,262 @@
+// Start-up time and peak memory of the viewer against a minimal GLUT program
+// that draws the same first frame, in the X server named by DISPLAY. Also
+// measured, to tell the costs apart: the minimal program with the viewer's
+// quit menu, and a window that only clears. The programs start in turn,
+// round after round; each start is timed from fork to the first frame seen
+// in the window's pixels, and its CPU time and peak resident memory are read
+// from /proc before it is ended.
+//
+// Usage: startup_bench [ROUNDS]   (default 15; the targets need at least 9)
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "x11_capture.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* TITLE = "Vase par revolution avec texture";
+constexpr double START_TARGET = 1.10;
+constexpr long MEMORY_TARGET_KIB = 1024;
+constexpr int MIN_ROUNDS = 9;
+constexpr int DEFAULT_ROUNDS = 15;
+constexpr auto POLL_INTERVAL = std::chrono::milliseconds(2);
+constexpr auto TIMEOUT = std::chrono::seconds(30);
+
+struct Sample {
+    double wallMs;
+    double cpuMs;
+    long peakKib;
+};
+
+struct Program {
+    const char* name;
+    std::string path;
+    const char* argument;  // nullptr: none
+    bool drawsVase;        // false: the window only shows the clear colour
+    std::vector<Sample> samples;
+};
+
+// The frame is on screen when the corner shows the clear grey (nothing else
+// paints it) and, for the vase, something else is drawn too. A double-buffered
+// swap shows the whole frame at once, so the grey corner means all of it.
+bool showsFirstFrame(const RgbImage& image, bool drawsVase)
+{
+    constexpr int CLEAR_GREY = 128;
+    constexpr int TOLERANCE = 1;
+    if (image.width < 2 || image.height < 2) {
+        return false;
+    }
+    for (int c = 0; c < 3; ++c) {
+        if (std::abs(image.rgb[c] - CLEAR_GREY) > TOLERANCE) {
+            return false;
+        }
+    }
+    return !drawsVase || hasContent(image);
+}
+
+long peakResidentKib(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::atol(line.c_str() + 6);
+        }
+    }
+    return -1;
+}
+
+// Time on a CPU of all the process's threads, llvmpipe's included, so far:
+// unlike the wall time, it does not grow while other processes hold the CPUs.
+double cpuMs(pid_t pid)
+{
+    std::error_code error;
+    double nanoseconds = 0.0;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double running = 0.0;
+        if (schedstat >> running) {
+            nanoseconds += running;
+        }
+    }
+    return nanoseconds / 1.0e6;
+}
+
+// The next start must not find the window of the previous one.
+void waitForNoWindow(Display* display)
+{
+    const auto deadline = Clock::now() + TIMEOUT;
+    while (findWindowByTitle(display, TITLE) != None && Clock::now() < deadline) {
+        std::this_thread::sleep_for(POLL_INTERVAL);
+    }
+}
+
+pid_t start(const Program& program)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // The viewer reads its texture from the working folder.
+        if (chdir(BUILD_DIR) == 0) {
+            execl(program.path.c_str(), program.path.c_str(), program.argument,
+                  static_cast<char*>(nullptr));
+        }
+        _exit(127);
+    }
+    return pid;
+}
+
+// One start, from fork to the first frame on screen; false if none came.
+bool measureOnce(Display* display, const Program& program, Sample& sample)
+{
+    waitForNoWindow(display);
+    const Clock::time_point started = Clock::now();
+    const pid_t pid = start(program);
+    if (pid < 0) {
+        std::perror("fork");
+        return false;
+    }
+    bool shown = false;
+    RgbImage image;
+    while (!shown && Clock::now() - started < TIMEOUT) {
+        const Window window = findWindowByTitle(display, TITLE);
+        shown = window != None && captureWindow(display, window, image) &&
+                showsFirstFrame(image, program.drawsVase);
+        if (!shown) {
+            std::this_thread::sleep_for(POLL_INTERVAL);
+        }
+    }
+    sample.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    sample.cpuMs = cpuMs(pid);
+    sample.peakKib = peakResidentKib(pid);
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!shown) {
+        std::fprintf(stderr, "startup_bench: %s showed no frame in %lld s\n", program.name,
+                     static_cast<long long>(TIMEOUT.count()));
+    }
+    return shown && sample.peakKib > 0;
+}
+
+template <typename Field>
+double median(const std::vector<Sample>& samples, Field field)
+{
+    std::vector<double> values;
+    values.reserve(samples.size());
+    for (const Sample& sample : samples) {
+        values.push_back(static_cast<double>(sample.*field));
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+void printSamples(const Program& program)
+{
+    std::printf("  %-13s ms:", program.name);
+    for (const Sample& sample : program.samples) {
+        std::printf(" %.0f", sample.wallMs);
+    }
+    std::printf("\n");
+}
+
+// All programs once, untimed, so that each finds its libraries and the
+// texture in the page cache; then round after round in an order that turns
+// each round, so that no program always follows the same one.
+bool measureAll(Display* display, std::vector<Program>& programs, int rounds)
+{
+    for (const Program& program : programs) {
+        Sample ignored{};
+        if (!measureOnce(display, program, ignored)) {
+            return false;
+        }
+    }
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t k = 0; k < programs.size(); ++k) {
+            Program& program = programs[(k + static_cast<std::size_t>(round)) % programs.size()];
+            Sample sample{};
+            if (!measureOnce(display, program, sample)) {
+                return false;
+            }
+            program.samples.push_back(sample);
+        }
+    }
+    return true;
+}
+
+void printResults(const std::vector<Program>& programs, int rounds)
+{
+    std::printf(
+        "Start-up to the first frame on screen (Xvfb, llvmpipe), median of %d starts "
+        "each, programs alternating\n",
+        rounds);
+    std::printf("%-14s %10s %10s %14s\n", "program", "wall ms", "cpu ms", "peak RSS KiB");
+    for (const Program& program : programs) {
+        std::printf(
+            "%-14s %10.1f %10.1f %14.0f\n", program.name, median(program.samples, &Sample::wallMs),
+            median(program.samples, &Sample::cpuMs), median(program.samples, &Sample::peakKib));
+    }
+    std::printf("Wall time of each start:\n");
+    for (const Program& program : programs) {
+        printSamples(program);
+    }
+    const Program& vase = programs[0];
+    const Program& minimal = programs[1];
+    const double wallRatio =
+        median(vase.samples, &Sample::wallMs) / median(minimal.samples, &Sample::wallMs);
+    const double cpuRatio =
+        median(vase.samples, &Sample::cpuMs) / median(minimal.samples, &Sample::cpuMs);
+    const double extraKib =
+        median(vase.samples, &Sample::peakKib) - median(minimal.samples, &Sample::peakKib);
+    const char* const judged = rounds >= MIN_ROUNDS ? "" : " (too few starts to judge)";
+    std::printf("Target start-up vase/minimal <= %.2f: %s (%.3f; cpu %.3f)%s\n", START_TARGET,
+                wallRatio <= START_TARGET ? "met" : "MISSED", wallRatio, cpuRatio, judged);
+    std::printf("Target peak memory vase - minimal <= %ld KiB: %s (%+.0f KiB)%s\n",
+                MEMORY_TARGET_KIB, extraKib <= MEMORY_TARGET_KIB ? "met" : "MISSED", extraKib,
+                judged);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : DEFAULT_ROUNDS;
+    if (rounds < 1) {
+        std::fprintf(stderr, "usage: %s [ROUNDS]\n", argv[0]);
+        return 2;
+    }
+    Display* const display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "startup_bench: cannot open the display (DISPLAY unset?)\n");
+        return 1;
+    }
+    const std::string build = BUILD_DIR;
+    std::vector<Program> programs = {
+        {"vase", build + "/vase", nullptr, true, {}},
+        {"minimal_vase", build + "/bench/minimal_vase", nullptr, true, {}},
+        {"minimal+menu", build + "/bench/minimal_vase", "--quit-menu", true, {}},
+        {"clear_window", build + "/bench/clear_window", nullptr, false, {}},
+    };
+    const bool measured = measureAll(display, programs, rounds);
+    XCloseDisplay(display);
+    if (!measured) {
+        return 1;
+    }
+    printResults(programs, rounds);
+    return 0;
+}
