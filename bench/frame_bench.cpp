@@ -140,7 +140,7 @@ int roundsFor(int steps)
     if (steps <= 100) {
         return 9;
     }
-    return steps <= 200 ? 7 : 5;
+    return steps <= 200 ? 11 : 7;
 }
 
 void printSummary(const SummaryReporter& reporter)
