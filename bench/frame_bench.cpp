@@ -128,7 +128,9 @@ private:
     std::map<std::pair<std::string, int>, FrameTime> times_;
 };
 
-// Rounds of four frames for the program-to-bare ratio: a second or two per grid.
+// Rounds of four frames for the program-to-bare ratio: about a second per
+// grid up to 100 x 100, and enough rounds at the long frames of the dense
+// grids for their median to shed a passing load.
 int roundsFor(int steps)
 {
     if (steps <= 20) {
@@ -136,9 +138,6 @@ int roundsFor(int steps)
     }
     if (steps <= 50) {
         return 21;
-    }
-    if (steps <= 100) {
-        return 9;
     }
     return steps <= 200 ? 11 : 7;
 }
