@@ -291,6 +291,7 @@ int main(int argc, char** argv)
     for (const int steps : GRIDS) {
         checkSamePicture(steps);
     }
+    std::fflush(stdout);
     registerBenchmarks();
     SummaryReporter reporter(isatty(STDOUT_FILENO) != 0 ? SummaryReporter::OO_ColorTabular
                                                         : SummaryReporter::OO_Tabular);
