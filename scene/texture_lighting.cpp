@@ -1,7 +1,9 @@
 // The vase's look: the texture image, its coordinate evaluator and the light.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdio>
 
 #include "scene/scene_state.h"
@@ -19,22 +21,41 @@ constexpr std::array<float, 8> TEXTURE_COORD_NET = {0.0F, 0.0F, 0.0F, 1.0F, 1.0F
 constexpr std::array<float, 4> LIGHT_DIRECTION = {0.0F, 0.0F, -1.0F, 0.0F};
 constexpr float MATERIAL_SHININESS = 50.0F;
 
-// Reads the file's triples in order, the k-th (k = i * stride + j) into texel
-// j * stride + i, until the file ends. Texels that count and stride place
-// outside the image are read and dropped, so no call writes past it.
+// The file is read a chunk of triples at a time: one read per triple would
+// cost more than the rest of start-up's own work together.
+constexpr long long CHUNK_TEXELS = 256;
+
+// Stores the file's k-th triple (k = i * stride + j) in texel j * stride + i,
+// or only as many of its bytes as there are. Texels that count and stride
+// place outside the image are dropped, so no call writes past it.
+void storeTexel(long long k, int stride, const unsigned char* bytes, std::size_t length)
+{
+    const long long i = k / stride;
+    const long long j = k % stride;
+    const long long offset = (j * stride + i) * TEXEL_BYTES;
+    if (offset >= 0 && offset + TEXEL_BYTES <= TEXTURE_BYTES) {
+        std::copy_n(bytes, length, &textureImageForUpdate()[offset]);
+    }
+}
+
+// Reads count x stride triples in file order until the file ends; a short
+// last triple keeps the bytes that were there.
 void readTransposed(std::FILE* file, int count, int stride)
 {
-    TextureImage& image = textureImageForUpdate();
-    std::array<unsigned char, TEXEL_BYTES> discarded{};
-    for (long long i = 0; i < count; ++i) {
-        for (long long j = 0; j < stride; ++j) {
-            const long long offset = (j * stride + i) * TEXEL_BYTES;
-            const bool inside = offset >= 0 && offset + TEXEL_BYTES <= TEXTURE_BYTES;
-            unsigned char* const target = inside ? &image[offset] : discarded.data();
-            // A short last read keeps the bytes that were there.
-            if (std::fread(target, 1, TEXEL_BYTES, file) < TEXEL_BYTES) {
-                return;
-            }
+    if (count <= 0 || stride <= 0) {
+        return;
+    }
+    const long long total = static_cast<long long>(count) * stride;
+    std::array<unsigned char, CHUNK_TEXELS * TEXEL_BYTES> chunk{};
+    for (long long first = 0; first < total; first += CHUNK_TEXELS) {
+        const std::size_t wanted = std::min(CHUNK_TEXELS, total - first) * TEXEL_BYTES;
+        const std::size_t got = std::fread(chunk.data(), 1, wanted, file);
+        for (std::size_t at = 0; at < got; at += TEXEL_BYTES) {
+            storeTexel(first + static_cast<long long>(at / TEXEL_BYTES), stride, &chunk[at],
+                       std::min<std::size_t>(TEXEL_BYTES, got - at));
+        }
+        if (got < wanted) {
+            return;
         }
     }
 }
