@@ -6,6 +6,8 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,7 +18,7 @@
 
 namespace {
 
-constexpr std::size_t TEXTURE_BYTES = 256 * 256 * 3;
+constexpr std::size_t TEXTURE_BYTES = std::size_t{256} * 256 * 3;
 
 // How far from the base's centre, in pixels, the first two texel columns
 // reach: the texture's s runs along the profile from the base's centre.
@@ -51,7 +53,7 @@ const TextureCase CASES[] = {
     {"OneByte", Shape::BYTES, 1, Look::BLACK},
     {"ThousandBytes", Shape::BYTES, 1000, Look::BLACK_AND_SPOT},
     {"ExactSizeWhite", Shape::BYTES, TEXTURE_BYTES, Look::LIT_WHITE},
-    {"TenMegabytesWhite", Shape::BYTES, 10U * 1024U * 1024U, Look::LIT_WHITE},
+    {"TenMegabytesWhite", Shape::BYTES, std::size_t{10} * 1024 * 1024, Look::LIT_WHITE},
     {"Directory", Shape::DIRECTORY, 0, Look::BLACK},
     {"DanglingLink", Shape::DANGLING_LINK, 0, Look::BLACK},
     {"Unreadable", Shape::UNREADABLE, TEXTURE_BYTES, Look::BLACK},
@@ -62,12 +64,10 @@ const TextureCase CASES[] = {
 // Mesa names itself "MESA" or "libGL"; freeglut starts its lines "freeglut".
 bool isLibraryLine(const std::string& line)
 {
-    for (const char* prefix : {"MESA-LOADER: ", "libGL error: ", "libGL warning: ", "freeglut ("}) {
-        if (line.rfind(prefix, 0) == 0) {
-            return true;
-        }
-    }
-    return false;
+    constexpr std::array<const char*, 4> PREFIXES = {
+        "MESA-LOADER: ", "libGL error: ", "libGL warning: ", "freeglut ("};
+    return std::ranges::any_of(PREFIXES,
+                               [&line](const char* prefix) { return line.rfind(prefix, 0) == 0; });
 }
 
 void writeWhite(const std::string& path, std::size_t size)

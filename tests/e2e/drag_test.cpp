@@ -103,6 +103,9 @@ TEST_F(DragTest, AltDragMovesOutlineWithPointer)
             },
             "outline " + describeBox(wanted), what, &seen);
         before = outlineBox(seen, background_);
+        if (HasFailure()) {
+            return;  // each wait that fails takes the full timeout
+        }
     }
 }
 
@@ -129,6 +132,9 @@ TEST_F(DragTest, CtrlDragZoomsByTwoPercentPerFivePixels)
             "the outline scaled by " + std::to_string(zoom.factor) + " about the centre, " +
                 std::to_string(width) + " x " + std::to_string(height),
             "Ctrl drag by " + std::to_string(zoom.dy) + " vertically");
+        if (HasFailure()) {
+            return;  // each wait that fails takes the full timeout
+        }
     }
     drag(CTRL, 150, 150, 0, 50, 10);
     expectPicture(start_, "Ctrl drag back to the start height", 20, 8);
@@ -164,7 +170,10 @@ TEST_F(DragTest, PlainCtrlAltMiddleAndSidewaysCtrlDragsChangeNothing)
                     rootY(150 + c.dy), 8, c.button);
         type(atStart ? "x" : "X");
         atStart = !atStart;
-        expectPicture(atStart ? start_ : turned, std::string(c.name) + ", then a letter key");
+        if (!expectPicture(atStart ? start_ : turned,
+                           std::string(c.name) + ", then a letter key")) {
+            return;  // each wait that fails takes the full timeout
+        }
     }
 }
 

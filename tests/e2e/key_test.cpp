@@ -102,6 +102,9 @@ TEST_F(KeyTest, ArrowAndPageKeysTurnLikeLetters)
         expectPicture(turned, "Ctrl+Left, Shift+" + name + " three times, then " + c.letters);
         key(XK_Left, CTRL);
         expectPicture(start_, "Ctrl+Left");
+        if (HasFailure()) {
+            return;  // each wait that fails takes the full timeout
+        }
     }
 }
 

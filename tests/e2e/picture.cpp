@@ -156,7 +156,7 @@ std::string saveTestPicture(const RgbImage& image, const std::string& label)
     const std::filesystem::path folder = E2E_OUTPUT_DIR;
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    const std::string path = (folder / fileNameFor(label)).string();
+    std::string path = (folder / fileNameFor(label)).string();
     if (image.width <= 0 || image.height <= 0 || !writePng(path, image)) {
         return "(no picture saved for " + label + ")";
     }

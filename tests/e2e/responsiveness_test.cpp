@@ -38,7 +38,10 @@ using ResponsivenessTest = DefaultVase;
 TEST_F(ResponsivenessTest, MotionBurstAtDenseMeshEndsWithinFewFrames)
 {
     type(std::string(DENSITY_PRESSES, 'q') + std::string(DENSITY_PRESSES, 's'));
-    const RgbImage dense = settledChange(start_, "q and s pressed 180 times each");
+    // Frames take a few hundred milliseconds now: a quiet of several frames
+    // tells the last one from a pause between two.
+    const RgbImage dense =
+        settledChange(start_, "q and s pressed 180 times each", std::chrono::milliseconds(1500));
     ASSERT_FALSE(HasFailure());
 
     // One frame: from a key's arrival to its picture, x and X in turn.

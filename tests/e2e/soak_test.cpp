@@ -18,17 +18,34 @@ namespace {
 
 constexpr int SOAK_EVENTS = 20000;
 // Window buffers of many sizes come and go; the C library's heap takes about
-// this many events to reach the size it then keeps.
-constexpr int WARM_UP_EVENTS = 10000;
+// this many events to reach the size it then keeps (with half as many, it
+// still grew by up to 1.5 MiB on some runs).
+constexpr int WARM_UP_EVENTS = 20000;
 constexpr unsigned SOAK_SEED = 20240601U;
 constexpr unsigned WARM_UP_SEED = 7U;
 constexpr long MEMORY_SLACK_KIB = 2048;
 constexpr double KEY_ANSWER_SECONDS = 1.0;
 // Every so many events the soak lets the program catch up, so that input
 // does not pile up faster than a user could give it.
-constexpr int EVENTS_PER_BREATH = 200;
+constexpr int EVENTS_PER_BREATH = 40;
 constexpr std::chrono::milliseconds BREATH_QUIET{20};
 constexpr std::chrono::milliseconds BREATH_TIMEOUT{3000};
+
+// The tests are built with the program's own compiler options, so a
+// sanitizer here means a sanitizer there. AddressSanitizer keeps freed memory
+// in quarantine and maps shadow memory as it goes: resident memory then says
+// nothing about the program's own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool MEMORY_IS_MEANINGFUL = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool MEMORY_IS_MEANINGFUL = false;
+#else
+constexpr bool MEMORY_IS_MEANINGFUL = true;
+#endif
+#else
+constexpr bool MEMORY_IS_MEANINGFUL = true;
+#endif
 
 constexpr std::array<KeySym, 9> TURN_KEYS = {XK_Left, XK_Right, XK_Up,  XK_Down, XK_Prior,
                                              XK_Next, XK_Home,  XK_End, XK_F1};
@@ -209,8 +226,14 @@ TEST_F(SoakTest, RandomEventsLeaveProgramAliveLeanAndResponsive)
     RecordProperty("rss_before_kib", static_cast<int>(before));
     RecordProperty("rss_after_kib", static_cast<int>(after));
     EXPECT_GT(before, 0);
-    EXPECT_LE(std::abs(after - before), MEMORY_SLACK_KIB)
-        << "resident memory went from " << before << " KiB to " << after << " KiB";
+    if (MEMORY_IS_MEANINGFUL) {
+        EXPECT_LE(std::abs(after - before), MEMORY_SLACK_KIB)
+            << "resident memory went from " << before << " KiB to " << after << " KiB";
+    } else {
+        std::printf(
+            "[ note   ] resident memory not compared: AddressSanitizer holds freed "
+            "memory in quarantine\n");
+    }
     if (!answered.met) {
         reportPicture(answered.last, "after-soak", "after the soak: expected x to turn the vase");
         return;

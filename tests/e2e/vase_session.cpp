@@ -55,6 +55,16 @@ void VaseSession::TearDown()
         releaseEverything(display_);
     }
     stopChild(vase_, SIGKILL, std::chrono::milliseconds(2000));
+    // The server drops the window when it notices the connection closed; the
+    // next test must not find this one by its title.
+    if (display_ != nullptr) {
+        waitForPicture(
+            display_, DefaultRootWindow(display_),
+            [this](const RgbImage& /*root*/) {
+                return findWindowByTitle(display_, WINDOW_TITLE) == None;
+            },
+            PICTURE_TIMEOUT);
+    }
     std::error_code ignored;
     if (!run_dir_.empty()) {
         std::filesystem::permissions(work_dir_, std::filesystem::perms::owner_all, ignored);
@@ -147,10 +157,11 @@ void VaseSession::reportPicture(const RgbImage& seen, const std::string& label,
     ADD_FAILURE() << message << "\n  screenshot: " << saveTestPicture(seen, label);
 }
 
-RgbImage VaseSession::settledChange(const RgbImage& before, const std::string& label)
+RgbImage VaseSession::settledChange(const RgbImage& before, const std::string& label,
+                                    std::chrono::milliseconds quiet)
 {
     const PictureWait wait =
-        waitForSettledChange(display_, window_, vase_.pid, before, SETTLE_QUIET, PICTURE_TIMEOUT);
+        waitForSettledChange(display_, window_, vase_.pid, before, quiet, PICTURE_TIMEOUT);
     if (!wait.met) {
         reportPicture(
             wait.last, label,

@@ -50,12 +50,14 @@ protected:
     // Pictures. Each waiting helper reports a failure itself, naming what it
     // expected and what it saw and saving the picture it saw.
     RgbImage capture();
-    RgbImage settledChange(const RgbImage& before, const std::string& label);
+    RgbImage settledChange(const RgbImage& before, const std::string& label,
+                           std::chrono::milliseconds quiet = SETTLE_QUIET);
     bool expectPicture(const RgbImage& expected, const std::string& label, int allowedPixels = 0,
                        int tolerance = 0);
     bool expectUntil(const PicturePredicate& wanted, const std::string& expected,
                      const std::string& label, RgbImage* seen = nullptr);
-    void reportPicture(const RgbImage& seen, const std::string& label, const std::string& message);
+    static void reportPicture(const RgbImage& seen, const std::string& label,
+                              const std::string& message);
 
     // Waits for the program to end and checks how.
     void expectExitStatus(int status, const std::string& cause);

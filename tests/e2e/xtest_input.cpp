@@ -38,9 +38,11 @@ void pressModifiers(Display* display, unsigned modifiers)
 
 void releaseModifiers(Display* display, unsigned modifiers)
 {
-    for (auto it = MODIFIER_KEYS.rbegin(); it != MODIFIER_KEYS.rend(); ++it) {
-        if ((modifiers & it->bit) != 0) {
-            fakeKey(display, it->key, false);
+    // In the reverse order of the presses.
+    for (std::size_t i = MODIFIER_KEYS.size(); i-- > 0;) {
+        const ModifierKey& modifier = MODIFIER_KEYS.at(i);
+        if ((modifiers & modifier.bit) != 0) {
+            fakeKey(display, modifier.key, false);
         }
     }
 }
