@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -67,9 +69,8 @@ bool startChild(ChildProcess& child, const std::vector<std::string>& argv,
     std::vector<std::string> args = argv;
     std::vector<char*> pointers;
     pointers.reserve(args.size() + 1);
-    for (std::string& arg : args) {
-        pointers.push_back(arg.data());
-    }
+    std::transform(args.begin(), args.end(), std::back_inserter(pointers),
+                   [](std::string& arg) { return arg.data(); });
     pointers.push_back(nullptr);
     const std::string out = options.stdoutPath.empty() ? "/dev/null" : options.stdoutPath;
     const std::string err = options.stderrPath.empty() ? "/dev/null" : options.stderrPath;

@@ -22,7 +22,7 @@ using DragTest = DefaultVase;
 
 // One degree per pixel: 45 pixels across show another picture, 90 a quarter
 // turn, which looks like the start; 180 down turn the vase upside down; the
-// reverse drag restores the start exactly.
+// reverse drag restores the start exactly. Shift+Alt turns as Shift does.
 TEST_F(DragTest, ShiftDragTurnsAndReverseDragRestores)
 {
     drag(SHIFT, 150, 150, 45, 0);
@@ -30,6 +30,10 @@ TEST_F(DragTest, ShiftDragTurnsAndReverseDragRestores)
     EXPECT_GT(countDifferences(eighth, start_, 8), 2000)
         << "an eighth of a turn should show the texture elsewhere; screenshot "
         << saveTestPicture(eighth, "eighth-turn");
+    drag(SHIFT | ALT, 150, 150, -45, 0);
+    expectPicture(start_, "Shift+Alt drag 45 left");
+    drag(SHIFT | ALT, 150, 150, 45, 0);
+    expectPicture(eighth, "Shift+Alt drag 45 right");
 
     drag(SHIFT, 150, 150, 45, 0);
     expectPicture(start_, "Shift drag 90 right in all", QUARTER_TURN_PIXELS, 24);
@@ -160,6 +164,7 @@ TEST_F(DragTest, PlainCtrlAltMiddleAndSidewaysCtrlDragsChangeNothing)
     const Case cases[] = {
         {"plain left drag", NO_MODIFIERS, LEFT_BUTTON, 40, 30},
         {"Ctrl+Alt left drag", CTRL | ALT, LEFT_BUTTON, 40, 30},
+        {"Shift+Ctrl+Alt left drag", SHIFT | CTRL | ALT, LEFT_BUTTON, -30, 40},
         {"Ctrl left drag straight across", CTRL, LEFT_BUTTON, 60, 0},
         {"Shift middle drag", SHIFT, MIDDLE_BUTTON, 40, 30},
         {"Alt middle drag", ALT, MIDDLE_BUTTON, 40, 30},

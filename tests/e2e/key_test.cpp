@@ -176,15 +176,14 @@ TEST_F(KeyTest, PShowsControlPoints)
     RgbImage seen;
     const bool shown = expectUntil(
         [&](const RgbImage& shot) {
-            for (const auto& point : points) {
-                const auto [x, y] = pixelOf(point[0], point[1]);
-                for (const int d : {-1, 0, 1}) {
-                    if (!nearColour(pixelAt(shot, x + d, y + d), white, 0)) {
-                        return false;
-                    }
-                }
-            }
-            return true;
+            // The middle and two corners of each 5-pixel square.
+            constexpr std::array<int, 3> OFFSETS = {-1, 0, 1};
+            return std::ranges::all_of(points, [&](const std::array<double, 2>& point) {
+                const std::array<int, 2> pixel = pixelOf(point[0], point[1]);
+                return std::ranges::all_of(OFFSETS, [&](int d) {
+                    return nearColour(pixelAt(shot, pixel[0] + d, pixel[1] + d), white, 0);
+                });
+            });
         },
         "white control points at the net's projected positions", "p", &seen);
     if (!shown) {
