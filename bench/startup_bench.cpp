@@ -156,11 +156,9 @@ bool measureOnce(Display* display, const Program& program, Sample& sample)
 template <typename Field>
 double median(const std::vector<Sample>& samples, Field field)
 {
-    std::vector<double> values;
-    values.reserve(samples.size());
-    for (const Sample& sample : samples) {
-        values.push_back(static_cast<double>(sample.*field));
-    }
+    std::vector<double> values(samples.size());
+    std::transform(samples.begin(), samples.end(), values.begin(),
+                   [field](const Sample& sample) { return static_cast<double>(sample.*field); });
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
