@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "vase_bezier.h"
 #include "vase_session.h"
 
 namespace {
@@ -54,14 +55,11 @@ int widestRow(const RgbImage& image, Rgb background)
 // handles 0.55 long.
 double arcExtentAt45(int steps)
 {
-    constexpr double HANDLE = 0.55;
     double extent = 0.0;
     for (int k = 0; k <= steps; ++k) {
         const double u = static_cast<double>(k) / steps;
-        const double w = 1.0 - u;
-        const double x = w * w * w + 3.0 * w * w * u + 3.0 * w * u * u * HANDLE;
-        const double z = 3.0 * w * w * u * HANDLE + 3.0 * w * u * u + u * u * u;
-        extent = std::max(extent, (x + z) / std::sqrt(2.0));
+        const double reach = vase_bezier::arcX(u) + vase_bezier::arcZ(u);
+        extent = std::max(extent, reach / std::sqrt(2.0));
     }
     return extent;
 }

@@ -3,21 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+#include "vase_bezier.h"
 
-// From the centre of the base to the rim.
-constexpr std::array<std::array<double, 2>, 10> PROFILE = {{
-    {0.0, -5.0},
-    {5.0, -5.0},
-    {4.5, -4.0},
-    {2.0, -2.0},
-    {1.5, 0.0},
-    {0.2, 1.0},
-    {0.2, 2.0},
-    {1.5, 4.0},
-    {1.5, 5.0},
-    {0.5, 5.0},
-}};
+namespace {
 
 // First and last pixel whose centres lie within [low, high] world units,
 // along an axis where pixel p's centre is at `origin` + (p + 0.5) * step.
@@ -31,14 +19,7 @@ std::array<int, 2> coveredPixels(double low, double high, double origin, double 
 
 std::array<double, 2> profileAt(double v)
 {
-    auto points = PROFILE;
-    for (std::size_t level = points.size() - 1; level > 0; --level) {
-        for (std::size_t i = 0; i < level; ++i) {
-            points[i][0] += v * (points[i + 1][0] - points[i][0]);
-            points[i][1] += v * (points[i + 1][1] - points[i][1]);
-        }
-    }
-    return points[0];
+    return {vase_bezier::profileRadius(v), vase_bezier::profileHeight(v)};
 }
 
 double meshRadiusAtHeight(double y, int steps)

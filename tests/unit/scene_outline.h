@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "offscreen.h"
+#include "vase_bezier.h"
 
 namespace scene_outline {
 
@@ -25,74 +26,19 @@ constexpr double PIXELS_PER_UNIT = FRAME_SIZE / (2.0 * VIEW_HALF_EXTENT);
 constexpr offscreen::Rgb BACKGROUND = {128, 128, 128};
 constexpr int DEFAULT_STEPS = 20;
 
-struct ProfileRow {
-    double radius;
-    double height;
-};
-
-// The vase's profile from the centre of the base to the rim.
-constexpr std::array<ProfileRow, 10> PROFILE = {{
-    {0.0, -5.0},
-    {5.0, -5.0},
-    {4.5, -4.0},
-    {2.0, -2.0},
-    {1.5, 0.0},
-    {0.2, 1.0},
-    {0.2, 2.0},
-    {1.5, 4.0},
-    {1.5, 5.0},
-    {0.5, 5.0},
-}};
-constexpr double HANDLE = 0.55;
+using vase_bezier::arcX;
+using vase_bezier::arcZ;
+using vase_bezier::HANDLE;
+using vase_bezier::PROFILE;
+using vase_bezier::profileHeight;
+using vase_bezier::profileRadius;
+using vase_bezier::ProfileRow;
 
 struct Vec3 {
     double x;
     double y;
     double z;
 };
-
-// The i-th Bernstein polynomial of the given degree at t.
-inline double bernstein(int degree, int index, double t)
-{
-    double binomial = 1.0;
-    for (int k = 1; k <= index; ++k) {
-        binomial = binomial * (degree - index + k) / k;
-    }
-    return binomial * std::pow(t, index) * std::pow(1.0 - t, degree - index);
-}
-
-// R(v) and Y(v): the degree-9 blends of the profile's radii and heights.
-inline double profileRadius(double v)
-{
-    double sum = 0.0;
-    for (int i = 0; i < static_cast<int>(PROFILE.size()); ++i) {
-        sum += bernstein(9, i, v) * PROFILE[i].radius;
-    }
-    return sum;
-}
-
-// Y(v), as above.
-inline double profileHeight(double v)
-{
-    double sum = 0.0;
-    for (int i = 0; i < static_cast<int>(PROFILE.size()); ++i) {
-        sum += bernstein(9, i, v) * PROFILE[i].height;
-    }
-    return sum;
-}
-
-// The unit quarter arc from +X (u = 0) to +Z (u = 1): control points
-// (1, 0), (1, h), (h, 1), (0, 1) in the (x, z) plane.
-inline double arcX(double u)
-{
-    return bernstein(3, 0, u) + bernstein(3, 1, u) + HANDLE * bernstein(3, 2, u);
-}
-
-// Its z, as above.
-inline double arcZ(double u)
-{
-    return HANDLE * bernstein(3, 1, u) + bernstein(3, 2, u) + bernstein(3, 3, u);
-}
 
 // The point (u, v) of the first quarter, in object space.
 inline Vec3 quarterPoint(double u, double v)
