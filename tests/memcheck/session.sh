@@ -10,34 +10,26 @@ vase=$(realpath "$1")
 texture=$(realpath "$2")
 grab_window=$(realpath "$3")
 out_dir=$(realpath -m "$4")
-here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$root/scripts/lib/xvfb.sh"
+source "$root/scripts/lib/memcheck.sh"
 title="Vase par revolution avec texture"
 
 mkdir -p "$out_dir"
 work=$(mktemp -d)
-display_file="$work/display"
-xvfb_pid=
 vase_pid=
 cleanup() {
   [ -n "$vase_pid" ] && kill "$vase_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$display_file" ] && break
-  sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$display_file")"
+start_xvfb
 
 cp "$texture" "$work/VentPrairie.raw"
 log="$out_dir/memcheck.log"
-(cd "$work" && exec valgrind --tool=memcheck --error-exitcode=99 --leak-check=full \
-  --errors-for-leak-kinds=definite --show-leak-kinds=definite --keep-debuginfo=yes \
-  --num-callers=40 --suppressions="$here/valgrind.supp" --log-file="$log" "$vase") &
+(cd "$work" && exec valgrind "${memcheck_options[@]}" --log-file="$log" "$vase") &
 vase_pid=$!
 
 # Start-up under valgrind takes a while; the first frame shows when it is done.
