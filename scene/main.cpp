@@ -1,12 +1,21 @@
 // Vase par revolution avec texture: start-up, then GLUT's event loop.
 #include <GL/glut.h>
 
+#include "scene/command_line.h"
 #include "scene/vase_scene.h"
 #include "view/view_control.h"
 
 int main(int argc, char** argv)
 {
+    const CommandAction early = earlyCommandAction(argc, argv);
+    if (early != COMMAND_RUN) {
+        return runEarlyCommand(early);
+    }
     glutInit(&argc, argv);
+    const CommandLine command = parseCommandLine(argc, argv);
+    if (command.action != COMMAND_RUN) {
+        return runEarlyCommand(command.action);
+    }
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(300, 300);
     glutInitWindowPosition(50, 50);
