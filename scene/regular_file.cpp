@@ -9,8 +9,13 @@
 
 namespace {
 
+// A socket, or a device with nothing behind it, refuses to be opened with
+// ENXIO: neither is a regular file, whatever open() says.
 RegularFileStatus statusOfOpenError(int error)
 {
+    if (error == ENXIO) {
+        return REGULAR_FILE_SPECIAL;
+    }
     return error == ENOENT || error == ENOTDIR ? REGULAR_FILE_MISSING : REGULAR_FILE_UNREADABLE;
 }
 

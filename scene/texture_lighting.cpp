@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "scene/regular_file.h"
 #include "scene/scene_state.h"
 #include "view/view_control.h"
 
@@ -64,10 +65,13 @@ void readTransposed(std::FILE* file, int count, int stride)
 
 // Loads the picture transposed, so that each file row runs along one arc of
 // the vase. A missing, short or unreadable file leaves the texels it did not
-// supply black, silently: the vase still draws.
+// supply black, silently: the vase still draws. Only a regular file is read:
+// a FIFO nobody writes or a terminal would hold start-up for ever, so those,
+// devices, sockets and folders count as missing.
 void loadRawTexture(const char* fileName, int count, int stride)
 {
-    std::FILE* const file = std::fopen(fileName, "rb");
+    RegularFileStatus status = REGULAR_FILE_MISSING;
+    std::FILE* const file = openRegularFile(fileName, status);
     if (file == nullptr) {
         return;
     }

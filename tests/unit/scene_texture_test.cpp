@@ -16,6 +16,7 @@
 #include "offscreen.h"
 #include "scene/vase_scene.h"
 #include "scene_outline.h"
+#include "special_files.h"
 #include "view/view_state.h"
 
 namespace {
@@ -23,6 +24,7 @@ namespace {
 using scene_outline::FRAME_SIZE;
 using scene_outline::PIXELS_PER_UNIT;
 using Bytes = std::vector<std::uint8_t>;
+using special_files::Lay;
 
 constexpr offscreen::Rgb WHITE = {255, 255, 255};
 constexpr offscreen::Rgb BLACK = {0, 0, 0};
@@ -241,43 +243,40 @@ TEST(Texture, FirstFileRowFillsTexelColumnZero)
     EXPECT_EQ(firstDifference(programImage(), glTextureImage()), "") << "OpenGL's copy";
 }
 
-// A texture file as the tests lay it down in the program's working folder.
 struct BadFile {
     const char* name;
-    // -1: no file at all; -2: a folder of that name; otherwise the file's length.
-    long long size;
+    Lay lay;
+    std::size_t size;
+    const char* device;  // for DEVICE_LINK
 };
-
-constexpr long long NO_FILE = -1;
-constexpr long long A_FOLDER = -2;
 
 void PrintTo(const BadFile& file, std::ostream* out) { *out << file.name; }
 
 class TextureBadFile : public ::testing::TestWithParam<BadFile> {};
 
 // The program starts without a word, draws the vase in its place, and holds
-// exactly the texels the file supplied, transposed, with the rest black.
+// exactly the texels a regular file supplied, transposed, with the rest
+// black; anything else under the texture's name supplies none. A start-up
+// that blocks on the file never returns, and CTest's timeout ends the test.
 TEST_P(TextureBadFile, StartsDrawsAndLeavesUnsuppliedTexelsBlack)
 {
     const BadFile& bad = GetParam();
-    const Bytes file = patternFile(bad.size < 0 ? 0 : static_cast<std::size_t>(bad.size));
+    const Bytes bytes = patternFile(bad.size);
+    const Bytes supplied = bad.lay == Lay::FILE ? bytes : Bytes{};
+    special_files::HeldOpen held;
+    bool laid = false;
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     offscreen::startProgramIn([&](const std::filesystem::path& folder) {
-        const std::filesystem::path path = folder / offscreen::TEXTURE_FILE_NAME;
-        if (bad.size == A_FOLDER) {
-            std::filesystem::create_directory(path);
-        } else if (bad.size != NO_FILE) {
-            std::ofstream(path, std::ios::binary)
-                .write(reinterpret_cast<const char*>(file.data()),
-                       static_cast<std::streamsize>(file.size()));
-        }
+        laid = special_files::lay(bad.lay, folder / offscreen::TEXTURE_FILE_NAME, bytes, bad.device,
+                                  held);
     });
     display();
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    ASSERT_TRUE(laid) << "cannot lay the texture file as " << bad.name;
 
-    EXPECT_EQ(firstDifference(transposedImage(file), programImage()), "") << "the image";
+    EXPECT_EQ(firstDifference(transposedImage(supplied), programImage()), "") << "the image";
     EXPECT_EQ(firstDifference(programImage(), glTextureImage()), "") << "OpenGL's copy";
 
     const RgbImage frame = offscreen::readFrame();
@@ -292,12 +291,21 @@ TEST_P(TextureBadFile, StartsDrawsAndLeavesUnsuppliedTexelsBlack)
         << scene_outline::describeDifferences(differences) << offscreen::saveFailure(frame, name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, TextureBadFile,
-                         ::testing::Values(BadFile{"Missing", NO_FILE}, BadFile{"Empty", 0},
-                                           BadFile{"OneByte", 1}, BadFile{"Bytes1000", 1000},
-                                           BadFile{"Exact", 196608}, BadFile{"Longer", 197608},
-                                           BadFile{"Folder", A_FOLDER}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, TextureBadFile,
+    ::testing::Values(
+        BadFile{"Missing", Lay::NOTHING, 0, nullptr}, BadFile{"Empty", Lay::FILE, 0, nullptr},
+        BadFile{"OneByte", Lay::FILE, 1, nullptr}, BadFile{"Bytes1000", Lay::FILE, 1000, nullptr},
+        BadFile{"Exact", Lay::FILE, 196608, nullptr}, BadFile{"Longer", Lay::FILE, 197608, nullptr},
+        BadFile{"Folder", Lay::FOLDER, 0, nullptr},
+        BadFile{"FifoWithoutWriter", Lay::FIFO, 0, nullptr},
+        BadFile{"FifoWithBytes", Lay::FIFO_WRITTEN, 1000, nullptr},
+        // Bytes that are not zero: read as a picture, they would show.
+        BadFile{"LinkToRandomDevice", Lay::DEVICE_LINK, 0, "/dev/urandom"},
+        BadFile{"LinkToZeroDevice", Lay::DEVICE_LINK, 0, "/dev/zero"},
+        BadFile{"LinkToNullDevice", Lay::DEVICE_LINK, 0, "/dev/null"},
+        BadFile{"Socket", Lay::SOCKET, 0, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // loadRawTexture with counts and strides other than the program's own.
 struct OddLoad {
