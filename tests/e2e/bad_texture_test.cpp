@@ -36,6 +36,7 @@ enum class Shape {
     UNREADABLE,     // a full white file without read permission
     DIRECTORY,      // a folder of that name
     DANGLING_LINK,  // a symbolic link to nothing
+    FIFO,           // a FIFO nobody writes: opening it to read used to wait for ever
 };
 
 struct TextureCase {
@@ -56,6 +57,7 @@ const TextureCase CASES[] = {
     {"TenMegabytesWhite", Shape::BYTES, std::size_t{10} * 1024 * 1024, Look::LIT_WHITE},
     {"Directory", Shape::DIRECTORY, 0, Look::BLACK},
     {"DanglingLink", Shape::DANGLING_LINK, 0, Look::BLACK},
+    {"FifoWithoutWriter", Shape::FIFO, 0, Look::BLACK},
     {"Unreadable", Shape::UNREADABLE, TEXTURE_BYTES, Look::BLACK},
 };
 
@@ -124,6 +126,7 @@ protected:
         case Shape::DANGLING_LINK:
             std::filesystem::create_symlink(workPath("no-such-picture.raw"), path);
             break;
+        case Shape::FIFO: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
         }
     }
 
