@@ -6,7 +6,8 @@ start_xvfb() {
   display_file=$(mktemp)
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 100); do
+  # Polled, with a deadline that only guards against a server that never starts.
+  for _ in $(seq 300); do
     [ -s "$display_file" ] && break
     sleep 0.1
   done

@@ -1,73 +1,58 @@
 // At a dense mesh, a burst of motion events must not leave a backlog of
-// frames: redisplays coalesce, and the last event's picture shows within a
-// few frame times.
+// frames: redisplays coalesce, so however many events wait for the program,
+// it draws the picture of the last one in a frame or two. The frames are
+// counted, not timed, so a loaded machine cannot change the verdict.
 #include "vase_session.h"
 
 // After GoogleTest, through vase_session.h: Xlib's macros clash with it.
 #include <X11/extensions/XTest.h>
 
-#include <algorithm>
-#include <chrono>
+#include "frame_counter.h"
+
+#include <csignal>
 #include <cstdio>
-#include <thread>
-#include <vector>
 
 namespace {
 
 constexpr int DENSITY_PRESSES = 180;  // 20 + 180 = 200 steps each way
 constexpr int BURST_EVENTS = 2000;
 constexpr int BUNCH_EVENTS = 100;
-constexpr std::chrono::milliseconds BUNCH_PAUSE{25};
-constexpr int FRAME_SAMPLES = 6;  // even: x and X in turn end where they began
-// "A few frame times": the frame under way when the burst ends, one frame for
-// everything that arrived meanwhile, and slack for the polling.
-constexpr double FRAME_BUDGET = 4.0;
-constexpr double POLLING_SLACK_SECONDS = 0.05;
-
-using Clock = std::chrono::steady_clock;
-
-double secondsBetween(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double>(to - from).count();
-}
+// The frame the events came in during, one for them all, and one more in
+// case the program reads them from its connection in two goes. A program
+// that draws once per event draws about BURST_EVENTS.
+constexpr double MOST_FRAMES = 3.0;
 
 }  // namespace
 
-using ResponsivenessTest = DefaultVase;
+class ResponsivenessTest : public DefaultVase {
+protected:
+    // The burst: the pointer wanders and ends 30 right and 10 down. Each
+    // motion adds its own step, so only the last event gives the one-motion
+    // drag's picture.
+    void sendBurst()
+    {
+        movePointer(display_, rootX(150), rootY(150));
+        pressModifiers(display_, SHIFT);
+        pressButton(display_, LEFT_BUTTON);
+        for (int i = 1; i < BURST_EVENTS; ++i) {
+            XTestFakeMotionEvent(display_, -1, rootX(150 + (i * 37) % 121 - 60),
+                                 rootY(150 + (i * 53) % 91 - 45), CurrentTime);
+            if (i % BUNCH_EVENTS == 0) {
+                XSync(display_, False);
+            }
+        }
+        XTestFakeMotionEvent(display_, -1, rootX(180), rootY(160), CurrentTime);
+        releaseButton(display_, LEFT_BUTTON);
+        releaseModifiers(display_, SHIFT);
+        XSync(display_, False);
+    }
+};
 
-TEST_F(ResponsivenessTest, MotionBurstAtDenseMeshEndsWithinFewFrames)
+TEST_F(ResponsivenessTest, MotionBurstAtDenseMeshEndsInFewFrames)
 {
     type(std::string(DENSITY_PRESSES, 'q') + std::string(DENSITY_PRESSES, 's'));
-    // Frames take a few hundred milliseconds now: a quiet of several frames
-    // tells the last one from a pause between two.
-    const RgbImage dense =
-        settledChange(start_, "q and s pressed 180 times each", std::chrono::milliseconds(1500));
+    const RgbImage dense = settledChange(start_, "q and s pressed 180 times each");
     ASSERT_FALSE(HasFailure());
-
-    // One frame: from a key's arrival to its picture, x and X in turn.
-    std::vector<double> frames;
-    RgbImage turned;
-    for (int i = 0; i < FRAME_SAMPLES; ++i) {
-        const bool forth = i % 2 == 0;
-        const RgbImage& from = forth ? dense : turned;
-        type(forth ? "x" : "X");
-        const Clock::time_point sent = Clock::now();
-        const PictureWait changed = waitForPicture(
-            display_, window_,
-            [&](const RgbImage& shot) { return countDifferences(shot, from) > 0; },
-            PICTURE_TIMEOUT);
-        ASSERT_TRUE(changed.met) << "a key at the dense mesh changed nothing";
-        frames.push_back(secondsBetween(sent, Clock::now()));
-        if (forth) {
-            turned = waitForSettledChange(display_, window_, vase_.pid, dense, SETTLE_QUIET,
-                                          PICTURE_TIMEOUT)
-                         .last;
-        } else {
-            ASSERT_TRUE(expectPicture(dense, "x then X at the dense mesh"));
-        }
-    }
-    std::sort(frames.begin(), frames.end());
-    const double frame = frames[frames.size() / 2];
 
     // The picture the burst must end in: the same drag in one motion.
     drag(SHIFT, 150, 150, 30, 10, 1);
@@ -75,45 +60,24 @@ TEST_F(ResponsivenessTest, MotionBurstAtDenseMeshEndsWithinFewFrames)
     drag(SHIFT, 180, 160, -30, -10, 1);
     ASSERT_TRUE(expectPicture(dense, "the reverse drag"));
 
-    // The burst: the pointer wanders and ends 30 right and 10 down. Each
-    // motion adds its own step, so only the last event gives that picture.
-    const Clock::time_point burstStart = Clock::now();
-    movePointer(display_, rootX(150), rootY(150));
-    pressModifiers(display_, SHIFT);
-    pressButton(display_, LEFT_BUTTON);
-    for (int i = 1; i < BURST_EVENTS; ++i) {
-        XTestFakeMotionEvent(display_, -1, rootX(150 + (i * 37) % 121 - 60),
-                             rootY(150 + (i * 53) % 91 - 45), CurrentTime);
-        // In bunches, so that events keep coming while frames are drawn.
-        if (i % BUNCH_EVENTS == 0) {
-            XSync(display_, False);
-            std::this_thread::sleep_for(BUNCH_PAUSE);
-        }
-    }
-    XTestFakeMotionEvent(display_, -1, rootX(180), rootY(160), CurrentTime);
-    releaseButton(display_, LEFT_BUTTON);
-    releaseModifiers(display_, SHIFT);
-    XSync(display_, False);
-    const Clock::time_point burstEnd = Clock::now();
-    const PictureWait ended = waitForPicture(
-        display_, window_, [&](const RgbImage& shot) { return countDifferences(shot, final) == 0; },
-        PICTURE_TIMEOUT);
-    const double toFinal = secondsBetween(burstEnd, Clock::now());
+    // The whole burst waits for the program at once, as it would behind a
+    // frame that takes for ever: the program is stopped while it is sent.
+    FrameCounter frames;
+    ASSERT_TRUE(startCountingFrames(display_, window_, frames)) << "no Damage extension";
+    ASSERT_EQ(kill(vase_.pid, SIGSTOP), 0);
+    sendBurst();
+    ASSERT_EQ(kill(vase_.pid, SIGCONT), 0);
+    const bool ended = expectPicture(final, "the burst of 2000 motion events");
+    const double drawn = framesDrawn(frames);
+    stopCountingFrames(frames);
 
-    std::printf(
-        "[ timing ] 200 x 200 mesh: frame %.1f ms (median of %d, %.1f..%.1f); %d motion "
-        "events sent in %.1f ms; final picture %.1f ms after the last one\n",
-        frame * 1e3, FRAME_SAMPLES, frames.front() * 1e3, frames.back() * 1e3, BURST_EVENTS,
-        secondsBetween(burstStart, burstEnd) * 1e3, toFinal * 1e3);
-    RecordProperty("frame_ms", static_cast<int>(frame * 1e3));
-    RecordProperty("burst_to_final_ms", static_cast<int>(toFinal * 1e3));
-    if (!ended.met) {
-        reportPicture(ended.last, "burst",
-                      "after the burst: expected the picture of the one-motion "
-                      "drag; it never came");
+    std::printf("[ frames ] 200 x 200 mesh: %.2f frames after %d motion events\n", drawn,
+                BURST_EVENTS);
+    RecordProperty("frames_after_burst", static_cast<int>(drawn * 100));
+    if (!ended) {
         return;
     }
-    EXPECT_LE(toFinal, FRAME_BUDGET * frame + POLLING_SLACK_SECONDS)
-        << "the final picture came " << toFinal * 1e3 << " ms after the last event, over "
-        << FRAME_BUDGET << " frames of " << frame * 1e3 << " ms: frames queued up";
+    EXPECT_GE(drawn, 1.0) << "the final picture came without a frame being counted";
+    EXPECT_LE(drawn, MOST_FRAMES) << "the program drew " << drawn << " frames for one burst of "
+                                  << BURST_EVENTS << " motion events: frames queued up";
 }

@@ -1,11 +1,13 @@
 // A long run of random input: the program stays alive, its memory stays
-// flat and it still answers a key at once.
+// flat and it still answers a key at once, with one frame and no backlog.
 #include "vase_session.h"
 #include "x_server.h"
 
 // After GoogleTest, through vase_session.h: Xlib's macros clash with it.
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+
+#include "frame_counter.h"
 
 #include <algorithm>
 #include <array>
@@ -24,12 +26,14 @@ constexpr int WARM_UP_EVENTS = 20000;
 constexpr unsigned SOAK_SEED = 20240601U;
 constexpr unsigned WARM_UP_SEED = 7U;
 constexpr long MEMORY_SLACK_KIB = 2048;
-constexpr double KEY_ANSWER_SECONDS = 1.0;
+// A key once the program is quiet: its own frame, and one more at most.
+constexpr double MOST_FRAMES_FOR_A_KEY = 2.0;
 // Every so many events the soak lets the program catch up, so that input
 // does not pile up faster than a user could give it.
 constexpr int EVENTS_PER_BREATH = 40;
 constexpr std::chrono::milliseconds BREATH_QUIET{20};
-constexpr std::chrono::milliseconds BREATH_TIMEOUT{3000};
+// Only pacing: a breath that runs out lets the soak go on.
+constexpr std::chrono::milliseconds BREATH_TIMEOUT = PICTURE_TIMEOUT;
 
 // The tests are built with the program's own compiler options, so a
 // sanitizer here means a sanitizer there. AddressSanitizer keeps freed memory
@@ -212,17 +216,20 @@ TEST_F(SoakTest, RandomEventsLeaveProgramAliveLeanAndResponsive)
 
     const RgbImage quiet = capture();
     ASSERT_EQ(quiet.width, WINDOW_SIZE);
+    FrameCounter frames;
+    ASSERT_TRUE(startCountingFrames(display_, window_, frames)) << "no Damage extension";
     type("x");
-    const Clock::time_point typed = Clock::now();
-    const PictureWait answered = waitForPicture(
-        display_, window_, [&](const RgbImage& shot) { return countDifferences(shot, quiet) > 0; },
-        PICTURE_TIMEOUT);
-    const double answer = std::chrono::duration<double>(Clock::now() - typed).count();
+    RgbImage turned;
+    const bool answered =
+        expectUntil([&](const RgbImage& shot) { return countDifferences(shot, quiet) > 0; },
+                    "x to turn the vase", "after-soak", &turned);
+    const double drawn = framesDrawn(frames);
+    stopCountingFrames(frames);
 
     std::printf(
-        "[ timing ] soak: %d events in %.1f s; resident memory %ld KiB before, %ld KiB "
-        "after (%+ld KiB); a key answered in %.1f ms\n",
-        sent, seconds, before, after, after - before, answer * 1e3);
+        "[ soak   ] %d events in %.1f s; resident memory %ld KiB before, %ld KiB "
+        "after (%+ld KiB); a key answered in %.2f frames\n",
+        sent, seconds, before, after, after - before, drawn);
     RecordProperty("rss_before_kib", static_cast<int>(before));
     RecordProperty("rss_after_kib", static_cast<int>(after));
     EXPECT_GT(before, 0);
@@ -234,9 +241,8 @@ TEST_F(SoakTest, RandomEventsLeaveProgramAliveLeanAndResponsive)
             "[ note   ] resident memory not compared: AddressSanitizer holds freed "
             "memory in quarantine\n");
     }
-    if (!answered.met) {
-        reportPicture(answered.last, "after-soak", "after the soak: expected x to turn the vase");
-        return;
+    if (answered) {
+        EXPECT_TRUE(drawn >= 1.0 && drawn <= MOST_FRAMES_FOR_A_KEY)
+            << "x after the soak took " << drawn << " frames to show";
     }
-    EXPECT_LE(answer, KEY_ANSWER_SECONDS) << "x took " << answer << " s to show after the soak";
 }

@@ -23,7 +23,7 @@ constexpr int WINDOW_X = 50;
 constexpr int WINDOW_Y = 50;
 
 // Generous bounds for a loaded machine: a passing test never waits this long.
-constexpr std::chrono::milliseconds PICTURE_TIMEOUT{15000};
+constexpr std::chrono::milliseconds PICTURE_TIMEOUT{30000};
 constexpr std::chrono::milliseconds SETTLE_QUIET{100};
 
 class VaseSession : public testing::Test {

@@ -17,7 +17,8 @@ namespace {
 
 Display* sharedDisplay = nullptr;
 
-constexpr int START_TIMEOUT_MS = 10000;
+// Only a guard against a server that never starts.
+constexpr int START_TIMEOUT_MS = 30000;
 
 // Reads the display number Xvfb writes to its -displayfd once it listens.
 int readDisplayNumber(int fd)

@@ -58,6 +58,12 @@ drag
 xdotool key x key Y key a key p key q key S key Left key ctrl+Down key alt+Prior
 xdotool key Escape
 
+# Escape ends the program; the deadline only guards against one that hangs.
+for _ in $(seq 600); do
+  kill -0 "$vase_pid" 2>/dev/null || break
+  sleep 1
+done
+kill "$vase_pid" 2>/dev/null || true
 status=0
 wait "$vase_pid" || status=$?
 vase_pid=
