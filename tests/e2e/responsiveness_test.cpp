@@ -74,10 +74,11 @@ TEST_F(ResponsivenessTest, MotionBurstAtDenseMeshEndsInFewFrames)
     std::printf("[ frames ] 200 x 200 mesh: %.2f frames after %d motion events\n", drawn,
                 BURST_EVENTS);
     RecordProperty("frames_after_burst", static_cast<int>(drawn * 100));
-    if (!ended) {
-        return;
-    }
-    EXPECT_GE(drawn, 1.0) << "the final picture came without a frame being counted";
+    // Counted whether or not the picture came: a program that draws once per
+    // event is still drawing the backlog when the wait gives up.
     EXPECT_LE(drawn, MOST_FRAMES) << "the program drew " << drawn << " frames for one burst of "
                                   << BURST_EVENTS << " motion events: frames queued up";
+    if (ended) {
+        EXPECT_GE(drawn, 1.0) << "the final picture came without a frame being counted";
+    }
 }
