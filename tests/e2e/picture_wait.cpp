@@ -1,5 +1,7 @@
 #include "picture_wait.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -22,19 +24,35 @@ bool samePixels(const RgbImage& a, const RgbImage& b)
     return a.width == b.width && a.height == b.height && a.rgb == b.rgb;
 }
 
-// True when the program's main thread is blocked, waiting for events, rather
-// than running; a process that cannot be read counts as waiting.
+// The state letter of one of the program's threads, from its stat line
+// (after the name, which may hold spaces and parentheses); ' ' if unreadable.
+char threadState(const std::filesystem::path& stat)
+{
+    std::ifstream file(stat);
+    std::string text;
+    std::getline(file, text);
+    const std::size_t close = text.rfind(')');
+    return close == std::string::npos || close + 2 >= text.size() ? ' ' : text[close + 2];
+}
+
+// True when no thread of the program runs or waits for a processor: its main
+// thread waits for events and no renderer thread is still drawing (Mesa's
+// llvmpipe rasterises on threads of its own while the main thread sleeps
+// until they finish). A process that cannot be read counts as waiting.
 bool programWaits(pid_t program)
 {
     if (program <= 0) {
         return true;
     }
-    std::ifstream stat("/proc/" + std::to_string(program) + "/task/" + std::to_string(program) +
-                       "/stat");
-    std::string text;
-    std::getline(stat, text);
-    const std::size_t close = text.rfind(')');
-    return close == std::string::npos || close + 2 >= text.size() || text[close + 2] != 'R';
+    std::error_code error;
+    const std::filesystem::directory_iterator tasks("/proc/" + std::to_string(program) + "/task",
+                                                    error);
+    if (error) {
+        return true;
+    }
+    return std::none_of(begin(tasks), end(tasks), [](const std::filesystem::directory_entry& task) {
+        return threadState(task.path() / "stat") == 'R';
+    });
 }
 
 }  // namespace

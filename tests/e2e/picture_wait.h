@@ -23,7 +23,7 @@ PictureWait waitForPicture(Display* display, Window window, const PicturePredica
                            std::chrono::milliseconds timeout);
 
 // Captures until `wanted` holds for a picture that then stays unchanged for
-// `quiet` while the program's main thread sleeps, i.e. the program has drawn
+// `quiet` while no thread of the program runs, i.e. the program has drawn
 // everything it was asked to and waits for events; a picture that only
 // passes by on the way to another does not count.
 PictureWait waitForSettledPicture(Display* display, Window window, pid_t program,

@@ -129,8 +129,12 @@ void VaseSession::launch(const std::vector<std::string>& arguments)
     XSetInputFocus(display_, window_, RevertToPointerRoot, CurrentTime);
     movePointer(display_, rootX(WINDOW_SIZE / 2), rootY(WINDOW_SIZE / 2));
 
-    const PictureWait first =
-        waitForSettled(display_, window_, vase_.pid, SETTLE_QUIET, PICTURE_TIMEOUT);
+    // A window the program has not drawn into yet stays the same too, and
+    // its main thread may sleep while the renderer draws: only a picture
+    // with something in it is the first frame.
+    const PictureWait first = waitForSettledPicture(
+        display_, window_, vase_.pid, [](const RgbImage& shot) { return hasContent(shot); },
+        SETTLE_QUIET, PICTURE_TIMEOUT);
     ASSERT_TRUE(first.met && hasContent(first.last))
         << "the window shows no settled picture within " << PICTURE_TIMEOUT.count() << " ms; saw "
         << saveTestPicture(first.last, "first-frame");
