@@ -1,4 +1,4 @@
-// PNG pictures through libpng, reduced to 8-bit RGB by libpng's own transforms.
+// PNG pictures through libpng, expanded to RGB by libpng's own transforms.
 #include <png.h>
 
 #include <algorithm>
@@ -88,12 +88,32 @@ bool readHeader(PngReader& reader)
     }
     png_set_palette_to_rgb(reader.png);
     png_set_expand_gray_1_2_4_to_8(reader.png);
-    png_set_scale_16(reader.png);
     png_set_gray_to_rgb(reader.png);
     png_set_strip_alpha(reader.png);
     png_set_interlace_handling(reader.png);
     png_read_update_info(reader.png, reader.info);
     return true;
+}
+
+// Bytes a pixel of libpng's output: RGB, in 16-bit samples where the file has them.
+std::size_t outputPixelBytes(const PngReader& reader)
+{
+    constexpr int WIDE = 16;
+    return png_get_bit_depth(reader.png, reader.info) == WIDE ? 6 : 3;
+}
+
+// 16-bit samples to 8 bits the way ImageMagick's raw recipe does it,
+// v / 257 rounded down (libpng's own reductions round or truncate to v >> 8,
+// and either would make the picture differ from the recipe's raw file).
+void narrowSamples(std::vector<std::uint8_t>& samples)
+{
+    constexpr unsigned WIDE_PER_NARROW = 257;
+    const std::size_t count = samples.size() / 2;
+    for (std::size_t at = 0; at < count; ++at) {
+        const unsigned wide = (unsigned{samples[at * 2]} << 8U) | samples[at * 2 + 1];
+        samples[at] = static_cast<std::uint8_t>(wide / WIDE_PER_NARROW);
+    }
+    samples.resize(count);
 }
 
 // Decodes every pass of every row into `rows`.
@@ -111,7 +131,8 @@ bool readPicture(PngReader& reader, DecodedPicture& picture)
 {
     const png_uint_32 width = png_get_image_width(reader.png, reader.info);
     const png_uint_32 height = png_get_image_height(reader.png, reader.info);
-    const std::size_t rowBytes = std::size_t{width} * 3;
+    const std::size_t pixelBytes = outputPixelBytes(reader);
+    const std::size_t rowBytes = std::size_t{width} * pixelBytes;
     if (png_get_rowbytes(reader.png, reader.info) != rowBytes) {
         return false;
     }
@@ -122,7 +143,13 @@ bool readPicture(PngReader& reader, DecodedPicture& picture)
     for (std::size_t row = 0; row < height; ++row) {
         rows[row] = &picture.rgb[row * rowBytes];
     }
-    return readRows(reader, rows.data());
+    if (!readRows(reader, rows.data())) {
+        return false;
+    }
+    if (pixelBytes != 3) {
+        narrowSamples(picture.rgb);
+    }
+    return true;
 }
 
 }  // namespace

@@ -88,11 +88,11 @@ void initLighting()
     glMaterialfv(GL_FRONT, GL_SHININESS, &MATERIAL_SHININESS);
 }
 
-// The one-time OpenGL set-up, run once the window and its context exist.
-void initScene()
+namespace {
+
+// The set-up that follows the texels, whichever file supplied them.
+void initSceneAfterTexels()
 {
-    glClearColor(0.5F, 0.5F, 0.5F, 1.0F);
-    loadRawTexture(TEXTURE_FILE, TEXTURE_SIZE, TEXTURE_SIZE);
     glMap2f(GL_MAP2_TEXTURE_COORD_2, 0.0F, 1.0F, 2, 2, 0.0F, 1.0F, 4, 2, TEXTURE_COORD_NET.data());
     glEnable(GL_MAP2_TEXTURE_COORD_2);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -107,4 +107,22 @@ void initScene()
     glEnable(GL_AUTO_NORMAL);
     glEnable(GL_NORMALIZE);
     initLighting();
+}
+
+}  // namespace
+
+// The one-time OpenGL set-up, run once the window and its context exist.
+void initScene()
+{
+    glClearColor(0.5F, 0.5F, 0.5F, 1.0F);
+    loadRawTexture(TEXTURE_FILE, TEXTURE_SIZE, TEXTURE_SIZE);
+    initSceneAfterTexels();
+}
+
+// The same set-up with the user's picture in place of the raw file.
+void initSceneWithTexels(const TextureImage& texels)
+{
+    glClearColor(0.5F, 0.5F, 0.5F, 1.0F);
+    textureImageForUpdate() = texels;
+    initSceneAfterTexels();
 }

@@ -63,6 +63,9 @@ void drawVaseQuarter();
 void drawControlPoints(const ControlNet& net);
 
 // One-time set-up: clear colour, texture, texture-coordinate evaluator, light.
+// initScene reads the raw texture file; initSceneWithTexels takes texels
+// already laid out as the texture image holds them.
 void initScene();
+void initSceneWithTexels(const std::array<std::uint8_t, TEXTURE_BYTES>& texels);
 void initLighting();
 void loadRawTexture(const char* fileName, int count, int stride);
