@@ -227,8 +227,7 @@ void printStartTarget(const char* what, const Program& measured, const Program& 
 
 double extraPeakKib(const Program& measured, const Program& reference)
 {
-    return median(measured.samples, &Sample::peakKib) -
-           median(reference.samples, &Sample::peakKib);
+    return median(measured.samples, &Sample::peakKib) - median(reference.samples, &Sample::peakKib);
 }
 
 // The viewer is judged against the minimal program with the same quit menu:
@@ -259,10 +258,11 @@ void printResults(const std::vector<Program>& programs, int rounds)
     std::printf("Target peak memory vase - minimal+menu <= %ld KiB: %s (%+.0f KiB)%s\n",
                 MEMORY_TARGET_KIB, extraKib <= MEMORY_TARGET_KIB ? "met" : "MISSED", extraKib,
                 judged);
-    std::printf("For information, against the program without the menu: start-up %.3f, "
-                "peak memory %+.0f KiB\n",
-                median(vase.samples, &Sample::wallMs) / median(minimal.samples, &Sample::wallMs),
-                extraPeakKib(vase, minimal));
+    std::printf(
+        "For information, against the program without the menu: start-up %.3f, "
+        "peak memory %+.0f KiB\n",
+        median(vase.samples, &Sample::wallMs) / median(minimal.samples, &Sample::wallMs),
+        extraPeakKib(vase, minimal));
     if (programs.size() > PICTURE_PROGRAMS) {
         const Program& jpeg = programs[PICTURE_PROGRAMS];
         const Program& png = programs[PICTURE_PROGRAMS + 1];

@@ -18,8 +18,8 @@ constexpr double PI = 3.14159265358979323846;
 // A cheap integer hash: the grain that no codec predicts.
 std::uint32_t grain(int x, int y)
 {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393U +
-                      static_cast<std::uint32_t>(y) * 668265263U;
+    std::uint32_t h =
+        static_cast<std::uint32_t>(x) * 374761393U + static_cast<std::uint32_t>(y) * 668265263U;
     h = (h ^ (h >> 13U)) * 1274126177U;
     return h ^ (h >> 16U);
 }
@@ -100,13 +100,9 @@ void fillPngRow(const PngLayout& layout, PictureContent content, int y, std::vec
     }
 }
 
-int jpegComponents(JpegModel model)
-{
-    return model == JPEG_GREY ? 1 : model == JPEG_CMYK ? 4 : 3;
-}
+int jpegComponents(JpegModel model) { return model == JPEG_GREY ? 1 : model == JPEG_CMYK ? 4 : 3; }
 
-void fillJpegRow(const JpegLayout& layout, PictureContent content, int y,
-                 std::vector<JSAMPLE>& row)
+void fillJpegRow(const JpegLayout& layout, PictureContent content, int y, std::vector<JSAMPLE>& row)
 {
     row.clear();
     for (int x = 0; x < layout.width; ++x) {
