@@ -73,7 +73,7 @@ Outcome decodeFile(const fs::path& path)
     for (std::size_t i = 0; i < texels.size() && untouched; ++i) {
         untouched = texels[i] == canary(i);
     }
-    const auto end = std::find(message.begin(), message.end(), '\0');
+    const auto* const end = std::find(message.begin(), message.end(), '\0');
     return {decoded, end != message.end(), std::string(message.begin(), end), untouched};
 }
 
