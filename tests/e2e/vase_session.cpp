@@ -79,14 +79,34 @@ void VaseSession::copyDefaultTexture() const
     std::filesystem::copy_file(VASE_DEFAULT_TEXTURE, workPath(TEXTURE_NAME));
 }
 
-void VaseSession::launch()
+bool VaseSession::startProgram(const std::vector<std::string>& arguments)
 {
     ChildOptions options;
     options.workDir = work_dir_;
     options.stdoutPath = run_dir_ + "/stdout.txt";
     options.stderrPath = run_dir_ + "/stderr.txt";
-    ASSERT_TRUE(startChild(vase_, {VASE_EXECUTABLE}, options))
-        << "cannot start " << VASE_EXECUTABLE;
+    std::vector<std::string> argv = {VASE_EXECUTABLE};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return startChild(vase_, argv, options);
+}
+
+void VaseSession::quitAndAwaitWindowGone()
+{
+    key(XK_Escape);
+    expectExitStatus(0, "Escape");
+    const PictureWait gone = waitForPicture(
+        display_, DefaultRootWindow(display_),
+        [this](const RgbImage& /*root*/) {
+            return findWindowByTitle(display_, WINDOW_TITLE) == None;
+        },
+        PICTURE_TIMEOUT);
+    EXPECT_TRUE(gone.met) << "the window stayed after the program ended";
+    window_ = None;
+}
+
+void VaseSession::launch(const std::vector<std::string>& arguments)
+{
+    ASSERT_TRUE(startProgram(arguments)) << "cannot start " << VASE_EXECUTABLE;
 
     const PictureWait found = waitForPicture(
         display_, DefaultRootWindow(display_),
@@ -229,10 +249,11 @@ void VaseSession::expectExitStatus(int status, const std::string& cause)
         << describeExit(vase_);
 }
 
-std::string VaseSession::programOutput() const
-{
-    return readWhole(run_dir_ + "/stdout.txt") + readWhole(run_dir_ + "/stderr.txt");
-}
+std::string VaseSession::programOutput() const { return programStdout() + programStderr(); }
+
+std::string VaseSession::programStdout() const { return readWhole(run_dir_ + "/stdout.txt"); }
+
+std::string VaseSession::programStderr() const { return readWhole(run_dir_ + "/stderr.txt"); }
 
 void DefaultVase::SetUp()
 {

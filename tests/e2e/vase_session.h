@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "child_process.h"
 #include "picture.h"
@@ -35,9 +36,14 @@ protected:
     std::string workPath(const std::string& name) const;
     void copyDefaultTexture() const;
 
-    // Starts the program, finds its window and waits for its first settled
-    // picture, kept as `start_`. Use inside ASSERT_NO_FATAL_FAILURE.
-    void launch();
+    // Starts the program with these arguments, finds its window and waits
+    // for its first settled picture, kept as `start_`. Use inside
+    // ASSERT_NO_FATAL_FAILURE.
+    void launch(const std::vector<std::string>& arguments = {});
+    // Only starts the program, in its working directory, with its output kept.
+    bool startProgram(const std::vector<std::string>& arguments);
+    // Ends the program with Escape and waits until its window is gone.
+    void quitAndAwaitWindowGone();
 
     // Input, in window coordinates.
     int rootX(int x) const { return origin_x_ + x; }
@@ -62,6 +68,8 @@ protected:
     // Waits for the program to end and checks how.
     void expectExitStatus(int status, const std::string& cause);
     std::string programOutput() const;  // stdout then stderr
+    std::string programStdout() const;
+    std::string programStderr() const;
 
     Display* display_ = nullptr;
     Window window_ = None;

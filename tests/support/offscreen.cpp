@@ -79,17 +79,33 @@ void startProgram(const std::vector<std::uint8_t>* textureFile, int width, int h
         width, height);
 }
 
-void startProgramIn(const PrepareFolder& prepare, int width, int height)
+namespace {
+
+// main's start-up around the scene's own set-up, which `initialise` runs.
+void startWith(const std::function<void()>& initialise, int width, int height)
 {
     createContext(width, height);
     glut_seam::reset();
     glut_seam::setWindowSize(width, height);
     viewResetState();
     sceneResetState();
-    initSceneIn(prepare);
+    initialise();
     viewSetVolume(-7.0F, 7.0F, -7.0F, 7.0F, -500.0F, 500.0F);
     viewSetPanFactor(1.0F);
     viewReshape(width, height);
+}
+
+}  // namespace
+
+void startProgramIn(const PrepareFolder& prepare, int width, int height)
+{
+    startWith([&prepare] { initSceneIn(prepare); }, width, height);
+}
+
+void startProgramWithTexels(const std::array<std::uint8_t, TEXTURE_BYTES>& texels, int width,
+                            int height)
+{
+    startWith([&texels] { initSceneWithTexels(texels); }, width, height);
 }
 
 std::vector<std::uint8_t> uniformTextureFile(const Rgb& colour)

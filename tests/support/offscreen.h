@@ -2,6 +2,7 @@
 // rendering tests use.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "png_file.h"
+#include "scene/vase_scene.h"
 
 namespace offscreen {
 
@@ -38,6 +40,11 @@ void startProgram(const std::vector<std::uint8_t>* textureFile, int width = WIND
 using PrepareFolder = std::function<void(const std::filesystem::path& folder)>;
 void startProgramIn(const PrepareFolder& prepare, int width = WINDOW_SIZE,
                     int height = WINDOW_SIZE);
+
+// The start-up the program runs with a picture named on its command line:
+// the decoded texels in place of the raw file.
+void startProgramWithTexels(const std::array<std::uint8_t, TEXTURE_BYTES>& texels,
+                            int width = WINDOW_SIZE, int height = WINDOW_SIZE);
 
 struct Rgb {
     int r;
