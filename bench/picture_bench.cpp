@@ -8,13 +8,12 @@
 //
 // Usage: picture_bench JPEG PNG [ROUNDS [DATA]]   (default 21 rounds; DATA:
 // a file for the plot, one line per picture: name, loader ms, baseline ms)
-#include <time.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <string>
