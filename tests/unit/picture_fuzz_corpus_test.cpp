@@ -73,8 +73,8 @@ Outcome decodeFile(const fs::path& path)
     for (std::size_t i = 0; i < texels.size() && untouched; ++i) {
         untouched = texels[i] == canary(i);
     }
-    const auto* const end = std::find(message.begin(), message.end(), '\0');
-    return {decoded, end != message.end(), std::string(message.begin(), end), untouched};
+    const auto* const end = std::find(message.cbegin(), message.cend(), '\0');
+    return {decoded, end != message.cend(), std::string(message.cbegin(), end), untouched};
 }
 
 class RegressionCorpus : public testing::TestWithParam<fs::path> {};
