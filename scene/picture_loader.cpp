@@ -35,11 +35,12 @@ bool scaleToTexture(const DecodedPicture& picture, std::vector<std::uint8_t>& sc
 // once: texel (row r, column c) is picture pixel (row 255 - c, column 255 - r).
 void placeAsRawFile(const std::vector<std::uint8_t>& scaled, PictureTexels& texels)
 {
-    constexpr int LAST = TEXTURE_SIZE - 1;
-    for (int row = 0; row < TEXTURE_SIZE; ++row) {
-        for (int column = 0; column < TEXTURE_SIZE; ++column) {
-            const auto from = static_cast<std::size_t>((LAST - column) * TEXTURE_SIZE + LAST - row);
-            const auto to = static_cast<std::size_t>(row * TEXTURE_SIZE + column);
+    constexpr std::size_t SIDE = TEXTURE_SIZE;
+    constexpr std::size_t LAST = SIDE - 1;
+    for (std::size_t row = 0; row < SIDE; ++row) {
+        for (std::size_t column = 0; column < SIDE; ++column) {
+            const std::size_t from = (LAST - column) * SIDE + LAST - row;
+            const std::size_t to = row * SIDE + column;
             std::copy_n(&scaled[from * PIXEL_BYTES], PIXEL_BYTES, &texels[to * PIXEL_BYTES]);
         }
     }

@@ -18,6 +18,7 @@ struct PngReader {
     png_infop info;
     const std::uint8_t* bytes;
     std::size_t size;
+    // cppcheck-suppress unusedStructMember ; read through libpng's io pointer
     std::size_t at;
     std::jmp_buf failed;
 };
