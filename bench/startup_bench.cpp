@@ -1,12 +1,14 @@
 // Start-up time and peak memory of the viewer against a minimal GLUT program
-// that draws the same first frame, in the X server named by DISPLAY. Also
-// measured, to tell the costs apart: the minimal program with the viewer's
-// quit menu, and a window that only clears. The programs start in turn,
-// round after round; each start is timed from fork to the first frame seen
-// in the window's pixels, and its CPU time and peak resident memory are read
-// from /proc before it is ended.
+// that draws the same first frame with the same quit menu, in the X server
+// named by DISPLAY. Also measured, to tell the costs apart: the minimal
+// program without the menu, a window that only clears and, when given, the
+// viewer wearing a JPEG and a PNG picture in place of its raw texture. The
+// programs start in turn, round after round; each start is timed from fork
+// to the first frame seen in the window's pixels, and its CPU time and peak
+// resident memory are read from /proc before it is ended.
 //
-// Usage: startup_bench [ROUNDS]   (default 15; the targets need at least 9)
+// Usage: startup_bench [ROUNDS [JPEG PNG]]   (default 15 rounds; the targets
+// need at least 9)
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,9 +32,12 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* TITLE = "Vase par revolution avec texture";
 constexpr double START_TARGET = 1.10;
+constexpr double PICTURE_START_TARGET = 1.25;
 constexpr long MEMORY_TARGET_KIB = 1024;
 constexpr int MIN_ROUNDS = 9;
 constexpr int DEFAULT_ROUNDS = 15;
+// The programs before the two picture runs, which come last when given.
+constexpr std::size_t PICTURE_PROGRAMS = 4;
 constexpr auto POLL_INTERVAL = std::chrono::milliseconds(2);
 constexpr auto TIMEOUT = std::chrono::seconds(30);
 
@@ -197,6 +202,37 @@ bool measureAll(Display* display, std::vector<Program>& programs, int rounds)
     return true;
 }
 
+// Each round's ratio of two programs' wall times, the median over rounds:
+// programs started in the same round saw the same load on the machine.
+double pairedWallRatio(const Program& measured, const Program& reference)
+{
+    std::vector<Sample> ratios(measured.samples.size());
+    for (std::size_t round = 0; round < ratios.size(); ++round) {
+        ratios[round].wallMs = measured.samples[round].wallMs / reference.samples[round].wallMs;
+    }
+    return median(ratios, &Sample::wallMs);
+}
+
+void printStartTarget(const char* what, const Program& measured, const Program& reference,
+                      double target, const char* judged)
+{
+    const double wallRatio =
+        median(measured.samples, &Sample::wallMs) / median(reference.samples, &Sample::wallMs);
+    const double cpuRatio =
+        median(measured.samples, &Sample::cpuMs) / median(reference.samples, &Sample::cpuMs);
+    std::printf("Target start-up %s <= %.2f: %s (%.3f; paired %.3f; cpu %.3f)%s\n", what, target,
+                wallRatio <= target ? "met" : "MISSED", wallRatio,
+                pairedWallRatio(measured, reference), cpuRatio, judged);
+}
+
+double extraPeakKib(const Program& measured, const Program& reference)
+{
+    return median(measured.samples, &Sample::peakKib) - median(reference.samples, &Sample::peakKib);
+}
+
+// The viewer is judged against the minimal program with the same quit menu:
+// freeglut makes the menu's window and GL context when the menu is created,
+// a cost the job requires. The gap to the program without it is shown too.
 void printResults(const std::vector<Program>& programs, int rounds)
 {
     std::printf(
@@ -215,18 +251,25 @@ void printResults(const std::vector<Program>& programs, int rounds)
     }
     const Program& vase = programs[0];
     const Program& minimal = programs[1];
-    const double wallRatio =
-        median(vase.samples, &Sample::wallMs) / median(minimal.samples, &Sample::wallMs);
-    const double cpuRatio =
-        median(vase.samples, &Sample::cpuMs) / median(minimal.samples, &Sample::cpuMs);
-    const double extraKib =
-        median(vase.samples, &Sample::peakKib) - median(minimal.samples, &Sample::peakKib);
+    const Program& minimalMenu = programs[2];
     const char* const judged = rounds >= MIN_ROUNDS ? "" : " (too few starts to judge)";
-    std::printf("Target start-up vase/minimal <= %.2f: %s (%.3f; cpu %.3f)%s\n", START_TARGET,
-                wallRatio <= START_TARGET ? "met" : "MISSED", wallRatio, cpuRatio, judged);
-    std::printf("Target peak memory vase - minimal <= %ld KiB: %s (%+.0f KiB)%s\n",
+    printStartTarget("vase/minimal+menu", vase, minimalMenu, START_TARGET, judged);
+    const double extraKib = extraPeakKib(vase, minimalMenu);
+    std::printf("Target peak memory vase - minimal+menu <= %ld KiB: %s (%+.0f KiB)%s\n",
                 MEMORY_TARGET_KIB, extraKib <= MEMORY_TARGET_KIB ? "met" : "MISSED", extraKib,
                 judged);
+    std::printf(
+        "For information, against the program without the menu: start-up %.3f, "
+        "peak memory %+.0f KiB\n",
+        median(vase.samples, &Sample::wallMs) / median(minimal.samples, &Sample::wallMs),
+        extraPeakKib(vase, minimal));
+    if (programs.size() > PICTURE_PROGRAMS) {
+        const Program& jpeg = programs[PICTURE_PROGRAMS];
+        const Program& png = programs[PICTURE_PROGRAMS + 1];
+        printStartTarget("vase JPEG/vase raw", jpeg, vase, PICTURE_START_TARGET, judged);
+        std::printf("Peak memory above the raw file: JPEG %+.0f KiB, PNG %+.0f KiB\n",
+                    extraPeakKib(jpeg, vase), extraPeakKib(png, vase));
+    }
 }
 
 }  // namespace
@@ -234,8 +277,8 @@ void printResults(const std::vector<Program>& programs, int rounds)
 int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : DEFAULT_ROUNDS;
-    if (rounds < 1) {
-        std::fprintf(stderr, "usage: %s [ROUNDS]\n", argv[0]);
+    if (rounds < 1 || argc == 3 || argc > 4) {
+        std::fprintf(stderr, "usage: %s [ROUNDS [JPEG PNG]]\n", argv[0]);
         return 2;
     }
     Display* const display = XOpenDisplay(nullptr);
@@ -250,6 +293,10 @@ int main(int argc, char** argv)
         {"minimal+menu", build + "/bench/minimal_vase", "--quit-menu", true, {}},
         {"clear_window", build + "/bench/clear_window", nullptr, false, {}},
     };
+    if (argc == 4) {
+        programs.push_back({"vase JPEG", build + "/vase", argv[2], true, {}});
+        programs.push_back({"vase PNG", build + "/vase", argv[3], true, {}});
+    }
     const bool measured = measureAll(display, programs, rounds);
     XCloseDisplay(display);
     if (!measured) {

@@ -1,0 +1,114 @@
+// The fuzzer's files replayed through the picture decoder in every unit-test
+// build, the sanitizer build included: each file of the regression corpus
+// (inputs that once broke the loader or that guard an edge of it) must end
+// in a picture or a refusal with a message and untouched texels; each of the
+// fuzzer's seed pictures, all valid, must decode.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "scene/picture_loader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> filesIn(const char* folder)
+{
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (entry.is_regular_file() && entry.path().filename().string()[0] != '.') {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::vector<std::uint8_t> readBytes(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// GoogleTest's case names take letters, digits and underscores only.
+std::string caseName(const testing::TestParamInfo<fs::path>& info)
+{
+    std::string name = info.param.filename().string();
+    std::replace_if(
+        name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) == 0; }, '_');
+    return name;
+}
+
+// A pattern no decoder writes by chance, to tell touched texels from untouched.
+std::uint8_t canary(std::size_t index) { return static_cast<std::uint8_t>((index * 7U) + 3U); }
+
+struct Outcome {
+    bool decoded;
+    bool messageEnds;  // a NUL within the message's array
+    std::string message;
+    bool texelsUntouched;
+};
+
+Outcome decodeFile(const fs::path& path)
+{
+    const std::vector<std::uint8_t> bytes = readBytes(path);
+    static PictureTexels texels;
+    for (std::size_t i = 0; i < texels.size(); ++i) {
+        texels[i] = canary(i);
+    }
+    PictureMessage message{};
+    message.fill('#');
+    const bool decoded = decodePicture(bytes.data(), bytes.size(), texels, message);
+    bool untouched = true;
+    for (std::size_t i = 0; i < texels.size() && untouched; ++i) {
+        untouched = texels[i] == canary(i);
+    }
+    const auto* const end = std::find(message.cbegin(), message.cend(), '\0');
+    return {decoded, end != message.cend(), std::string(message.cbegin(), end), untouched};
+}
+
+class RegressionCorpus : public testing::TestWithParam<fs::path> {};
+
+TEST(RegressionCorpusFolder, HoldsFiles)
+{
+    EXPECT_FALSE(filesIn(FUZZ_CORPUS_DIR).empty()) << FUZZ_CORPUS_DIR;
+}
+
+TEST_P(RegressionCorpus, EndsInAPictureOrAClearRefusal)
+{
+    const Outcome outcome = decodeFile(GetParam());
+    if (outcome.decoded) {
+        SUCCEED() << "decoded";
+        return;
+    }
+    EXPECT_TRUE(outcome.messageEnds);
+    EXPECT_FALSE(outcome.message.empty());
+    EXPECT_TRUE(outcome.texelsUntouched)
+        << "refused with \"" << outcome.message << "\" but changed the texels";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RegressionCorpus, testing::ValuesIn(filesIn(FUZZ_CORPUS_DIR)),
+                         caseName);
+
+class FuzzSeed : public testing::TestWithParam<fs::path> {};
+
+TEST_P(FuzzSeed, Decodes)
+{
+    const Outcome outcome = decodeFile(GetParam());
+    EXPECT_TRUE(outcome.decoded) << outcome.message;
+    EXPECT_FALSE(outcome.texelsUntouched);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, FuzzSeed, testing::ValuesIn(filesIn(FUZZ_SEED_DIR)), caseName);
+
+}  // namespace
