@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::array<OptionRow, 4> PROGRAM_OPTIONS = {{
     {"PICTURE", "a PNG or JPEG picture to use as the texture in place of VentPrairie.raw"},
-    {"-h, --help", "print this help and exit"},
+    {"-h, --help", "print the usage, the options and the controls, and exit"},
     {"--version", "print the version and exit"},
     {"--", "end of options: what follows is the picture, even if it starts with -"},
 }};
