@@ -71,7 +71,7 @@ void printHelp(std::FILE* out)
     printOptions(out, glutOptions());
     std::fputs("\nControls:\n", out);
     for (int i = 0; i < controlCount(); ++i) {
-        const ControlRow& row = controlAt(i);
+        const ControlBinding& row = controlAt(i);
         printColumns(out, row.input, INPUT_COLUMN, row.effect);
     }
     std::fputs(

@@ -8,8 +8,8 @@
 
 // The scene's own bindings: mesh density, wire frame, control points, the
 // on-screen list and the screenshot key.
-std::span<const ControlRow> sceneControlRows();
+std::span<const ControlBinding> sceneControlRows();
 
 int controlCount();
 // `index` runs from 0 to controlCount() - 1.
-const ControlRow& controlAt(int index);
+const ControlBinding& controlAt(int index);

@@ -71,7 +71,7 @@ void drawText(int x, int y, const char* text, const std::array<float, 3>& colour
     }
 }
 
-bool listed(const ControlRow& row) { return row.shortInput != nullptr; }
+bool listed(const ControlBinding& row) { return row.shortInput != nullptr; }
 
 struct ListSize {
     int lines;
@@ -85,7 +85,7 @@ ListSize measureList()
     ListSize size = {0, 0, 0};
     int group = -1;
     for (int i = 0; i < controlCount(); ++i) {
-        const ControlRow& row = controlAt(i);
+        const ControlBinding& row = controlAt(i);
         if (!listed(row)) {
             continue;
         }
@@ -117,7 +117,7 @@ void drawList(int left, int top, int effectColumn)
     int group = -1;
     int lineTop = top;
     for (int i = 0; i < controlCount(); ++i) {
-        const ControlRow& row = controlAt(i);
+        const ControlBinding& row = controlAt(i);
         if (!listed(row)) {
             continue;
         }

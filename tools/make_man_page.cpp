@@ -94,7 +94,7 @@ void writePage(std::FILE* out)
     options(out, glutOptions());
     std::fputs(".SH CONTROLS\n", out);
     for (int i = 0; i < controlCount(); ++i) {
-        const ControlRow& row = controlAt(i);
+        const ControlBinding& row = controlAt(i);
         tagged(out, roff(row.input), row.effect);
     }
     std::fputs(

@@ -10,7 +10,7 @@ enum ControlGroup : int {
     CONTROL_GROUP_KEYS = 1,
 };
 
-struct ControlRow {
+struct ControlBinding {
     const char* input;   // as the user gives it, e.g. "Shift + left drag"
     const char* effect;  // what it does, in one line
     // The character keys the row binds, each once, for checks that every
@@ -26,4 +26,4 @@ struct ControlRow {
 
 // The view module's bindings: drags, wheel, letters, arrow and page keys with
 // their modifiers, presets, Escape and the menu.
-std::span<const ControlRow> viewControlRows();
+std::span<const ControlBinding> viewControlRows();

@@ -8,7 +8,7 @@ namespace {
 constexpr ControlGroup MOUSE = CONTROL_GROUP_MOUSE;
 constexpr ControlGroup KEYS = CONTROL_GROUP_KEYS;
 
-constexpr std::array<ControlRow, 19> VIEW_ROWS = {{
+constexpr std::array<ControlBinding, 19> VIEW_ROWS = {{
     {"Shift + left drag",
      "turn: horizontal movement about Y, vertical about X, one degree per pixel", "", MOUSE,
      "Shift + drag", "turn"},
@@ -42,4 +42,4 @@ constexpr std::array<ControlRow, 19> VIEW_ROWS = {{
 
 }  // namespace
 
-std::span<const ControlRow> viewControlRows() { return VIEW_ROWS; }
+std::span<const ControlBinding> viewControlRows() { return VIEW_ROWS; }
