@@ -62,6 +62,11 @@ protected:
     // Waits for the program to end and checks how.
     void expectExitStatus(int status, const std::string& cause);
     std::string programOutput() const;  // stdout then stderr
+    std::string programStdout() const;
+    std::string programStderr() const;
+    // Waits until the program has written `lines` whole lines to stdout or
+    // stderr (`toStderr`), and returns what it wrote.
+    std::string awaitOutputLines(bool toStderr, int lines) const;
 
     Display* display_ = nullptr;
     Window window_ = None;
