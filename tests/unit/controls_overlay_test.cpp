@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -120,7 +119,7 @@ TEST_P(ControlsOverlayToggle, HShowsTheListAndHAgainRestoresTheFrame)
     EXPECT_EQ(glut_seam::redisplayRequests(),
               static_cast<int>(std::string(GetParam().keys).size()) + 2);
 
-    EXPECT_EQ(std::memcmp(&view.projection, &viewState().projection, sizeof(view.projection)), 0);
+    EXPECT_EQ(view.projection, viewState().projection);
     EXPECT_EQ(viewState().scale, view.scale);
     EXPECT_EQ(viewState().mode, view.mode);
     EXPECT_EQ(viewState().keyRotX, view.keyRotX);

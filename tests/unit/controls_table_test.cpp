@@ -53,7 +53,10 @@ std::vector<std::string> readmeControlRows()
         const auto middle = plain.find(" | ");
         const std::string input = trimmed(plain.substr(1, middle - 1));
         const std::string effect = trimmed(plain.substr(middle + 3, plain.size() - middle - 5));
-        rows.push_back(input + " | " + effect);
+        std::string row = input;
+        row += " | ";
+        row += effect;
+        rows.push_back(row);
     }
     return rows;
 }
@@ -61,8 +64,12 @@ std::vector<std::string> readmeControlRows()
 TEST(ControlsTable, ReadmeListsEveryRowInTheSameWordsAndOrder)
 {
     std::vector<std::string> table;
+    table.reserve(static_cast<std::size_t>(controlCount()));
     for (int i = 0; i < controlCount(); ++i) {
-        table.push_back(std::string(controlAt(i).input) + " | " + controlAt(i).effect);
+        std::string row = controlAt(i).input;
+        row += " | ";
+        row += controlAt(i).effect;
+        table.push_back(row);
     }
     const std::vector<std::string> readme = readmeControlRows();
     ASSERT_FALSE(readme.empty()) << "no controls table found in README.md";
