@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "scene/command_help.h"
+
 #ifndef VASE_VERSION
 #define VASE_VERSION "unknown"
 #endif
@@ -46,15 +48,12 @@ CommandLine parseCommandLine(int argc, char** argv)
     return command;
 }
 
-void printUsage(std::FILE* out)
-{
-    std::fputs("usage: vase [GLUT options] [--help] [--version] [PICTURE]\n", out);
-}
+void printUsage(std::FILE* out) { std::fprintf(out, "usage: %s\n", PROGRAM_SYNOPSIS); }
 
 int runEarlyCommand(CommandAction action)
 {
     switch (action) {
-    case COMMAND_HELP: printUsage(stdout); return 0;
+    case COMMAND_HELP: printHelp(stdout); return 0;
     case COMMAND_VERSION: std::printf("vase %s\n", VASE_VERSION); return 0;
     case COMMAND_USAGE_ERROR: printUsage(stderr); return EXIT_USAGE;
     case COMMAND_RUN: break;

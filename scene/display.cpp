@@ -1,10 +1,12 @@
-// The frame: the view's transforms, then the vase. Changes no state.
+// The frame: the view's transforms, then the vase, then the list of controls
+// when it is shown. Changes no state.
 #include <GL/glut.h>
 
+#include "scene/controls_overlay.h"
 #include "scene/vase_scene.h"
 #include "view/view_control.h"
 
-void display()
+void drawFrame()
 {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glPushMatrix();
@@ -13,6 +15,12 @@ void display()
     viewApplyKeyRotations();
     drawVase();
     glPopMatrix();
+}
+
+void display()
+{
+    drawFrame();
+    drawControlsOverlay();
     glFlush();
     glutSwapBuffers();
 }

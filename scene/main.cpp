@@ -1,5 +1,5 @@
 // Vase par revolution avec texture: start-up, then GLUT's event loop.
-#include <GL/glut.h>
+#include <GL/freeglut.h>
 
 #include <cstdio>
 
@@ -56,9 +56,11 @@ int main(int argc, char** argv)
     viewSetPanFactor(1.0F);
     glutReshapeFunc(viewReshape);
     glutKeyboardFunc(sceneKeyboard);
-    glutSpecialFunc(viewSpecialCallback);
+    glutSpecialFunc(sceneSpecialCallback);
     glutMotionFunc(viewMotionCallback);
     glutMouseFunc(viewMouseCallback);
+    // Also keeps the wheel's buttons from reaching the mouse callback.
+    glutMouseWheelFunc(viewMouseWheelCallback);
     glutDisplayFunc(display);
     glutMainLoop();
     return 0;

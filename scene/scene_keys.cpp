@@ -1,7 +1,10 @@
-// The keyboard callback: the view control sees every key first; the scene
-// takes the mesh-density, wire-frame and control-point keys it leaves.
+// The keyboard callbacks: the view control sees every key first; the scene
+// takes the mesh-density, wire-frame, control-point, help and screenshot keys
+// it leaves.
 #include <GL/glut.h>
 
+#include "scene/controls_overlay.h"
+#include "scene/frame_file.h"
 #include "scene/scene_state.h"
 #include "view/view_control.h"
 
@@ -22,6 +25,7 @@ int sceneKey(unsigned char key)
     case 'S': scene.vSteps = lowered(scene.vSteps); return 1;
     case 'a': scene.wireframe = 1 - scene.wireframe; return 1;
     case 'p': scene.showControlPoints = 1 - scene.showControlPoints; return 1;
+    case 'h': toggleControlsOverlay(); return 1;
     default: return 0;
     }
 }
@@ -32,5 +36,16 @@ void sceneKeyboard(unsigned char key, int x, int y)
 {
     if (viewKeyboard(key, x, y) != 0 || sceneKey(key) != 0) {
         glutPostRedisplay();
+    }
+}
+
+// F12 draws the frame again into the back buffer to save it: the window keeps
+// showing what it showed, and needs no redisplay.
+void sceneSpecialCallback(int key, int x, int y)
+{
+    if (viewSpecialKey(key, x, y) != 0) {
+        glutPostRedisplay();
+    } else if (key == GLUT_KEY_F12) {
+        saveFrameFile();
     }
 }

@@ -54,7 +54,11 @@ void sceneResetState();
 
 // Frame and keys.
 void display();
+// The frame as display draws it, without the list of controls, buffers not swapped.
+void drawFrame();
 void sceneKeyboard(unsigned char key, int x, int y);
+// The special-key callback: the view control's arrow and page keys, then F12.
+void sceneSpecialCallback(int key, int x, int y);
 
 // The vase surface.
 void fillControlNet(ControlNet& net);

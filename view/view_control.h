@@ -41,6 +41,9 @@ int viewMouseButton(int button, int state, int x, int y);
 int viewMouseMotion(int x, int y);
 void viewMouseCallback(int button, int state, int x, int y);
 void viewMotionCallback(int x, int y);
+// The wheel (freeglut's glutMouseWheelFunc): zooms, leaving any drag alone.
+int viewMouseWheel(int wheel, int direction, int x, int y);
+void viewMouseWheelCallback(int wheel, int direction, int x, int y);
 
 // Keys and the quit menu.
 int viewKeyboard(unsigned char key, int x, int y);

@@ -14,6 +14,9 @@ constexpr float ZOOM_STEP = 1.02F;
 // bring the vase back.
 constexpr float SCALE_MIN = 1e-4F;
 constexpr float SCALE_MAX = 1e4F;
+// One wheel notch zooms as far as a Ctrl drag of this many pixels.
+constexpr int WHEEL_NOTCH_PIXELS = 25;
+constexpr int VERTICAL_WHEEL = 0;
 
 // The zoom factor for dy pixels, rounded to single precision at each step so
 // that a drag gives the same scale on every machine.
@@ -110,6 +113,25 @@ int viewMouseMotion(int x, int y)
     view.lastX = x;
     view.lastY = y;
     return 1;
+}
+
+// Zooms by one notch of the vertical wheel: away from the user (direction > 0)
+// in, towards the user out, exactly as a Ctrl drag of 25 pixels down or up.
+// A drag under way goes on undisturbed: nothing of its bookkeeping is touched.
+int viewMouseWheel(int wheel, int direction, int /*x*/, int /*y*/)
+{
+    if (wheel != VERTICAL_WHEEL || direction == 0) {
+        return 0;
+    }
+    zoomBy(viewStateForUpdate(), direction > 0 ? WHEEL_NOTCH_PIXELS : -WHEEL_NOTCH_PIXELS);
+    return 1;
+}
+
+void viewMouseWheelCallback(int wheel, int direction, int x, int y)
+{
+    if (viewMouseWheel(wheel, direction, x, y) != 0) {
+        glutPostRedisplay();
+    }
 }
 
 void viewMouseCallback(int button, int state, int x, int y)

@@ -5,12 +5,14 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "x11_capture.h"
 #include "x_server.h"
@@ -258,6 +260,24 @@ std::string VaseSession::programOutput() const { return programStdout() + progra
 std::string VaseSession::programStdout() const { return readWhole(run_dir_ + "/stdout.txt"); }
 
 std::string VaseSession::programStderr() const { return readWhole(run_dir_ + "/stderr.txt"); }
+
+std::string VaseSession::programStdout() const { return readWhole(run_dir_ + "/stdout.txt"); }
+
+std::string VaseSession::programStderr() const { return readWhole(run_dir_ + "/stderr.txt"); }
+
+std::string VaseSession::awaitOutputLines(bool toStderr, int lines) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + PICTURE_TIMEOUT;
+    std::string text;
+    do {
+        text = toStderr ? programStderr() : programStdout();
+        if (std::count(text.begin(), text.end(), '\n') >= lines) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return text;
+}
 
 void DefaultVase::SetUp()
 {

@@ -70,6 +70,9 @@ protected:
     std::string programOutput() const;  // stdout then stderr
     std::string programStdout() const;
     std::string programStderr() const;
+    // Waits until the program has written `lines` whole lines to stdout or
+    // stderr (`toStderr`), and returns what it wrote.
+    std::string awaitOutputLines(bool toStderr, int lines) const;
 
     Display* display_ = nullptr;
     Window window_ = None;

@@ -1,0 +1,37 @@
+// The scene's rows of the table of controls, and the whole table.
+#include <array>
+#include <cstddef>
+
+#include "scene/controls.h"
+
+namespace {
+
+constexpr ControlGroup KEYS = CONTROL_GROUP_KEYS;
+
+constexpr std::array<ControlBinding, 6> SCENE_ROWS = {{
+    {"q / Q", "more / fewer mesh steps around each quarter (never fewer than 3)", "qQ", KEYS,
+     "q / Q   s / S", "finer / coarser mesh"},
+    {"s / S", "more / fewer mesh steps along the profile (never fewer than 3)", "sS", KEYS, nullptr,
+     nullptr},
+    {"a", "switch between filled and wire-frame drawing", "a", KEYS, "a", "wire frame"},
+    {"p", "show or hide the control points", "p", KEYS, "p", "control points"},
+    {"h", "show or hide the list of controls over the picture", "h", KEYS, "h", "this list"},
+    {"F12", "save the picture as vase-001.png, vase-002.png and so on, the first name not taken",
+     "", KEYS, "F12", "save vase-NNN.png"},
+}};
+
+}  // namespace
+
+std::span<const ControlBinding> sceneControlRows() { return SCENE_ROWS; }
+
+int controlCount()
+{
+    return static_cast<int>(viewControlRows().size() + sceneControlRows().size());
+}
+
+const ControlBinding& controlAt(int index)
+{
+    const std::span<const ControlBinding> view = viewControlRows();
+    const auto at = static_cast<std::size_t>(index);
+    return at < view.size() ? view[at] : sceneControlRows()[at - view.size()];
+}

@@ -1,0 +1,135 @@
+// The controls beyond the first ones: the wheel, the list of controls on `h`
+// and the screenshot key, on the real program.
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "vase_session.h"
+
+namespace {
+
+constexpr int WHEEL_AWAY = 4;  // X buttons 4 and 5: the wheel's notches
+constexpr int WHEEL_TOWARDS = 5;
+
+}  // namespace
+
+using ControlsTest = DefaultVase;
+
+// A notch away from the user shows the picture of a 25-pixel Ctrl drag down,
+// a notch towards the user that of a 25-pixel drag up; opposite notches and
+// drags cancel out exactly.
+TEST_F(ControlsTest, WheelNotchShowsThePictureOfA25PixelCtrlDrag)
+{
+    struct Case {
+        int button;
+        int dy;
+        const char* name;
+    };
+    for (const Case c : {Case{WHEEL_AWAY, 25, "away"}, Case{WHEEL_TOWARDS, -25, "towards"}}) {
+        const std::string name = std::string("a wheel notch ") + c.name;
+        pressButton(display_, c.button);
+        releaseButton(display_, c.button);
+        XSync(display_, False);
+        const RgbImage wheeled = settledChange(start_, name);
+        drag(CTRL, 150, 150, 0, -c.dy, 1);
+        expectPicture(start_, name + ", then the opposite Ctrl drag");
+        drag(CTRL, 150, 150, 0, c.dy, 1);
+        expectPicture(wheeled, "the Ctrl drag matching " + name);
+        const int back = c.button == WHEEL_AWAY ? WHEEL_TOWARDS : WHEEL_AWAY;
+        pressButton(display_, back);
+        releaseButton(display_, back);
+        XSync(display_, False);
+        if (!expectPicture(start_, "the opposite notch")) {
+            return;  // each wait that fails takes the full timeout
+        }
+    }
+}
+
+// Notches in the middle of a Shift drag zoom and leave the drag going: the
+// end picture is that of the whole drag and the zoom.
+TEST_F(ControlsTest, WheelDuringADragLeavesTheDragGoing)
+{
+    movePointer(display_, rootX(100), rootY(150));
+    pressModifiers(display_, SHIFT);
+    pressButton(display_, LEFT_BUTTON);
+    movePointer(display_, rootX(120), rootY(150));
+    pressButton(display_, WHEEL_AWAY);
+    releaseButton(display_, WHEEL_AWAY);
+    movePointer(display_, rootX(140), rootY(150));
+    releaseButton(display_, LEFT_BUTTON);
+    releaseModifiers(display_, SHIFT);
+    XSync(display_, False);
+    const RgbImage both = settledChange(start_, "Shift drag 40 right with a notch on the way");
+
+    drag(SHIFT, 140, 150, -40, 0, 4);
+    drag(CTRL, 150, 150, 0, -25, 1);
+    expectPicture(start_, "the drag and the zoom undone");
+    drag(SHIFT, 100, 150, 40, 0, 4);
+    drag(CTRL, 150, 150, 0, 25, 1);
+    expectPicture(both, "Shift drag 40 right, then a 25-pixel Ctrl drag");
+}
+
+// h shows the list over a dark panel in the corner; h again gives back the
+// start picture bit for bit.
+TEST_F(ControlsTest, HShowsTheListAndHAgainRestoresThePicture)
+{
+    type("h");
+    RgbImage shown;
+    const bool listed = expectUntil(
+        [&](const RgbImage& shot) {
+            int white = 0;
+            for (int y = 10; y < 100; ++y) {
+                for (int x = 10; x < 100; ++x) {
+                    white += nearColour(pixelAt(shot, x, y), {255, 255, 255}, 0) ? 1 : 0;
+                }
+            }
+            return nearColour(pixelAt(shot, 8, 8), {36, 36, 36}, 3) && white > 100;
+        },
+        "white text on a dark panel in the top left corner", "h", &shown);
+    if (listed) {
+        EXPECT_TRUE(nearColour(pixelAt(shown, 295, 295), pixelAt(start_, 295, 295), 0))
+            << "the bottom right corner stays as it was";
+    }
+    type("h");
+    expectPicture(start_, "h twice");
+    EXPECT_EQ(programOutput(), "") << "h prints nothing";
+}
+
+// F12 saves the window's picture, without the list, under the next free name,
+// and says so.
+TEST_F(ControlsTest, F12SavesTheWindowsPictureUnderTheNextFreeName)
+{
+    type("x");
+    const RgbImage turned = settledChange(start_, "x");
+    key(XK_F12);
+    EXPECT_EQ(awaitOutputLines(false, 1), "saved vase-001.png\n");
+    RgbImage file;
+    ASSERT_TRUE(readPng(workPath("vase-001.png"), file));
+    EXPECT_EQ(countDifferences(file, turned), 0)
+        << "the file " << saveTestPicture(file, "vase-001") << " is not the window's picture";
+
+    type("h");
+    settledChange(turned, "h");
+    key(XK_F12);
+    EXPECT_EQ(awaitOutputLines(false, 2), "saved vase-001.png\nsaved vase-002.png\n");
+    ASSERT_TRUE(readPng(workPath("vase-002.png"), file));
+    EXPECT_EQ(countDifferences(file, turned), 0)
+        << "the file " << saveTestPicture(file, "vase-002") << " should not show the list";
+    EXPECT_EQ(programStderr(), "");
+}
+
+// With its working folder gone, F12 says why on stderr, once, and the
+// program goes on answering.
+TEST_F(ControlsTest, F12InAFolderThatIsGoneSaysSoAndGoesOn)
+{
+    std::filesystem::remove_all(workPath(""));
+    key(XK_F12);
+    const std::string err = awaitOutputLines(true, 1);
+    EXPECT_EQ(err.rfind("vase: cannot save vase-001.png: ", 0), 0U) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    type("x");
+    settledChange(start_, "x after the failed save");
+    EXPECT_TRUE(isRunning(vase_));
+    EXPECT_EQ(programStdout(), "");
+}

@@ -1,0 +1,177 @@
+// The list of controls over the picture: hidden at start, shown and hidden by
+// `h`, drawn over a darkened panel, and leaving OpenGL as it found it.
+#include <GL/glut.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "glut_seam.h"
+#include "offscreen.h"
+#include "scene/controls_overlay.h"
+#include "scene/vase_scene.h"
+#include "view/view_state.h"
+
+namespace {
+
+// Every piece of state the list might touch, read back from Mesa.
+struct GlState {
+    std::vector<GLboolean> enables;
+    std::array<GLfloat, 16> modelview{};
+    std::array<GLfloat, 16> projection{};
+    std::array<GLfloat, 4> colour{};
+    std::array<GLfloat, 4> rasterPosition{};
+    GLboolean rasterValid = GL_FALSE;
+    std::array<GLint, 8> integers{};
+
+    bool operator==(const GlState&) const = default;
+};
+
+constexpr std::array<GLenum, 13> ENABLES = {
+    GL_LIGHTING,   GL_LIGHT0,         GL_TEXTURE_2D,           GL_DEPTH_TEST,  GL_BLEND,
+    GL_CULL_FACE,  GL_MAP2_VERTEX_3,  GL_MAP2_TEXTURE_COORD_2, GL_AUTO_NORMAL, GL_NORMALIZE,
+    GL_ALPHA_TEST, GL_COLOR_MATERIAL, GL_SCISSOR_TEST,
+};
+
+constexpr std::array<GLenum, 8> INTEGERS = {
+    GL_MATRIX_MODE,      GL_BLEND_SRC,      GL_BLEND_DST,    GL_DEPTH_FUNC,
+    GL_UNPACK_ALIGNMENT, GL_PACK_ALIGNMENT, GL_POLYGON_MODE, GL_SHADE_MODEL,
+};
+
+GlState readGlState()
+{
+    GlState state;
+    for (const GLenum cap : ENABLES) {
+        state.enables.push_back(glIsEnabled(cap));
+    }
+    glGetFloatv(GL_MODELVIEW_MATRIX, state.modelview.data());
+    glGetFloatv(GL_PROJECTION_MATRIX, state.projection.data());
+    glGetFloatv(GL_CURRENT_COLOR, state.colour.data());
+    glGetFloatv(GL_CURRENT_RASTER_POSITION, state.rasterPosition.data());
+    glGetBooleanv(GL_CURRENT_RASTER_POSITION_VALID, &state.rasterValid);
+    for (std::size_t i = 0; i < INTEGERS.size(); ++i) {
+        glGetIntegerv(INTEGERS.at(i), &state.integers.at(i));
+    }
+    return state;
+}
+
+class ControlsOverlay : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::vector<std::uint8_t> texture = offscreen::uniformTextureFile({200, 120, 40});
+        offscreen::startProgram(&texture);
+    }
+    void TearDown() override { offscreen::release(); }
+
+    static RgbImage frame()
+    {
+        display();
+        return offscreen::readFrame();
+    }
+};
+
+struct Setting {
+    const char* name;
+    const char* keys;  // pressed before the first frame
+};
+
+void PrintTo(const Setting& setting, std::ostream* out) { *out << setting.name; }
+
+class ControlsOverlayToggle : public ControlsOverlay,
+                              public ::testing::WithParamInterface<Setting> {};
+
+// Hidden at start; `h` darkens the top left corner and writes on it, and
+// changes no view or scene value; `h` again gives back the frame before, bit
+// for bit, although the list was drawn in between.
+TEST_P(ControlsOverlayToggle, HShowsTheListAndHAgainRestoresTheFrame)
+{
+    for (const char* key = GetParam().keys; *key != '\0'; ++key) {
+        sceneKeyboard(static_cast<unsigned char>(*key), 0, 0);
+    }
+    const RgbImage before = frame();
+    EXPECT_EQ(glut_seam::glyphs(), 0) << "the list is hidden at start";
+    const ViewState view = viewState();
+    const SceneState scene = sceneState();
+
+    sceneKeyboard('h', 0, 0);
+    EXPECT_TRUE(controlsOverlayShown());
+    const RgbImage shown = frame();
+    EXPECT_GT(glut_seam::glyphs(), 100) << "the list has its lines of text";
+    // The corner: background grey under a 72 % black panel.
+    const offscreen::Rgb corner = offscreen::pixelAt(shown, 8, 8);
+    EXPECT_TRUE(offscreen::near(corner, {36, 36, 36}, 3))
+        << "panel corner " << offscreen::describe(corner) << "; frame in "
+        << offscreen::saveFailure(shown, "overlay-shown");
+    int white = 0;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 150; ++x) {
+            white += offscreen::near(offscreen::pixelAt(shown, x, y), {255, 255, 255}, 0) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 200) << "white text on the panel";
+
+    sceneKeyboard('h', 0, 0);
+    EXPECT_FALSE(controlsOverlayShown());
+    const RgbImage after = frame();
+    EXPECT_EQ(after.rgb, before.rgb) << "frame in " << offscreen::saveFailure(after, "overlay-off");
+    EXPECT_EQ(glut_seam::redisplayRequests(),
+              static_cast<int>(std::string(GetParam().keys).size()) + 2);
+
+    EXPECT_EQ(view.projection, viewState().projection);
+    EXPECT_EQ(viewState().scale, view.scale);
+    EXPECT_EQ(viewState().mode, view.mode);
+    EXPECT_EQ(viewState().keyRotX, view.keyRotX);
+    EXPECT_EQ(sceneState().uSteps, scene.uSteps);
+    EXPECT_EQ(sceneState().vSteps, scene.vSteps);
+    EXPECT_EQ(sceneState().wireframe, scene.wireframe);
+    EXPECT_EQ(sceneState().showControlPoints, scene.showControlPoints);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ControlsOverlayToggle,
+                         ::testing::Values(Setting{"Start", ""}, Setting{"WireFrame", "a"},
+                                           Setting{"ControlPoints", "pxxy"},
+                                           Setting{"CoarseMesh", "QQQQQQSSSSS"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever state the frame leaves, the list puts it back: the matrices, the
+// enables, the colour, the raster position, blending and pixel storage.
+TEST_F(ControlsOverlay, DrawingTheListRestoresEveryPieceOfStateItTouches)
+{
+    sceneKeyboard('h', 0, 0);
+    glMatrixMode(GL_MODELVIEW);
+    glRotatef(30.0F, 0.0F, 1.0F, 0.0F);
+    glColor4f(0.1F, 0.2F, 0.3F, 0.4F);
+    glRasterPos3f(1.0F, -2.0F, 0.5F);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_CULL_FACE);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 8);
+    glBlendFunc(GL_ONE, GL_ONE);
+    const GlState before = readGlState();
+    drawControlsOverlay();
+    // As display does after it; OSMesa also crashes destroying a context
+    // with glyphs still in its bitmap cache.
+    glFinish();
+    EXPECT_GT(glut_seam::glyphs(), 0);
+    EXPECT_TRUE(readGlState() == before);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// A window smaller than the list: it is cut off, and nothing else changes.
+TEST_F(ControlsOverlay, FitsWhatItCanInASmallWindow)
+{
+    offscreen::release();
+    const std::vector<std::uint8_t> texture = offscreen::uniformTextureFile({200, 120, 40});
+    offscreen::startProgram(&texture, 90, 60);
+    const RgbImage before = frame();
+    sceneKeyboard('h', 0, 0);
+    const RgbImage shown = frame();
+    EXPECT_TRUE(offscreen::near(offscreen::pixelAt(shown, 89, 59), {36, 36, 36}, 3));
+    sceneKeyboard('h', 0, 0);
+    EXPECT_EQ(frame().rgb, before.rgb);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// Writes the program's manual page, vase.1, from the same tables as --help.
+//
+// Usage: make_man_page OUTPUT.1
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <span>
+#include <string>
+
+#include "scene/command_help.h"
+#include "scene/controls.h"
+
+#ifndef VASE_VERSION
+#define VASE_VERSION "unknown"
+#endif
+
+namespace {
+
+struct Special {
+    const char* utf8;
+    const char* roff;
+};
+
+// The characters of the tables that need a name in roff, so that the page
+// reads the same on a terminal that has no UTF-8.
+constexpr std::array<Special, 10> SPECIALS = {{
+    {"←", "\\(<-"},
+    {"→", "\\(->"},
+    {"↑", "\\(ua"},
+    {"↓", "\\(da"},
+    {"°", "\\(de"},
+    {"×", "\\(mu"},
+    {"÷", "\\(di"},
+    {"−", "\\(mi"},
+    {"±", "\\(+-"},
+    {"-", "\\-"},
+}};
+
+// `text` as roff running text: named specials, escaped backslashes, and no
+// line starting with a control character.
+std::string roff(const char* text)
+{
+    std::string out = (*text == '.' || *text == '\'') ? "\\&" : "";
+    while (*text != '\0') {
+        const Special* match = nullptr;
+        for (const Special& special : SPECIALS) {
+            if (std::strncmp(text, special.utf8, std::strlen(special.utf8)) == 0) {
+                match = &special;
+                break;
+            }
+        }
+        if (match != nullptr) {
+            out += match->roff;
+            text += std::strlen(match->utf8);
+        } else if (*text == '\\') {
+            out += "\\e";
+            ++text;
+        } else {
+            out += *text++;
+        }
+    }
+    return out;
+}
+
+void tagged(std::FILE* out, const std::string& tag, const char* body)
+{
+    std::fprintf(out, ".TP\n%s\n%s\n", tag.c_str(), roff(body).c_str());
+}
+
+void options(std::FILE* out, std::span<const OptionRow> rows)
+{
+    for (const OptionRow& row : rows) {
+        tagged(out, "\\fB" + roff(row.name) + "\\fR", row.meaning);
+    }
+}
+
+void writePage(std::FILE* out)
+{
+    std::fprintf(out, ".TH VASE 1 \"\" \"vase %s\" \"User Commands\"\n", VASE_VERSION);
+    // File names stay whole: no hyphenation.
+    std::fputs(".nh\n", out);
+    std::fputs(".SH NAME\nvase \\- interactive viewer of a textured vase of revolution\n", out);
+    std::fprintf(out, ".SH SYNOPSIS\n%s\n", roff(PROGRAM_SYNOPSIS).c_str());
+    std::fputs(
+        ".SH DESCRIPTION\n"
+        "Opens a window showing a vase modelled as a surface of revolution, textured\n"
+        "with a picture and lit by one light.\n"
+        "Mouse drags with modifier keys turn, roll, zoom and pan it; keys turn it,\n"
+        "snap it to preset orientations and change how it is drawn.\n",
+        out);
+    std::fputs(".SH OPTIONS\n", out);
+    options(out, programOptions());
+    std::fputs(".SS GLUT options\nGLUT takes these off the command line first.\n", out);
+    options(out, glutOptions());
+    std::fputs(".SH CONTROLS\n", out);
+    for (int i = 0; i < controlCount(); ++i) {
+        const ControlBinding& row = controlAt(i);
+        tagged(out, roff(row.input), row.effect);
+    }
+    std::fputs(
+        ".SH FILES\n"
+        ".TP\n.I VentPrairie.raw\n"
+        "The texture, read from the working folder when no picture is given:\n"
+        "256 \\(mu 256 pixels of red, green and blue bytes, without a header.\n"
+        "Without it the vase is drawn black.\n"
+        ".TP\n.I vase\\-001.png\n"
+        "and the following numbers: pictures saved with F12 in the working folder.\n",
+        out);
+    std::fputs(
+        ".SH EXIT STATUS\n"
+        ".TP\n.B 0\nthe program was quit with Escape or the menu, or printed its help or version.\n"
+        ".TP\n.B 1\nthe picture given could not be read.\n"
+        ".TP\n.B 2\nusage error: an unknown option or more than one picture.\n",
+        out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.1\n", argv[0]);
+        return 2;
+    }
+    std::FILE* const out = std::fopen(argv[1], "w");
+    if (out == nullptr) {
+        std::perror(argv[1]);
+        return 1;
+    }
+    writePage(out);
+    if (std::fclose(out) != 0) {
+        std::perror(argv[1]);
+        return 1;
+    }
+    return 0;
+}
