@@ -261,10 +261,6 @@ std::string VaseSession::programStdout() const { return readWhole(run_dir_ + "/s
 
 std::string VaseSession::programStderr() const { return readWhole(run_dir_ + "/stderr.txt"); }
 
-std::string VaseSession::programStdout() const { return readWhole(run_dir_ + "/stdout.txt"); }
-
-std::string VaseSession::programStderr() const { return readWhole(run_dir_ + "/stderr.txt"); }
-
 std::string VaseSession::awaitOutputLines(bool toStderr, int lines) const
 {
     const auto deadline = std::chrono::steady_clock::now() + PICTURE_TIMEOUT;
