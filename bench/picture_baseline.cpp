@@ -38,8 +38,11 @@ void scaleAndPlace(const std::vector<std::uint8_t>& rgb, int width, int height,
     place(scaled, texels);
 }
 
+// Used through libpng's io pointer, which cppcheck cannot follow.
 struct MemoryReader {
+    // cppcheck-suppress unusedStructMember
     const std::uint8_t* bytes;
+    // cppcheck-suppress unusedStructMember
     std::size_t at;
 };
 

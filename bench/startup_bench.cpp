@@ -263,7 +263,7 @@ void printResults(const std::vector<Program>& programs, int rounds)
         "peak memory %+.0f KiB\n",
         median(vase.samples, &Sample::wallMs) / median(minimal.samples, &Sample::wallMs),
         extraPeakKib(vase, minimal));
-    if (programs.size() > PICTURE_PROGRAMS) {
+    if (programs.size() >= PICTURE_PROGRAMS + 2) {
         const Program& jpeg = programs[PICTURE_PROGRAMS];
         const Program& png = programs[PICTURE_PROGRAMS + 1];
         printStartTarget("vase JPEG/vase raw", jpeg, vase, PICTURE_START_TARGET, judged);
