@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "scene/scene_state.h"
+#include "scene/texture_file.h"
 #include "view/view_control.h"
 
 namespace {
@@ -92,7 +93,7 @@ void initLighting()
 void initScene()
 {
     glClearColor(0.5F, 0.5F, 0.5F, 1.0F);
-    loadRawTexture(TEXTURE_FILE, TEXTURE_SIZE, TEXTURE_SIZE);
+    loadRawTexture(textureFileToRead(TEXTURE_FILE), TEXTURE_SIZE, TEXTURE_SIZE);
     glMap2f(GL_MAP2_TEXTURE_COORD_2, 0.0F, 1.0F, 2, 2, 0.0F, 1.0F, 4, 2, TEXTURE_COORD_NET.data());
     glEnable(GL_MAP2_TEXTURE_COORD_2);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
