@@ -3,6 +3,7 @@
 // vase's edge, and refusal of factors that do not divide the picture.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, ShrinkRgba, testing::ValuesIn(CASES),
 
 TEST(ShrinkRgbaRefuses, FactorsThatDoNotDivideThePicture)
 {
-    const RgbaImage source = {.width = 6, .height = 4, .rgba = Pixels(6 * 4 * 4, 255)};
+    const RgbaImage source = {.width = 6, .height = 4, .rgba = Pixels(std::size_t{6} * 4 * 4, 255)};
     RgbaImage result;
     EXPECT_FALSE(shrinkRgba(source, 4, result));  // divides neither side
     EXPECT_FALSE(shrinkRgba(source, 3, result));  // divides the width only
