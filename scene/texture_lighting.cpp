@@ -8,6 +8,7 @@
 
 #include "scene/regular_file.h"
 #include "scene/scene_state.h"
+#include "scene/texture_file.h"
 #include "view/view_control.h"
 
 namespace {
@@ -119,7 +120,7 @@ void initSceneAfterTexels()
 void initScene()
 {
     glClearColor(0.5F, 0.5F, 0.5F, 1.0F);
-    loadRawTexture(TEXTURE_FILE, TEXTURE_SIZE, TEXTURE_SIZE);
+    loadRawTexture(textureFileToRead(TEXTURE_FILE), TEXTURE_SIZE, TEXTURE_SIZE);
     initSceneAfterTexels();
 }
 

@@ -1,4 +1,4 @@
-// Saving and loading 8-bit RGB pictures as PNG files.
+// Saving and loading 8-bit RGB and RGBA pictures as PNG files.
 #pragma once
 
 #include <cstdint>
@@ -13,3 +13,12 @@ struct RgbImage {
 
 bool writePng(const std::string& path, const RgbImage& image);
 bool readPng(const std::string& path, RgbImage& image);
+
+struct RgbaImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;  // row after row from the top, 4 bytes a pixel
+};
+
+bool writeRgbaPng(const std::string& path, const RgbaImage& image);
+bool readRgbaPng(const std::string& path, RgbaImage& image);

@@ -1,0 +1,191 @@
+// Where the default texture is read from: the path of the installed copy
+// worked out from the executable's path, and the choice between the working
+// directory's file and that copy, made on real files of every kind.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "offscreen.h"
+#include "scene/texture_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* NAME = "VentPrairie.raw";
+
+struct PathCase {
+    const char* name;
+    const char* executable;
+    const char* expected;  // nullptr: no path
+};
+
+void PrintTo(const PathCase& c, std::ostream* out) { *out << c.name; }
+
+const PathCase PATH_CASES[] = {
+    {"SystemBin", "/usr/bin/vase", "/usr/bin/../share/vase/VentPrairie.raw"},
+    {"PrefixWithSpace", "/opt/my vase/bin/vase", "/opt/my vase/bin/../share/vase/VentPrairie.raw"},
+    {"AtTheRoot", "/vase", "/../share/vase/VentPrairie.raw"},
+    {"RelativeFolder", "build/vase", "build/../share/vase/VentPrairie.raw"},
+    {"NoFolder", "vase", nullptr},
+    {"Empty", "", nullptr},
+};
+
+class InstalledTexturePath : public testing::TestWithParam<PathCase> {};
+
+TEST_P(InstalledTexturePath, IsTheShareFolderBesideTheExecutablesFolder)
+{
+    const PathCase& c = GetParam();
+    FilePath path;
+    path.fill('x');
+    const bool found = installedTexturePath(c.executable, NAME, path);
+    if (c.expected == nullptr) {
+        EXPECT_FALSE(found);
+        EXPECT_STREQ(path.data(), "");
+    } else {
+        EXPECT_TRUE(found);
+        EXPECT_STREQ(path.data(), c.expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Executables, InstalledTexturePath, testing::ValuesIn(PATH_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The path the arithmetic gives, opened on a real installed layout, is the
+// file under PREFIX/share/vase for a program in PREFIX/bin.
+TEST(InstalledTexturePathOnDisk, ReachesTheInstalledCopy)
+{
+    const fs::path prefix = offscreen::makeTempDir();
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(prefix / "share" / "vase");
+    std::ofstream(prefix / "share" / "vase" / NAME) << "texels";
+    FilePath path;
+    ASSERT_TRUE(installedTexturePath((prefix / "bin" / "vase").c_str(), NAME, path));
+    EXPECT_TRUE(fs::equivalent(path.data(), prefix / "share" / "vase" / NAME)) << path.data();
+    fs::remove_all(prefix);
+}
+
+// A result one character longer than the buffer holds is refused, not cut.
+TEST(InstalledTexturePathLength, FitsExactlyOrIsRefused)
+{
+    const std::string suffix = std::string("/../share/vase/") + NAME;
+    const std::size_t longestFolder = PATH_MAX - 1 - suffix.size();
+    const std::string fits = "/" + std::string(longestFolder - 1, 'a') + "/vase";
+    const std::string tooLong = "/" + std::string(longestFolder, 'a') + "/vase";
+    FilePath path;
+    ASSERT_TRUE(installedTexturePath(fits.c_str(), NAME, path));
+    EXPECT_EQ(std::string(path.data()).size(), std::size_t{PATH_MAX - 1});
+    EXPECT_FALSE(installedTexturePath(tooLong.c_str(), NAME, path));
+    EXPECT_STREQ(path.data(), "");
+}
+
+TEST(CurrentExecutablePath, IsThisTestProgram)
+{
+    FilePath path;
+    ASSERT_TRUE(currentExecutablePath(path));
+    const fs::path executable = path.data();
+    EXPECT_TRUE(executable.is_absolute()) << executable;
+    EXPECT_EQ(executable.filename(), "unit_tests");
+    EXPECT_TRUE(fs::equivalent(executable, "/proc/self/exe")) << executable;
+}
+
+enum class Shape { REGULAR, UNREADABLE, MISSING, DIRECTORY, FIFO, DANGLING_LINK, LINK_TO_REGULAR };
+
+enum class Chosen { LOCAL, INSTALLED };
+
+struct ChoiceCase {
+    const char* name;
+    Shape local;
+    Shape installed;
+    Chosen chosen;
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.name; }
+
+// The working directory's regular file always wins, readable or not; any
+// other thing of that name counts as missing, and then only a regular
+// installed copy is taken. Without one, the local name stays, as it always was.
+const ChoiceCase CHOICE_CASES[] = {
+    {"LocalOverInstalled", Shape::REGULAR, Shape::REGULAR, Chosen::LOCAL},
+    {"LocalWithoutInstalled", Shape::REGULAR, Shape::MISSING, Chosen::LOCAL},
+    {"UnreadableLocalStillWins", Shape::UNREADABLE, Shape::REGULAR, Chosen::LOCAL},
+    {"LocalLinkToRegularWins", Shape::LINK_TO_REGULAR, Shape::REGULAR, Chosen::LOCAL},
+    {"MissingLocal", Shape::MISSING, Shape::REGULAR, Chosen::INSTALLED},
+    {"LocalDirectory", Shape::DIRECTORY, Shape::REGULAR, Chosen::INSTALLED},
+    {"LocalFifo", Shape::FIFO, Shape::REGULAR, Chosen::INSTALLED},
+    {"LocalDanglingLink", Shape::DANGLING_LINK, Shape::REGULAR, Chosen::INSTALLED},
+    {"NeitherFile", Shape::MISSING, Shape::MISSING, Chosen::LOCAL},
+    {"InstalledDirectory", Shape::MISSING, Shape::DIRECTORY, Chosen::LOCAL},
+    {"InstalledFifo", Shape::DIRECTORY, Shape::FIFO, Chosen::LOCAL},
+    {"InstalledDanglingLink", Shape::FIFO, Shape::DANGLING_LINK, Chosen::LOCAL},
+};
+
+void make(const fs::path& path, Shape shape)
+{
+    switch (shape) {
+    case Shape::REGULAR: std::ofstream(path) << "texels"; break;
+    case Shape::UNREADABLE:
+        std::ofstream(path) << "texels";
+        fs::permissions(path, fs::perms::none);
+        break;
+    case Shape::MISSING: break;
+    case Shape::DIRECTORY: fs::create_directory(path); break;
+    case Shape::FIFO: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << path; break;
+    case Shape::DANGLING_LINK: fs::create_symlink(path.parent_path() / "nowhere", path); break;
+    case Shape::LINK_TO_REGULAR:
+        std::ofstream(path.parent_path() / "target.raw") << "texels";
+        fs::create_symlink(path.parent_path() / "target.raw", path);
+        break;
+    }
+}
+
+class ChooseTextureFile : public testing::TestWithParam<ChoiceCase> {};
+
+// Runs in a fresh working directory, as the program does; a FIFO that the
+// choice opened blocking would hang the test here, not pass it.
+TEST_P(ChooseTextureFile, TakesTheLocalFileUnlessItIsNoRegularFile)
+{
+    const ChoiceCase& c = GetParam();
+    const fs::path root = offscreen::makeTempDir();
+    fs::create_directories(root / "work");
+    fs::create_directories(root / "share");
+    ASSERT_NO_FATAL_FAILURE(make(root / "work" / NAME, c.local));
+    const fs::path installed = root / "share" / NAME;
+    ASSERT_NO_FATAL_FAILURE(make(installed, c.installed));
+
+    const fs::path previous = fs::current_path();
+    fs::current_path(root / "work");
+    const std::string chosen = chooseTextureFile(NAME, installed.c_str());
+    fs::current_path(previous);
+    fs::remove_all(root);
+
+    EXPECT_EQ(chosen, c.chosen == Chosen::LOCAL ? std::string(NAME) : installed.string());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ChooseTextureFile, testing::ValuesIn(CHOICE_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChooseTextureFileWithoutInstalledPath, KeepsTheLocalName)
+{
+    EXPECT_STREQ(chooseTextureFile("no-such-texture.raw", nullptr), "no-such-texture.raw");
+    EXPECT_STREQ(chooseTextureFile("no-such-texture.raw", ""), "no-such-texture.raw");
+}
+
+// The build tree has no share folder beside the test program, so the
+// program's own lookup there is the plain name, as it was before install.
+TEST(TextureFileToRead, InTheBuildTreeIsTheLocalName)
+{
+    const fs::path folder = offscreen::makeTempDir();
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder);
+    const std::string chosen = textureFileToRead(NAME);
+    fs::current_path(previous);
+    fs::remove_all(folder);
+    EXPECT_EQ(chosen, NAME);
+}
+
+}  // namespace

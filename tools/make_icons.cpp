@@ -1,0 +1,88 @@
+// Draws the program's icons from its own first frame: the real start-up and
+// display() render offscreen with Mesa at 768 x 768, the background left
+// transparent, and the frame is shrunk with a box filter to each icon size
+// (768 is a whole multiple of all of them). Run in the folder that holds the
+// default texture, as the program is.
+//
+// Usage: make_icons OUTPUT_FOLDER   (writes vase-48.png, vase-128.png, vase-256.png)
+#include <GL/gl.h>
+#include <GL/osmesa.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "glut_seam.h"
+#include "icon_scale.h"
+#include "png_file.h"
+#include "scene/vase_scene.h"
+#include "view/view_control.h"
+
+namespace {
+
+constexpr int RENDER_SIZE = 768;
+constexpr std::array<int, 3> ICON_SIZES = {48, 128, 256};
+constexpr const char* TEXTURE_FILE = "VentPrairie.raw";
+
+// The program's start-up after its window exists (as in main), then its
+// first frame; only the clear colour differs, so that the background comes
+// out transparent. OSMesa's rows run from the bottom, an image's from the top.
+bool renderFirstFrame(RgbaImage& frame)
+{
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(RENDER_SIZE) * RENDER_SIZE * 4);
+    const OSMesaContext context = OSMesaCreateContextExt(OSMESA_RGBA, 24, 0, 0, nullptr);
+    if (context == nullptr || OSMesaMakeCurrent(context, buffer.data(), GL_UNSIGNED_BYTE,
+                                                RENDER_SIZE, RENDER_SIZE) == 0) {
+        return false;
+    }
+    glut_seam::setWindowSize(RENDER_SIZE, RENDER_SIZE);
+    initScene();
+    glClearColor(0.0F, 0.0F, 0.0F, 0.0F);
+    viewSetVolume(-7.0F, 7.0F, -7.0F, 7.0F, -500.0F, 500.0F);
+    viewSetPanFactor(1.0F);
+    viewReshape(RENDER_SIZE, RENDER_SIZE);
+    display();
+    glFinish();
+    frame.width = RENDER_SIZE;
+    frame.height = RENDER_SIZE;
+    frame.rgba.resize(buffer.size());
+    const std::size_t row = static_cast<std::size_t>(RENDER_SIZE) * 4;
+    for (int y = 0; y < RENDER_SIZE; ++y) {
+        std::copy_n(&buffer[row * (RENDER_SIZE - 1 - y)], row, &frame.rgba[row * y]);
+    }
+    OSMesaDestroyContext(context);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    if (!std::filesystem::is_regular_file(TEXTURE_FILE)) {
+        std::fprintf(stderr, "make_icons: no %s in the working folder\n", TEXTURE_FILE);
+        return 1;
+    }
+    RgbaImage frame;
+    if (!renderFirstFrame(frame)) {
+        std::fprintf(stderr, "make_icons: no offscreen OpenGL context\n");
+        return 1;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+    for (const int size : ICON_SIZES) {
+        RgbaImage icon;
+        const std::string path = (folder / ("vase-" + std::to_string(size) + ".png")).string();
+        if (!shrinkRgba(frame, RENDER_SIZE / size, icon) || !writeRgbaPng(path, icon)) {
+            std::fprintf(stderr, "make_icons: cannot write %s\n", path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
