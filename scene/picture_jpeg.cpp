@@ -12,6 +12,12 @@
 namespace {
 
 constexpr const char* CORRUPT_JPEG = "truncated or corrupt JPEG";
+constexpr const char* TOO_BIG_JPEG = "picture needs more than 512 MiB to decode";
+
+// A progressive file keeps every coefficient of the whole picture, whatever
+// the output scale: its header alone could make libjpeg reserve gigabytes for
+// a file of a few hundred bytes. Past this, libjpeg gives up with an error.
+constexpr long JPEG_MEMORY_LIMIT = 512L * 1024 * 1024;
 constexpr int SCALE_DENOMINATOR = 8;
 constexpr unsigned TARGET_SIDE = TEXTURE_SIZE;
 
@@ -129,6 +135,7 @@ bool createDecompressor(jpeg_decompress_struct& info, JpegErrors& errors)
         return false;
     }
     jpeg_create_decompress(&info);
+    info.mem->max_memory_to_use = JPEG_MEMORY_LIMIT;
     return true;
 }
 
@@ -156,7 +163,8 @@ bool decodeJpeg(const std::uint8_t* bytes, std::size_t size, DecodedPicture& pic
     const bool decoded =
         readHeader(info, bytes, size, errors) && readPicture(info, errors, picture, message);
     if (!decoded && !refusedForSize(info, message) && message[0] == '\0') {
-        setPictureMessage(message, CORRUPT_JPEG);
+        const bool tooBig = info.err->msg_code == JERR_NO_BACKING_STORE;
+        setPictureMessage(message, tooBig ? TOO_BIG_JPEG : CORRUPT_JPEG);
     }
     jpeg_destroy_decompress(&info);
     return decoded;

@@ -229,18 +229,30 @@ Bytes pngClaiming(std::uint32_t width, std::uint32_t height)
     return png;
 }
 
-// The baseline JPEG with these sides in its frame header.
-Bytes jpegClaiming(std::uint32_t width, std::uint32_t height)
+constexpr std::uint8_t BASELINE_FRAME = 0xC0;
+constexpr std::uint8_t PROGRESSIVE_FRAME = 0xC2;
+
+// A small progressive JPEG, whose decoding needs room for every coefficient.
+Bytes smallProgressiveJpeg()
 {
-    Bytes jpeg = smallFile("small.jpg");
+    makeSources();
+    const std::string path = pathOf("small-progressive.jpg");
+    EXPECT_TRUE(convert(pathOf("source.png") + " -resize 40x30! -strip -interlace JPEG " + path));
+    return readFile(path);
+}
+
+// The JPEG with these sides in the frame header that `frame` marks.
+Bytes jpegClaiming(std::uint32_t width, std::uint32_t height, Bytes jpeg = smallFile("small.jpg"),
+                   std::uint8_t frame = BASELINE_FRAME)
+{
     for (std::size_t at = 2; at + 9 < jpeg.size(); ++at) {
-        if (jpeg[at] == 0xFF && jpeg[at + 1] == 0xC0) {
+        if (jpeg[at] == 0xFF && jpeg[at + 1] == frame) {
             putBigEndian(jpeg, at + 5, height, 2);
             putBigEndian(jpeg, at + 7, width, 2);
             return jpeg;
         }
     }
-    ADD_FAILURE() << "no baseline frame header";
+    ADD_FAILURE() << "no frame header of that kind";
     return jpeg;
 }
 
@@ -312,6 +324,9 @@ const std::array BAD_BYTES = {
              "picture is 40 x 0 pixels; each side must be 1 to 16384"},
     BadBytes{"JpegTwentyThousandWide", [] { return jpegClaiming(20000, 30); },
              "picture is 20000 x 30 pixels; each side must be 1 to 16384"},
+    BadBytes{"ProgressiveJpegLargestOnAFewBytes",
+             [] { return jpegClaiming(16384, 16384, smallProgressiveJpeg(), PROGRESSIVE_FRAME); },
+             "picture needs more than 512 MiB to decode"},
 };
 
 class PictureBadBytes : public ::testing::TestWithParam<BadBytes> {};
