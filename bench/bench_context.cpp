@@ -1,13 +1,14 @@
 #include "bench_context.h"
 
 #include <GL/gl.h>
-#include <GL/osmesa.h>
 #include <unistd.h>
 
 #include <cstdio>
 
-#include "glut_seam.h"
 #include "scene/vase_scene.h"
+#include "scene/vase_window.h"
+#include "testkit/glut_seam.h"
+#include "testkit/offscreen_context.h"
 #include "view/view_control.h"
 #include "view/view_state.h"
 
@@ -15,19 +16,16 @@ namespace bench {
 
 namespace {
 
-OSMesaContext context = nullptr;
-std::vector<std::uint8_t> colourBuffer;
-
 // initScene reads the texture from the working folder, as the program does.
 void initSceneInTextureFolder()
 {
     std::vector<char> previous(4096);
     if (getcwd(previous.data(), previous.size()) == nullptr || chdir(TEXTURE_DIR) != 0) {
         std::fprintf(stderr, "frame_bench: cannot enter %s\n", TEXTURE_DIR);
-        initScene();
+        startVase(nullptr);
         return;
     }
-    initScene();
+    startVase(nullptr);
     if (chdir(previous.data()) != 0) {
         std::perror("frame_bench: chdir back");
     }
@@ -42,24 +40,9 @@ void pressTimes(unsigned char key, int times)
 
 }  // namespace
 
-bool createContext()
-{
-    context = OSMesaCreateContextExt(OSMESA_RGBA, 24, 0, 0, nullptr);
-    if (context == nullptr) {
-        return false;
-    }
-    colourBuffer.assign(static_cast<std::size_t>(WINDOW_SIZE) * WINDOW_SIZE * 4, 0);
-    return OSMesaMakeCurrent(context, colourBuffer.data(), GL_UNSIGNED_BYTE, WINDOW_SIZE,
-                             WINDOW_SIZE) != 0;
-}
+bool createContext() { return offscreen::openContext(WINDOW_SIZE, WINDOW_SIZE); }
 
-void releaseContext()
-{
-    if (context != nullptr) {
-        OSMesaDestroyContext(context);
-        context = nullptr;
-    }
-}
+void releaseContext() { offscreen::releaseContext(); }
 
 void startProgram()
 {
@@ -68,9 +51,6 @@ void startProgram()
     viewResetState();
     sceneResetState();
     initSceneInTextureFolder();
-    viewCreateQuitMenu();
-    viewSetVolume(-7.0F, 7.0F, -7.0F, 7.0F, -500.0F, 500.0F);
-    viewSetPanFactor(1.0F);
     viewReshape(WINDOW_SIZE, WINDOW_SIZE);
 }
 
@@ -89,8 +69,8 @@ void setGridByKeys(int steps)
 
 std::vector<std::uint8_t> readPixels()
 {
-    glFinish();
-    return colourBuffer;
+    const std::span<const std::uint8_t> pixels = offscreen::contextPixels();
+    return {pixels.begin(), pixels.end()};
 }
 
 }  // namespace bench

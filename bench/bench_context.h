@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "scene/vase_window.h"
+
 namespace bench {
 
-constexpr int WINDOW_SIZE = 300;
+constexpr int WINDOW_SIZE = VASE_WINDOW.width;
 
 // Creates the one OSMesa context of the run, WINDOW_SIZE square with a depth buffer.
 bool createContext();

@@ -18,14 +18,15 @@
 #include <thread>
 #include <vector>
 
-#include "x11_capture.h"
-#include "xtest_input.h"
+#include "scene/vase_window.h"
+#include "testkit/x11_capture.h"
+#include "testkit/xtest_input.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* TITLE = "Vase par revolution avec texture";
+constexpr const char* TITLE = VASE_TITLE;
 constexpr int DENSITY_PRESSES = 180;
 constexpr int BURST_EVENTS = 2000;
 constexpr int BUNCH_EVENTS = 100;

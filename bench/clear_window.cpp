@@ -1,6 +1,7 @@
 // The same window showing only the clear colour: the floor under any first
 // frame, printed for scale next to the viewer and the minimal program.
 #include <GL/glut.h>
+#include "scene/vase_window.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ int main(int argc, char** argv)
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(300, 300);
     glutInitWindowPosition(50, 50);
-    glutCreateWindow("Vase par revolution avec texture");
+    glutCreateWindow(VASE_TITLE);
     glClearColor(0.5F, 0.5F, 0.5F, 1.0F);
     glutDisplayFunc(display);
     glutMainLoop();

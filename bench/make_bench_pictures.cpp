@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "picture_writer.h"
+#include "testkit/picture_writer.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+#include "scene/vase_window.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ int main(int argc, char** argv)
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(300, 300);
     glutInitWindowPosition(50, 50);
-    glutCreateWindow("Vase par revolution avec texture");
+    glutCreateWindow(VASE_TITLE);
     initState();
     if (argc > 1 && std::strcmp(argv[1], "--quit-menu") == 0) {
         glutCreateMenu(quit);

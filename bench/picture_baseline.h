@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "scene/picture_loader.h"
+#include "picture/picture_loader.h"
 
 namespace bench {
 

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "picture/picture_loader.h"
 #include "picture_baseline.h"
-#include "scene/picture_loader.h"
 
 namespace {
 

@@ -24,13 +24,14 @@
 #include <thread>
 #include <vector>
 
-#include "x11_capture.h"
+#include "scene/vase_window.h"
+#include "testkit/x11_capture.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* TITLE = "Vase par revolution avec texture";
+constexpr const char* TITLE = VASE_TITLE;
 constexpr double START_TARGET = 1.10;
 constexpr double PICTURE_START_TARGET = 1.25;
 constexpr long MEMORY_TARGET_KIB = 1024;

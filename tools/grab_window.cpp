@@ -1,20 +1,24 @@
-// Waits for a window with the given title to show a picture and saves it.
+// Waits for a window with the given title (the program's own by default) to
+// show a picture and saves it.
 //
-// Usage: grab_window TITLE OUTPUT.png [TIMEOUT_SECONDS]
+// Usage: grab_window OUTPUT.png [TIMEOUT_SECONDS [TITLE]]
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
 
-#include "x11_capture.h"
+#include "scene/vase_window.h"
+#include "testkit/x11_capture.h"
 
 int main(int argc, char** argv)
 {
-    if (argc < 3 || argc > 4) {
-        std::fprintf(stderr, "usage: %s TITLE OUTPUT.png [TIMEOUT_SECONDS]\n", argv[0]);
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [TIMEOUT_SECONDS [TITLE]]\n", argv[0]);
         return 2;
     }
-    const double timeout = argc == 4 ? std::atof(argv[3]) : 20.0;
+    const char* const output = argv[1];
+    const double timeout = argc >= 3 ? std::atof(argv[2]) : 20.0;
+    const char* const title = argc == 4 ? argv[3] : VASE_TITLE;
     Display* const display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         std::fprintf(stderr, "grab_window: cannot open the display\n");
@@ -24,7 +28,7 @@ int main(int argc, char** argv)
     RgbImage image;
     bool captured = false;
     while (!captured && std::chrono::steady_clock::now() < deadline) {
-        const Window window = findWindowByTitle(display, argv[1]);
+        const Window window = findWindowByTitle(display, title);
         captured = window != None && captureWindow(display, window, image) && hasContent(image);
         if (!captured) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -32,11 +36,11 @@ int main(int argc, char** argv)
     }
     XCloseDisplay(display);
     if (!captured) {
-        std::fprintf(stderr, "grab_window: no picture in a window titled \"%s\"\n", argv[1]);
+        std::fprintf(stderr, "grab_window: no picture in a window titled \"%s\"\n", title);
         return 1;
     }
-    if (!writePng(argv[2], image)) {
-        std::fprintf(stderr, "grab_window: cannot write %s\n", argv[2]);
+    if (!writePng(output, image)) {
+        std::fprintf(stderr, "grab_window: cannot write %s\n", output);
         return 1;
     }
     return 0;

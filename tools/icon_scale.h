@@ -1,7 +1,7 @@
 // Shrinking the program's rendered frame to icon sizes.
 #pragma once
 
-#include "png_file.h"
+#include "testkit/png_file.h"
 
 // Shrinks `source` by a whole `factor`: each result pixel is the mean of a
 // factor x factor block (a box filter, exact for whole factors). Colours are

@@ -6,19 +6,20 @@
 //
 // Usage: make_icons OUTPUT_FOLDER   (writes vase-48.png, vase-128.png, vase-256.png)
 #include <GL/gl.h>
-#include <GL/osmesa.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <span>
 #include <string>
-#include <vector>
 
-#include "glut_seam.h"
 #include "icon_scale.h"
-#include "png_file.h"
 #include "scene/vase_scene.h"
+#include "scene/vase_window.h"
+#include "testkit/glut_seam.h"
+#include "testkit/offscreen_context.h"
+#include "testkit/png_file.h"
 #include "view/view_control.h"
 
 namespace {
@@ -32,20 +33,15 @@ constexpr const char* TEXTURE_FILE = "VentPrairie.raw";
 // out transparent. OSMesa's rows run from the bottom, an image's from the top.
 bool renderFirstFrame(RgbaImage& frame)
 {
-    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(RENDER_SIZE) * RENDER_SIZE * 4);
-    const OSMesaContext context = OSMesaCreateContextExt(OSMESA_RGBA, 24, 0, 0, nullptr);
-    if (context == nullptr || OSMesaMakeCurrent(context, buffer.data(), GL_UNSIGNED_BYTE,
-                                                RENDER_SIZE, RENDER_SIZE) == 0) {
+    if (!offscreen::openContext(RENDER_SIZE, RENDER_SIZE)) {
         return false;
     }
     glut_seam::setWindowSize(RENDER_SIZE, RENDER_SIZE);
-    initScene();
+    startVase(nullptr);
     glClearColor(0.0F, 0.0F, 0.0F, 0.0F);
-    viewSetVolume(-7.0F, 7.0F, -7.0F, 7.0F, -500.0F, 500.0F);
-    viewSetPanFactor(1.0F);
     viewReshape(RENDER_SIZE, RENDER_SIZE);
     display();
-    glFinish();
+    const std::span<const std::uint8_t> buffer = offscreen::contextPixels();
     frame.width = RENDER_SIZE;
     frame.height = RENDER_SIZE;
     frame.rgba.resize(buffer.size());
@@ -53,7 +49,7 @@ bool renderFirstFrame(RgbaImage& frame)
     for (int y = 0; y < RENDER_SIZE; ++y) {
         std::copy_n(&buffer[row * (RENDER_SIZE - 1 - y)], row, &frame.rgba[row * y]);
     }
-    OSMesaDestroyContext(context);
+    offscreen::releaseContext();
     return true;
 }
 

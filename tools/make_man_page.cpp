@@ -7,12 +7,9 @@
 #include <span>
 #include <string>
 
-#include "scene/command_help.h"
 #include "scene/controls.h"
-
-#ifndef VASE_VERSION
-#define VASE_VERSION "unknown"
-#endif
+#include "shell/command_help.h"
+#include "shell/vase_version.h"
 
 namespace {
 
@@ -93,8 +90,8 @@ void writePage(std::FILE* out)
     std::fputs(".SS GLUT options\nGLUT takes these off the command line first.\n", out);
     options(out, glutOptions());
     std::fputs(".SH CONTROLS\n", out);
-    for (int i = 0; i < controlCount(); ++i) {
-        const ControlBinding& row = controlAt(i);
+    for (int i = 0; i < controlCount(programControls()); ++i) {
+        const ControlBinding& row = controlAt(programControls(), i);
         tagged(out, roff(row.input), row.effect);
     }
     std::fputs(

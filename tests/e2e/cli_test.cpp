@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
-#include "scene/command_help.h"
 #include "scene/controls.h"
+#include "shell/command_help.h"
+#include "shell/vase_version.h"
+#include "testkit/child_process.h"
 
 namespace {
 
@@ -91,8 +92,8 @@ TEST_P(HelpOption, PrintsEveryBindingAndExitsZero)
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_NE(run.out.find(PROGRAM_SYNOPSIS), std::string::npos) << run.out;
-    for (int i = 0; i < controlCount(); ++i) {
-        const ControlBinding& row = controlAt(i);
+    for (int i = 0; i < controlCount(programControls()); ++i) {
+        const ControlBinding& row = controlAt(programControls(), i);
         EXPECT_NE(run.out.find(row.input), std::string::npos) << row.input;
         EXPECT_NE(run.out.find(row.effect), std::string::npos) << row.effect;
     }

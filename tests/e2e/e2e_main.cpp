@@ -1,7 +1,7 @@
 // Runs the end-to-end tests inside their own X server.
 #include <gtest/gtest.h>
 
-#include "x_server.h"
+#include "testkit/x_server.h"
 
 int main(int argc, char** argv)
 {

@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "vase_bezier.h"
+#include "testkit/vase_bezier.h"
 #include "vase_session.h"
 
 namespace {

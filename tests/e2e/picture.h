@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "png_file.h"
+#include "testkit/png_file.h"
 
 struct Rgb {
     int r = 0;

@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "x11_capture.h"
+#include "testkit/x11_capture.h"
 
 namespace {
 

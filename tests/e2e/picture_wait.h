@@ -8,7 +8,7 @@
 #include <chrono>
 #include <functional>
 
-#include "png_file.h"
+#include "testkit/png_file.h"
 
 using PicturePredicate = std::function<bool(const RgbImage&)>;
 

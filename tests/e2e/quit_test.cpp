@@ -1,8 +1,8 @@
 // The program's two ways to end: Escape and the right-button menu.
 #include <X11/keysym.h>
 
+#include "testkit/x_server.h"
 #include "vase_session.h"
-#include "x_server.h"
 
 namespace {
 

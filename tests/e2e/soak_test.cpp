@@ -1,7 +1,7 @@
 // A long run of random input: the program stays alive, its memory stays
 // flat and it still answers a key at once, with one frame and no backlog.
+#include "testkit/x_server.h"
 #include "vase_session.h"
-#include "x_server.h"
 
 // After GoogleTest, through vase_session.h: Xlib's macros clash with it.
 #include <X11/extensions/XTest.h>

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "vase_bezier.h"
+#include "testkit/vase_bezier.h"
 
 namespace {
 

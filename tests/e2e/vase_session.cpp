@@ -14,8 +14,8 @@
 #include <sstream>
 #include <thread>
 
-#include "x11_capture.h"
-#include "x_server.h"
+#include "testkit/x11_capture.h"
+#include "testkit/x_server.h"
 
 namespace {
 

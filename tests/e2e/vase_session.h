@@ -12,12 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
 #include "picture.h"
 #include "picture_wait.h"
-#include "xtest_input.h"
+#include "scene/vase_window.h"
+#include "testkit/child_process.h"
+#include "testkit/xtest_input.h"
 
-constexpr const char* WINDOW_TITLE = "Vase par revolution avec texture";
+constexpr const char* WINDOW_TITLE = VASE_TITLE;
 constexpr const char* TEXTURE_NAME = "VentPrairie.raw";
 constexpr int WINDOW_SIZE = 300;
 constexpr int WINDOW_X = 50;

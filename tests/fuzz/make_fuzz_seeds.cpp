@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "picture_writer.h"
+#include "testkit/picture_writer.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "scene/picture_loader.h"
+#include "picture/picture_loader.h"
 
 namespace {
 

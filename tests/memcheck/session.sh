@@ -13,7 +13,6 @@ out_dir=$(realpath -m "$4")
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/lib/xvfb.sh"
 source "$root/scripts/lib/memcheck.sh"
-title="Vase par revolution avec texture"
 
 mkdir -p "$out_dir"
 work=$(mktemp -d)
@@ -34,7 +33,7 @@ vase_pid=$!
 
 # Start-up under valgrind takes a while; the first frame shows when it is done.
 for _ in $(seq 60); do
-  "$grab_window" "$title" "$out_dir/memcheck-first-frame.png" 5 2>/dev/null && break
+  "$grab_window" "$out_dir/memcheck-first-frame.png" 5 2>/dev/null && break
   if ! kill -0 "$vase_pid" 2>/dev/null; then
     echo "memcheck: the program ended before its first frame; see $log"
     cat "$log"

@@ -14,7 +14,6 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "$1" && pwd)
 source "$root/scripts/lib/xvfb.sh"
-title="Vase par revolution avec texture"
 
 work=$(mktemp -d)
 frames="$build/test-output/package"
@@ -74,7 +73,7 @@ first_frame() {
   local program=$1 folder=$2 output=$3
   (cd "$folder" && exec "$program") &
   vase_pid=$!
-  "$build/tools/grab_window" "$title" "$output" 30 || fail "no window from $program"
+  "$build/tools/grab_window" "$output" 30 || fail "no window from $program"
   kill "$vase_pid"
   wait "$vase_pid" 2>/dev/null || true
   vase_pid=

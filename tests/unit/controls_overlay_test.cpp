@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "glut_seam.h"
-#include "offscreen.h"
-#include "scene/controls_overlay.h"
+#include "scene/controls.h"
 #include "scene/vase_scene.h"
+#include "shell/controls_overlay.h"
+#include "testkit/glut_seam.h"
+#include "testkit/offscreen.h"
 #include "view/view_state.h"
 
 namespace {
@@ -150,7 +151,7 @@ TEST_F(ControlsOverlay, DrawingTheListRestoresEveryPieceOfStateItTouches)
     glPixelStorei(GL_UNPACK_ALIGNMENT, 8);
     glBlendFunc(GL_ONE, GL_ONE);
     const GlState before = readGlState();
-    drawControlsOverlay();
+    drawControlsOverlay(programControls());
     // As display does after it; OSMesa also crashes destroying a context
     // with glyphs still in its bitmap cache.
     glFinish();

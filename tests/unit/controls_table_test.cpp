@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "glut_seam.h"
 #include "scene/controls.h"
 #include "scene/vase_scene.h"
+#include "shell/controls_overlay.h"
+#include "testkit/glut_seam.h"
 #include "view/view_state.h"
 
 namespace {
@@ -64,11 +65,11 @@ std::vector<std::string> readmeControlRows()
 TEST(ControlsTable, ReadmeListsEveryRowInTheSameWordsAndOrder)
 {
     std::vector<std::string> table;
-    table.reserve(static_cast<std::size_t>(controlCount()));
-    for (int i = 0; i < controlCount(); ++i) {
-        std::string row = controlAt(i).input;
+    table.reserve(static_cast<std::size_t>(controlCount(programControls())));
+    for (int i = 0; i < controlCount(programControls()); ++i) {
+        std::string row = controlAt(programControls(), i).input;
         row += " | ";
-        row += controlAt(i).effect;
+        row += controlAt(programControls(), i).effect;
         table.push_back(row);
     }
     const std::vector<std::string> readme = readmeControlRows();
@@ -82,8 +83,8 @@ TEST(ControlsTable, ReadmeListsEveryRowInTheSameWordsAndOrder)
 TEST(ControlsTable, NamesExactlyTheKeysTheProgramAnswers)
 {
     std::set<int> named;
-    for (int i = 0; i < controlCount(); ++i) {
-        for (const char* key = controlAt(i).keys; *key != '\0'; ++key) {
+    for (int i = 0; i < controlCount(programControls()); ++i) {
+        for (const char* key = controlAt(programControls(), i).keys; *key != '\0'; ++key) {
             EXPECT_TRUE(named.insert(static_cast<unsigned char>(*key)).second)
                 << "key " << static_cast<int>(static_cast<unsigned char>(*key))
                 << " is named in two rows";
@@ -99,12 +100,14 @@ TEST(ControlsTable, NamesExactlyTheKeysTheProgramAnswers)
         glut_seam::reset();
         viewResetState();
         sceneResetState();
+        hideControlsOverlay();
         sceneKeyboard(static_cast<unsigned char>(key), 0, 0);
         if (glut_seam::redisplayRequests() != 0) {
             answered.insert(key);
         }
     }
     sceneResetState();
+    hideControlsOverlay();
     answered.insert(KEY_ESCAPE);
     EXPECT_EQ(answered, named);
 }

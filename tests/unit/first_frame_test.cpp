@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "glut_seam.h"
-#include "offscreen.h"
 #include "scene/vase_scene.h"
 #include "scene_outline.h"
+#include "testkit/glut_seam.h"
+#include "testkit/offscreen.h"
 #include "view/view_control.h"
 #include "view/view_state.h"
 

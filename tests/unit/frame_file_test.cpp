@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "glut_seam.h"
-#include "offscreen.h"
-#include "png_file.h"
-#include "scene/controls_overlay.h"
-#include "scene/frame_file.h"
 #include "scene/vase_scene.h"
+#include "shell/controls_overlay.h"
+#include "shell/frame_file.h"
+#include "testkit/glut_seam.h"
+#include "testkit/offscreen.h"
+#include "testkit/png_file.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ TEST_F(FrameFile, NeverOverwritesAnExistingFile)
     std::ofstream("vase-001.png") << "mine";
     fs::create_directory("vase-002.png");
     testing::internal::CaptureStdout();
-    EXPECT_TRUE(saveFrameFile());
+    EXPECT_TRUE(saveFrameFile(drawFrame));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "saved vase-003.png\n");
     std::ifstream mine("vase-001.png");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(mine), {}), "mine");
@@ -112,7 +112,7 @@ TEST_P(FrameFileFailure, SaysSoOnceAndLeavesNoFile)
     GetParam().arrange(folder_);
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(saveFrameFile());
+    EXPECT_FALSE(saveFrameFile(drawFrame));
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     GetParam().restore();
@@ -122,7 +122,7 @@ TEST_P(FrameFileFailure, SaysSoOnceAndLeavesNoFile)
     fs::current_path(folder_);
     EXPECT_FALSE(fs::exists(folder_ / "vase-001.png"));
     testing::internal::CaptureStdout();
-    EXPECT_TRUE(saveFrameFile());
+    EXPECT_TRUE(saveFrameFile(drawFrame));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "saved vase-001.png\n");
 }
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/picture_loader.h"
+#include "picture/picture_loader.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "offscreen.h"
-#include "scene/picture_loader.h"
+#include "picture/picture_loader.h"
+#include "testkit/offscreen.h"
 
 namespace {
 

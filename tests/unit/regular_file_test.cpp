@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "offscreen.h"
-#include "scene/regular_file.h"
-#include "special_files.h"
+#include "picture/regular_file.h"
+#include "testkit/offscreen.h"
+#include "testkit/special_files.h"
 
 namespace {
 

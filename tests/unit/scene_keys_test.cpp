@@ -4,8 +4,9 @@
 
 #include <string>
 
-#include "glut_seam.h"
 #include "scene/vase_scene.h"
+#include "shell/controls_overlay.h"
+#include "testkit/glut_seam.h"
 #include "view/view_state.h"
 
 namespace {
@@ -17,6 +18,7 @@ protected:
         glut_seam::reset();
         viewResetState();
         sceneResetState();
+        hideControlsOverlay();
     }
 
     // Presses a key through the program's keyboard callback.

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "offscreen.h"
-#include "vase_bezier.h"
+#include "testkit/offscreen.h"
+#include "testkit/vase_bezier.h"
 
 namespace scene_outline {
 

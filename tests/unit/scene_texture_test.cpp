@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "glut_seam.h"
-#include "offscreen.h"
 #include "scene/vase_scene.h"
 #include "scene_outline.h"
-#include "special_files.h"
+#include "testkit/glut_seam.h"
+#include "testkit/offscreen.h"
+#include "testkit/special_files.h"
 #include "view/view_state.h"
 
 namespace {

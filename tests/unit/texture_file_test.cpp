@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "offscreen.h"
-#include "scene/texture_file.h"
+#include "shell/texture_file.h"
+#include "testkit/offscreen.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <GL/glut.h>
 #include <gtest/gtest.h>
 
-#include "glut_seam.h"
-#include "offscreen.h"
+#include "testkit/glut_seam.h"
+#include "testkit/offscreen.h"
 #include "view/view_control.h"
 #include "view/view_state.h"
 

@@ -12,8 +12,8 @@
 #include <ostream>
 #include <string>
 
-#include "glut_seam.h"
-#include "offscreen.h"
+#include "testkit/glut_seam.h"
+#include "testkit/offscreen.h"
 #include "view/view_control.h"
 #include "view/view_state.h"
 #include "view_fixture.h"

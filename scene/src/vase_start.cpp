@@ -1,0 +1,25 @@
+#include <GL/gl.h>
+
+#include "scene/vase_scene.h"
+#include "scene/vase_window.h"
+#include "view/view_control.h"
+
+// The picture decoder keeps its own idea of the texture's size, so that it
+// needs nothing of the scene; here is where the two must agree.
+static_assert(PICTURE_TEXTURE_SIZE == TEXTURE_SIZE);
+static_assert(PICTURE_TEXTURE_BYTES == TEXTURE_BYTES);
+
+void startVase(const PictureTexels* picture)
+{
+    if (picture != nullptr) {
+        initSceneWithTexels(*picture);
+    } else {
+        initScene();
+    }
+    viewCreateQuitMenu();
+    const ViewVolume& volume = VASE_VIEW_VOLUME;
+    viewSetVolume(static_cast<float>(volume.left), static_cast<float>(volume.right),
+                  static_cast<float>(volume.bottom), static_cast<float>(volume.top),
+                  static_cast<float>(volume.nearPlane), static_cast<float>(volume.farPlane));
+    viewSetPanFactor(VASE_PAN_FACTOR);
+}

@@ -1,0 +1,116 @@
+// The screenshot key's file: the first free name, opened exclusively so that
+// no file is ever overwritten, written with libpng, removed again if any
+// step fails.
+#include "shell/frame_file.h"
+
+#include <GL/gl.h>
+#include <fcntl.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int LAST_NUMBER = 9999;
+constexpr int CHANNELS = 3;
+constexpr mode_t FILE_MODE = 0644;
+
+using FileName = std::array<char, 32>;
+
+struct FramePixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;  // bottom row first, as OpenGL reads them
+};
+
+// The frame as the window shows it without the list, read from the back
+// buffer before anything swaps it.
+FramePixels readFrame(void (*drawFrame)())
+{
+    drawFrame();
+    std::array<GLint, 4> viewport = {};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    FramePixels frame;
+    frame.width = viewport[2];
+    frame.height = viewport[3];
+    frame.rgb.resize(static_cast<std::size_t>(frame.width) * frame.height * CHANNELS);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(viewport[0], viewport[1], frame.width, frame.height, GL_RGB, GL_UNSIGNED_BYTE,
+                 frame.rgb.data());
+    glPopClientAttrib();
+    return frame;
+}
+
+// Creates the first vase-NNN.png that does not exist yet. Returns its
+// descriptor, or -1 with errno set and `name` holding the name that failed.
+int createFreeFile(FileName& name)
+{
+    for (int number = 1; number <= LAST_NUMBER; ++number) {
+        std::snprintf(name.data(), name.size(), "vase-%03d.png", number);
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg,hicpp-vararg): POSIX open
+        const int fd = open(name.data(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, FILE_MODE);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    std::snprintf(name.data(), name.size(), "vase-%03d.png", LAST_NUMBER);
+    errno = EEXIST;
+    return -1;
+}
+
+// Writes the frame as an 8-bit RGB PNG and closes the descriptor; true when
+// every byte reached the file.
+bool writePng(int fd, const FramePixels& frame)
+{
+    std::FILE* const file = fdopen(fd, "wb");
+    if (file == nullptr) {
+        close(fd);
+        return false;
+    }
+    png_image png = {};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(frame.width);
+    png.height = static_cast<png_uint_32>(frame.height);
+    png.format = PNG_FORMAT_RGB;
+    const auto stride = static_cast<png_int_32>(frame.width * CHANNELS);
+    // A negative stride: the buffer holds the bottom row first.
+    const bool written =
+        png_image_write_to_stdio(&png, file, 0, frame.rgb.data(), -stride, nullptr) != 0;
+    png_image_free(&png);
+    const bool flushed = std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+    const int savedErrno = errno;
+    const bool closed = std::fclose(file) == 0;
+    errno = savedErrno;
+    return written && flushed && closed;
+}
+
+}  // namespace
+
+bool saveFrameFile(void (*drawFrame)())
+{
+    const FramePixels frame = readFrame(drawFrame);
+    FileName name = {};
+    const int fd = createFreeFile(name);
+    if (fd < 0) {
+        std::fprintf(stderr, "vase: cannot save %s: %s\n", name.data(), std::strerror(errno));
+        return false;
+    }
+    errno = 0;
+    if (!writePng(fd, frame)) {
+        const int cause = errno;
+        unlink(name.data());
+        std::fprintf(stderr, "vase: cannot save %s: %s\n", name.data(),
+                     cause != 0 ? std::strerror(cause) : "the PNG could not be written");
+        return false;
+    }
+    std::printf("saved %s\n", name.data());
+    std::fflush(stdout);
+    return true;
+}

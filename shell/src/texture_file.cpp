@@ -1,0 +1,91 @@
+// The default texture's place: the working directory first, then the share
+// folder of an installed program.
+#include "shell/texture_file.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "picture/regular_file.h"
+
+namespace {
+
+constexpr const char* SHARE_FOLDER = "/../share/vase/";
+
+// The installed copy's path that textureFileToRead may hand out: it has to
+// outlive the call.
+FilePath installedPath = {};
+
+// Opens and closes `path`, keeping only what openRegularFile says of it.
+RegularFileStatus probe(const char* path)
+{
+    RegularFileStatus status = REGULAR_FILE_MISSING;
+    std::FILE* const file = openRegularFile(path, status);
+    if (file != nullptr) {
+        std::fclose(file);
+    }
+    return status;
+}
+
+// A FIFO, a device or a folder under the texture's name is no texture: it
+// counts as missing. A regular file that cannot be read still counts as there.
+bool isPresent(RegularFileStatus status)
+{
+    return status == REGULAR_FILE_OPENED || status == REGULAR_FILE_UNREADABLE;
+}
+
+}  // namespace
+
+// The executable's own name is dropped; its folder is kept as it is, and
+// "/.." climbs out of it, which the kernel resolves on the real folders.
+bool installedTexturePath(const char* executable, const char* fileName, FilePath& path)
+{
+    path[0] = '\0';
+    const char* const lastSlash = std::strrchr(executable, '/');
+    if (lastSlash == nullptr) {
+        return false;
+    }
+    const int folderLength = static_cast<int>(lastSlash - executable);
+    const int written = std::snprintf(path.data(), path.size(), "%.*s%s%s", folderLength,
+                                      executable, SHARE_FOLDER, fileName);
+    if (written < 0 || static_cast<std::size_t>(written) >= path.size()) {
+        path[0] = '\0';
+        return false;
+    }
+    return true;
+}
+
+// readlink() does not terminate what it writes, and a result that fills the
+// whole buffer may have been cut short.
+bool currentExecutablePath(FilePath& path)
+{
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) {
+        path[0] = '\0';
+        return false;
+    }
+    path[static_cast<std::size_t>(length)] = '\0';
+    return true;
+}
+
+const char* chooseTextureFile(const char* localName, const char* installed)
+{
+    if (isPresent(probe(localName))) {
+        return localName;
+    }
+    if (installed != nullptr && installed[0] != '\0' && probe(installed) == REGULAR_FILE_OPENED) {
+        return installed;
+    }
+    return localName;
+}
+
+const char* textureFileToRead(const char* localName)
+{
+    FilePath executable = {};
+    if (!currentExecutablePath(executable) ||
+        !installedTexturePath(executable.data(), localName, installedPath)) {
+        return localName;
+    }
+    return chooseTextureFile(localName, installedPath.data());
+}

@@ -1,0 +1,79 @@
+// Real Mesa OpenGL drawing into memory (OSMesa), and the pixel probes the
+// rendering tests use.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "scene/vase_scene.h"
+#include "scene/vase_window.h"
+#include "testkit/png_file.h"
+
+namespace offscreen {
+
+constexpr int WINDOW_SIZE = VASE_WINDOW.width;
+static_assert(VASE_WINDOW.width == VASE_WINDOW.height);
+
+// The name the program opens its texture under, in its working directory,
+// and the size of a whole file: 256 x 256 red, green, blue triples.
+constexpr const char* TEXTURE_FILE_NAME = "VentPrairie.raw";
+constexpr std::size_t TEXTURE_FILE_BYTES = std::size_t{256} * 256 * 3;
+
+// A fresh GL context of the given size with a depth buffer, current until
+// the next call or release(). Every call starts from OpenGL's default state.
+void createContext(int width = WINDOW_SIZE, int height = WINDOW_SIZE);
+void release();
+
+// The start-up the program runs after its window exists, with the texture
+// file given as raw bytes (nullptr: no file). Resets the view and scene
+// state first, and leaves the model-view matrix at the identity.
+void startProgram(const std::vector<std::uint8_t>* textureFile, int width = WINDOW_SIZE,
+                  int height = WINDOW_SIZE);
+
+// The same start-up in a working folder that `prepare` fills first, for
+// texture files that plain bytes cannot describe (a folder of that name, say).
+using PrepareFolder = std::function<void(const std::filesystem::path& folder)>;
+void startProgramIn(const PrepareFolder& prepare, int width = WINDOW_SIZE,
+                    int height = WINDOW_SIZE);
+
+// The start-up the program runs with a picture named on its command line:
+// the decoded texels in place of the raw file.
+void startProgramWithTexels(const std::array<std::uint8_t, TEXTURE_BYTES>& texels,
+                            int width = WINDOW_SIZE, int height = WINDOW_SIZE);
+
+struct Rgb {
+    int r;
+    int g;
+    int b;
+};
+
+// A texture file's bytes: one colour throughout.
+std::vector<std::uint8_t> uniformTextureFile(const Rgb& colour);
+
+// The frame as it is now, top row first, as the window would show it.
+RgbImage readFrame();
+
+Rgb pixelAt(const RgbImage& image, int x, int y);
+bool near(const Rgb& a, const Rgb& b, int tolerance);
+std::string describe(const Rgb& colour);
+
+// Probes one pixel (x from the left, y from the top): on a miss the result
+// names the position and both colours, and the frame is saved as
+// `failureName`.png.
+::testing::AssertionResult pixelNear(const RgbImage& image, int x, int y, const Rgb& expected,
+                                     int tolerance, const std::string& failureName);
+
+// Saves the frame under the build tree's test-output folder and returns the path.
+std::string saveFailure(const RgbImage& image, const std::string& name);
+
+// A new empty folder under the system's temporary folder.
+std::string makeTempDir();
+
+}  // namespace offscreen

@@ -1,0 +1,161 @@
+#include "testkit/child_process.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+// Points `target` at `path`, opened for writing (or /dev/null). Runs in the
+// forked child, so it sticks to async-signal-safe calls.
+bool redirect(int target, const char* path)
+{
+    const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    const bool ok = dup2(fd, target) >= 0;
+    close(fd);
+    return ok;
+}
+
+// The forked side: ties its life to the parent, sets up its descriptors and
+// directory, and becomes the program. Never returns.
+[[noreturn]] void becomeChild(pid_t parent, char* const* argv, const ChildOptions& options,
+                              const char* stdoutPath, const char* stderrPath)
+{
+    // The X server and the program must not outlive a test process that
+    // crashes or is killed by CTest's timeout.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) {
+        _exit(127);
+    }
+    if (options.inheritedFd >= 0) {
+        const int flags = fcntl(options.inheritedFd, F_GETFD);
+        fcntl(options.inheritedFd, F_SETFD, flags & ~FD_CLOEXEC);
+    }
+    if (!options.workDir.empty() && chdir(options.workDir.c_str()) != 0) {
+        _exit(127);
+    }
+    const int input = open("/dev/null", O_RDONLY);
+    if (input >= 0) {
+        dup2(input, STDIN_FILENO);
+        close(input);
+    }
+    if (!redirect(STDOUT_FILENO, stdoutPath) || !redirect(STDERR_FILENO, stderrPath)) {
+        _exit(127);
+    }
+    execvp(argv[0], argv);
+    _exit(127);
+}
+
+}  // namespace
+
+bool startChild(ChildProcess& child, const std::vector<std::string>& argv,
+                const ChildOptions& options)
+{
+    if (argv.empty()) {
+        return false;
+    }
+    // Everything the child needs is prepared before the fork.
+    std::vector<std::string> args = argv;
+    std::vector<char*> pointers;
+    pointers.reserve(args.size() + 1);
+    std::transform(args.begin(), args.end(), std::back_inserter(pointers),
+                   [](std::string& arg) { return arg.data(); });
+    pointers.push_back(nullptr);
+    const std::string out = options.stdoutPath.empty() ? "/dev/null" : options.stdoutPath;
+    const std::string err = options.stderrPath.empty() ? "/dev/null" : options.stderrPath;
+
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid < 0) {
+        return false;
+    }
+    if (pid == 0) {
+        becomeChild(parent, pointers.data(), options, out.c_str(), err.c_str());
+    }
+    child = ChildProcess{};
+    child.pid = pid;
+    return true;
+}
+
+bool isRunning(ChildProcess& child)
+{
+    if (child.pid <= 0 || child.exited) {
+        return false;
+    }
+    int status = 0;
+    const pid_t reaped = waitpid(child.pid, &status, WNOHANG);
+    if (reaped == child.pid) {
+        child.exited = true;
+        child.status = status;
+        return false;
+    }
+    return reaped == 0;
+}
+
+bool waitForExit(ChildProcess& child, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (isRunning(child)) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return child.exited;
+}
+
+void stopChild(ChildProcess& child, int signal, std::chrono::milliseconds grace)
+{
+    if (!isRunning(child)) {
+        return;
+    }
+    kill(child.pid, signal);
+    if (!waitForExit(child, grace)) {
+        kill(child.pid, SIGKILL);
+        int status = 0;
+        if (waitpid(child.pid, &status, 0) == child.pid) {
+            child.exited = true;
+            child.status = status;
+        }
+    }
+}
+
+long residentKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            std::istringstream fields(line.substr(6));
+            long kib = -1;
+            fields >> kib;
+            return kib;
+        }
+    }
+    return -1;
+}
+
+std::string describeExit(const ChildProcess& child)
+{
+    if (!child.exited) {
+        return "still running";
+    }
+    if (WIFEXITED(child.status)) {
+        return "exit status " + std::to_string(WEXITSTATUS(child.status));
+    }
+    if (WIFSIGNALED(child.status)) {
+        return "killed by signal " + std::to_string(WTERMSIG(child.status));
+    }
+    return "wait status " + std::to_string(child.status);
+}

@@ -1,0 +1,166 @@
+#include "testkit/offscreen.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "scene/vase_scene.h"
+#include "scene/vase_window.h"
+#include "shell/controls_overlay.h"
+#include "testkit/glut_seam.h"
+#include "testkit/offscreen_context.h"
+#include "view/view_state.h"
+
+namespace offscreen {
+
+namespace {
+
+// Runs the scene's one-time set-up in a folder prepared to hold the test's texture.
+void initSceneIn(const PrepareFolder& prepare)
+{
+    const std::filesystem::path folder = makeTempDir();
+    prepare(folder);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    startVase(nullptr);
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+
+void createContext(int width, int height)
+{
+    if (!openContext(width, height)) {
+        std::fprintf(stderr, "offscreen: no OSMesa context\n");
+        std::abort();
+    }
+}
+
+void release() { releaseContext(); }
+
+void startProgram(const std::vector<std::uint8_t>* textureFile, int width, int height)
+{
+    startProgramIn(
+        [textureFile](const std::filesystem::path& folder) {
+            if (textureFile != nullptr) {
+                std::ofstream out(folder / TEXTURE_FILE_NAME, std::ios::binary);
+                out.write(reinterpret_cast<const char*>(textureFile->data()),
+                          static_cast<std::streamsize>(textureFile->size()));
+            }
+        },
+        width, height);
+}
+
+namespace {
+
+// main's start-up around the scene's own set-up, which `initialise` runs.
+void startWith(const std::function<void()>& initialise, int width, int height)
+{
+    createContext(width, height);
+    glut_seam::reset();
+    glut_seam::setWindowSize(width, height);
+    viewResetState();
+    sceneResetState();
+    hideControlsOverlay();
+    initialise();
+    viewReshape(width, height);
+}
+
+}  // namespace
+
+void startProgramIn(const PrepareFolder& prepare, int width, int height)
+{
+    startWith([&prepare] { initSceneIn(prepare); }, width, height);
+}
+
+void startProgramWithTexels(const std::array<std::uint8_t, TEXTURE_BYTES>& texels, int width,
+                            int height)
+{
+    startWith([&texels] { startVase(&texels); }, width, height);
+}
+
+std::vector<std::uint8_t> uniformTextureFile(const Rgb& colour)
+{
+    std::vector<std::uint8_t> bytes(TEXTURE_FILE_BYTES);
+    for (std::size_t at = 0; at < bytes.size(); at += 3) {
+        bytes[at] = static_cast<std::uint8_t>(colour.r);
+        bytes[at + 1] = static_cast<std::uint8_t>(colour.g);
+        bytes[at + 2] = static_cast<std::uint8_t>(colour.b);
+    }
+    return bytes;
+}
+
+RgbImage readFrame()
+{
+    glFinish();
+    RgbImage image;
+    image.width = contextWidth();
+    image.height = contextHeight();
+    std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(contextWidth()) * contextHeight() *
+                                       3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, contextWidth(), contextHeight(), GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+    image.rgb.resize(bottomUp.size());
+    const std::size_t row = static_cast<std::size_t>(contextWidth()) * 3;
+    for (int y = 0; y < contextHeight(); ++y) {
+        std::copy_n(&bottomUp[row * (contextHeight() - 1 - y)], row, &image.rgb[row * y]);
+    }
+    return image;
+}
+
+Rgb pixelAt(const RgbImage& image, int x, int y)
+{
+    const std::size_t at = (static_cast<std::size_t>(y) * image.width + x) * 3;
+    return {image.rgb[at], image.rgb[at + 1], image.rgb[at + 2]};
+}
+
+bool near(const Rgb& a, const Rgb& b, int tolerance)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+std::string describe(const Rgb& colour)
+{
+    return "(" + std::to_string(colour.r) + ", " + std::to_string(colour.g) + ", " +
+           std::to_string(colour.b) + ")";
+}
+
+::testing::AssertionResult pixelNear(const RgbImage& image, int x, int y, const Rgb& expected,
+                                     int tolerance, const std::string& failureName)
+{
+    const Rgb seen = pixelAt(image, x, y);
+    if (near(seen, expected, tolerance)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "at (" << x << ", " << y << ") expected " << describe(expected) << " within "
+           << tolerance << ", saw " << describe(seen) << "; frame in "
+           << saveFailure(image, failureName);
+}
+
+std::string saveFailure(const RgbImage& image, const std::string& name)
+{
+    const std::filesystem::path folder = std::filesystem::path(TEST_OUTPUT_DIR);
+    std::filesystem::create_directories(folder);
+    std::string path = (folder / (name + ".png")).string();
+    writePng(path, image);
+    return path;
+}
+
+std::string makeTempDir()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "vase-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        std::perror("mkdtemp");
+        std::abort();
+    }
+    return pattern;
+}
+
+}  // namespace offscreen

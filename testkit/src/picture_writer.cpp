@@ -1,0 +1,242 @@
+#include "testkit/picture_writer.h"
+
+// jpeglib.h needs FILE and size_t declared before it.
+#include <cstdio>
+#include <cstdlib>
+
+#include <jpeglib.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+// A cheap integer hash: the grain that no codec predicts.
+std::uint32_t grain(int x, int y)
+{
+    std::uint32_t h =
+        static_cast<std::uint32_t>(x) * 374761393U + static_cast<std::uint32_t>(y) * 668265263U;
+    h = (h ^ (h >> 13U)) * 1274126177U;
+    return h ^ (h >> 16U);
+}
+
+std::uint8_t clampByte(double value)
+{
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0, 255.0));
+}
+
+std::uint8_t greyOf(const std::array<std::uint8_t, 3>& rgb)
+{
+    return static_cast<std::uint8_t>((77 * rgb[0] + 150 * rgb[1] + 29 * rgb[2]) >> 8);
+}
+
+// Libraries' errors in a tool: say it and stop.
+[[noreturn]] void pngFailed(png_structp /*png*/, png_const_charp message)
+{
+    std::fprintf(stderr, "picture_writer: libpng: %s\n", message);
+    std::exit(1);
+}
+
+void pngWarned(png_structp /*png*/, png_const_charp /*message*/) {}
+
+int paletteSize(const PngLayout& layout) { return std::min(1 << layout.bitDepth, 256); }
+
+void writePalette(png_structp png, png_infop info, const PngLayout& layout)
+{
+    const int entries = paletteSize(layout);
+    std::vector<png_color> palette(static_cast<std::size_t>(entries));
+    std::vector<png_byte> alpha(palette.size());
+    for (int i = 0; i < entries; ++i) {
+        const int level = entries > 1 ? i * 255 / (entries - 1) : 0;
+        palette[static_cast<std::size_t>(i)] = {static_cast<png_byte>(level),
+                                                static_cast<png_byte>(255 - level),
+                                                static_cast<png_byte>((i * 97) & 0xFF)};
+        alpha[static_cast<std::size_t>(i)] = static_cast<png_byte>(255 - level / 2);
+    }
+    png_set_PLTE(png, info, palette.data(), entries);
+    if (layout.transparent) {
+        png_set_tRNS(png, info, alpha.data(), entries, nullptr);
+    }
+}
+
+// Appends one sample of `bitDepth` bits (given at 8 bits) to a row of
+// unpacked samples: libpng packs the small depths itself (png_set_packing).
+void pushSample(std::vector<png_byte>& row, int bitDepth, std::uint8_t value, int x)
+{
+    if (bitDepth == 16) {
+        row.push_back(value);
+        row.push_back(static_cast<png_byte>((value ^ x) & 0xFF));
+    } else {
+        row.push_back(static_cast<png_byte>(value >> (8 - bitDepth)));
+    }
+}
+
+void fillPngRow(const PngLayout& layout, PictureContent content, int y, std::vector<png_byte>& row)
+{
+    row.clear();
+    const bool colour = (layout.colourType & PNG_COLOR_MASK_COLOR) != 0;
+    const bool alpha = (layout.colourType & PNG_COLOR_MASK_ALPHA) != 0;
+    for (int x = 0; x < layout.width; ++x) {
+        const std::array<std::uint8_t, 3> rgb =
+            pictureColour(content, x, y, layout.width, layout.height);
+        if (layout.colourType == PNG_COLOR_TYPE_PALETTE) {
+            row.push_back(static_cast<png_byte>(greyOf(rgb) >> (8 - layout.bitDepth)));
+            continue;
+        }
+        if (colour) {
+            for (const std::uint8_t channel : rgb) {
+                pushSample(row, layout.bitDepth, channel, x);
+            }
+        } else {
+            pushSample(row, layout.bitDepth, greyOf(rgb), x);
+        }
+        if (alpha) {
+            pushSample(row, layout.bitDepth, static_cast<std::uint8_t>(x * 255 / layout.width), x);
+        }
+    }
+}
+
+int jpegComponents(JpegModel model) { return model == JPEG_GREY ? 1 : model == JPEG_CMYK ? 4 : 3; }
+
+void fillJpegRow(const JpegLayout& layout, PictureContent content, int y, std::vector<JSAMPLE>& row)
+{
+    row.clear();
+    for (int x = 0; x < layout.width; ++x) {
+        const std::array<std::uint8_t, 3> rgb =
+            pictureColour(content, x, y, layout.width, layout.height);
+        switch (layout.model) {
+        case JPEG_GREY: row.push_back(greyOf(rgb)); break;
+        case JPEG_CMYK: {
+            // Adobe writes CMYK inverted: 255 is no ink.
+            const std::uint8_t black = std::min({rgb[0], rgb[1], rgb[2]});
+            row.push_back(static_cast<JSAMPLE>(255 - (black - rgb[0]) / 2));
+            row.push_back(static_cast<JSAMPLE>(255 - (black - rgb[1]) / 2));
+            row.push_back(static_cast<JSAMPLE>(255 - (black - rgb[2]) / 2));
+            row.push_back(black);
+            break;
+        }
+        case JPEG_COLOUR: row.insert(row.end(), rgb.begin(), rgb.end()); break;
+        }
+    }
+}
+
+void setJpegLayout(jpeg_compress_struct& jpeg, const JpegLayout& layout)
+{
+    jpeg.image_width = static_cast<JDIMENSION>(layout.width);
+    jpeg.image_height = static_cast<JDIMENSION>(layout.height);
+    jpeg.input_components = jpegComponents(layout.model);
+    jpeg.in_color_space = layout.model == JPEG_GREY   ? JCS_GRAYSCALE
+                          : layout.model == JPEG_CMYK ? JCS_CMYK
+                                                      : JCS_RGB;
+    jpeg_set_defaults(&jpeg);
+    jpeg_set_quality(&jpeg, layout.quality, TRUE);
+    if (layout.model == JPEG_CMYK) {
+        jpeg_set_colorspace(&jpeg, JCS_YCCK);
+    }
+    if (layout.fullChroma && layout.model != JPEG_GREY) {
+        jpeg.comp_info[0].h_samp_factor = 1;
+        jpeg.comp_info[0].v_samp_factor = 1;
+    }
+    if (layout.progressive) {
+        jpeg_simple_progression(&jpeg);
+    }
+    jpeg.arith_code = layout.arithmetic ? TRUE : FALSE;
+    jpeg.optimize_coding = layout.arithmetic ? FALSE : TRUE;
+    jpeg.restart_in_rows = layout.restartRows;
+}
+
+}  // namespace
+
+// Gradient: ramps in x and y over a coarse checker. Detail: rings about the
+// centre, slanted stripes and per-pixel grain, for codecs with work to do.
+std::array<std::uint8_t, 3> pictureColour(PictureContent content, int x, int y, int width,
+                                          int height)
+{
+    const int w = std::max(width - 1, 1);
+    const int h = std::max(height - 1, 1);
+    if (content == CONTENT_GRADIENT) {
+        const bool dark = ((x / 8) + (y / 8)) % 2 == 0;
+        return {static_cast<std::uint8_t>(x * 255 / w), static_cast<std::uint8_t>(y * 255 / h),
+                static_cast<std::uint8_t>(dark ? 60 : 200)};
+    }
+    const double dx = (x - width / 2.0) / width;
+    const double dy = (y - height / 2.0) / width;
+    const double rings = std::sin(std::sqrt(dx * dx + dy * dy) * 2.0 * PI * 40.0);
+    const double stripes = std::sin((x + 0.3 * y) * 2.0 * PI / 23.0);
+    const std::uint32_t noise = grain(x, y);
+    const double fine = static_cast<double>(noise & 0x3FU) - 32.0;
+    return {clampByte(128.0 + 80.0 * rings + fine), clampByte(128.0 + 70.0 * stripes - fine),
+            clampByte(255.0 * x / w * 0.6 + 255.0 * y / h * 0.4 +
+                      static_cast<double>((noise >> 8U) & 0x1FU) - 16.0)};
+}
+
+// libpng's full writer, so that every colour type, depth and interlace can
+// be chosen; rows are made one at a time (Adam7 needs them all, in order,
+// once per pass).
+bool writePngPicture(const char* path, const PngLayout& layout, PictureContent content)
+{
+    std::FILE* const file = std::fopen(path, "wb");
+    if (file == nullptr) {
+        std::perror(path);
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFailed, pngWarned);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(layout.width),
+                 static_cast<png_uint_32>(layout.height), layout.bitDepth, layout.colourType,
+                 layout.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (layout.colourType == PNG_COLOR_TYPE_PALETTE) {
+        writePalette(png, info, layout);
+    } else if (layout.transparent && layout.colourType == PNG_COLOR_TYPE_GRAY) {
+        png_color_16 key{};
+        key.gray = 1;
+        png_set_tRNS(png, info, nullptr, 0, &key);
+    }
+    png_write_info(png, info);
+    if (layout.bitDepth < 8) {
+        png_set_packing(png);
+    }
+    const int passes = png_set_interlace_handling(png);
+    std::vector<png_byte> row;
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < layout.height; ++y) {
+            fillPngRow(layout, content, y, row);
+            png_write_row(png, row.data());
+        }
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0;
+}
+
+// libjpeg's writer; its own error handler prints the fault and exits.
+bool writeJpegPicture(const char* path, const JpegLayout& layout, PictureContent content)
+{
+    std::FILE* const file = std::fopen(path, "wb");
+    if (file == nullptr) {
+        std::perror(path);
+        return false;
+    }
+    jpeg_compress_struct jpeg{};
+    jpeg_error_mgr errors{};
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&jpeg);
+    jpeg_stdio_dest(&jpeg, file);
+    setJpegLayout(jpeg, layout);
+    jpeg_start_compress(&jpeg, TRUE);
+    std::vector<JSAMPLE> row;
+    while (jpeg.next_scanline < jpeg.image_height) {
+        fillJpegRow(layout, content, static_cast<int>(jpeg.next_scanline), row);
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&jpeg, rows, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    jpeg_destroy_compress(&jpeg);
+    return std::fclose(file) == 0;
+}

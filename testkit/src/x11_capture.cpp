@@ -1,0 +1,94 @@
+#include "testkit/x11_capture.h"
+
+#include <X11/Xutil.h>
+
+#include <cstring>
+
+namespace {
+
+bool hasTitle(Display* display, Window window, const char* title)
+{
+    char* name = nullptr;
+    if (XFetchName(display, window, &name) == 0 || name == nullptr) {
+        return false;
+    }
+    const bool same = std::strcmp(name, title) == 0;
+    XFree(name);
+    return same;
+}
+
+Window findBelow(Display* display, Window parent, const char* title, int depth)
+{
+    Window root = None;
+    Window ignored = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, parent, &root, &ignored, &children, &count) == 0) {
+        return None;
+    }
+    Window found = None;
+    for (unsigned int i = 0; i < count && found == None; ++i) {
+        if (hasTitle(display, children[i], title)) {
+            found = children[i];
+        } else if (depth > 0) {
+            found = findBelow(display, children[i], title, depth - 1);
+        }
+    }
+    if (children != nullptr) {
+        XFree(children);
+    }
+    return found;
+}
+
+// Keeps X errors about windows that vanish between query and use from
+// ending the process.
+int ignoreXError(Display* /*display*/, XErrorEvent* /*event*/) { return 0; }
+
+}  // namespace
+
+Window findWindowByTitle(Display* display, const char* title)
+{
+    constexpr int WINDOW_MANAGER_DEPTH = 3;
+    return findBelow(display, DefaultRootWindow(display), title, WINDOW_MANAGER_DEPTH);
+}
+
+bool captureWindow(Display* display, Window window, RgbImage& image)
+{
+    XErrorHandler const previous = XSetErrorHandler(ignoreXError);
+    XWindowAttributes attributes{};
+    XImage* shot = nullptr;
+    if (XGetWindowAttributes(display, window, &attributes) != 0 &&
+        attributes.map_state == IsViewable) {
+        shot = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                         static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    }
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    if (shot == nullptr) {
+        return false;
+    }
+    image.width = shot->width;
+    image.height = shot->height;
+    image.rgb.resize(static_cast<std::size_t>(image.width) * image.height * 3);
+    std::size_t at = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const unsigned long pixel = XGetPixel(shot, x, y);
+            image.rgb[at++] = static_cast<std::uint8_t>((pixel & shot->red_mask) >> 16U);
+            image.rgb[at++] = static_cast<std::uint8_t>((pixel & shot->green_mask) >> 8U);
+            image.rgb[at++] = static_cast<std::uint8_t>(pixel & shot->blue_mask);
+        }
+    }
+    XDestroyImage(shot);
+    return true;
+}
+
+bool hasContent(const RgbImage& image)
+{
+    for (std::size_t i = 3; i + 2 < image.rgb.size(); i += 3) {
+        if (std::memcmp(&image.rgb[i], image.rgb.data(), 3) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
