@@ -1,7 +1,8 @@
 // The same window showing only the clear colour: the floor under any first
 // frame, printed for scale next to the viewer and the minimal program.
 #include <GL/glut.h>
-#include "scene/vase_window.h"
+
+#include "baseline_window.h"
 
 namespace {
 
@@ -15,11 +16,7 @@ void display()
 
 int main(int argc, char** argv)
 {
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(300, 300);
-    glutInitWindowPosition(50, 50);
-    glutCreateWindow(VASE_TITLE);
+    openBaselineWindow(argc, argv);
     glClearColor(0.5F, 0.5F, 0.5F, 1.0F);
     glutDisplayFunc(display);
     glutMainLoop();

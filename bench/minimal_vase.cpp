@@ -1,6 +1,6 @@
 // The least code that opens the viewer's window and draws its first frame:
-// the same GL state, the same four evaluator patches at 20 x 20, and nothing
-// else. The yardstick for the viewer's start-up time and memory.
+// the same GL state, the same four evaluator patches at 20 x 20 from the
+// vase's own profile, and nothing else. The yardstick for the viewer's start-up time and memory.
 //
 // Usage: minimal_vase [--quit-menu]   (the option adds the viewer's one-entry
 // right-button menu, to tell its cost apart from the rest)
@@ -11,6 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+
+#include "baseline_window.h"
+#include "scene/vase_scene.h"
 #include "scene/vase_window.h"
 
 namespace {
@@ -18,29 +21,15 @@ namespace {
 constexpr GLsizei TEXTURE_SIZE = 256;
 constexpr std::size_t SIDE = TEXTURE_SIZE;
 constexpr int STEPS = 20;
-constexpr float HANDLE = 0.55F;
-
-constexpr std::array<std::array<float, 2>, 10> PROFILE = {{
-    {0.0F, -5.0F},
-    {5.0F, -5.0F},
-    {4.5F, -4.0F},
-    {2.0F, -2.0F},
-    {1.5F, 0.0F},
-    {0.2F, 1.0F},
-    {0.2F, 2.0F},
-    {1.5F, 4.0F},
-    {1.5F, 5.0F},
-    {0.5F, 5.0F},
-}};
 
 // One quarter's net: each profile row is a cubic arc from +X to +Z.
 constexpr std::array<float, 120> makeNet()
 {
     std::array<float, 120> net{};
-    for (std::size_t row = 0; row < PROFILE.size(); ++row) {
-        const float r = PROFILE[row][0];
-        const float y = PROFILE[row][1];
-        const float a = r * HANDLE;
+    for (std::size_t row = 0; row < vaseProfile.size(); ++row) {
+        const float r = vaseProfile[row].radius;
+        const float y = vaseProfile[row].height;
+        const float a = r * ARC_HANDLE;
         const std::array<float, 12> points = {r, y, 0.0F, r, y, a, a, y, r, 0.0F, y, r};
         for (std::size_t k = 0; k < points.size(); ++k) {
             net[row * points.size() + k] = points[k];
@@ -111,7 +100,8 @@ void reshape(int width, int height)
     glViewport(0, 0, width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(-7.0, 7.0, -7.0, 7.0, -500.0, 500.0);
+    const ViewVolume& v = VASE_VIEW_VOLUME;
+    glOrtho(v.left, v.right, v.bottom, v.top, v.nearPlane, v.farPlane);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 }
@@ -138,11 +128,7 @@ void quit(int /*entry*/) { std::exit(0); }
 
 int main(int argc, char** argv)
 {
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(300, 300);
-    glutInitWindowPosition(50, 50);
-    glutCreateWindow(VASE_TITLE);
+    openBaselineWindow(argc, argv);
     initState();
     if (argc > 1 && std::strcmp(argv[1], "--quit-menu") == 0) {
         glutCreateMenu(quit);

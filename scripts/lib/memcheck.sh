@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the memcheck scripts: the valgrind options both runs share.
 # Needs $root, the project folder.
 memcheck_options=(

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that need a private X server.
 
 # Starts Xvfb on a free display number, exports DISPLAY and sets xvfb_pid.

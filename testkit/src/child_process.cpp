@@ -1,5 +1,7 @@
 #include "testkit/child_process.h"
 
+#include "testkit/unprivileged.h"
+
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -30,7 +32,8 @@ bool redirect(int target, const char* path)
 // The forked side: ties its life to the parent, sets up its descriptors and
 // directory, and becomes the program. Never returns.
 [[noreturn]] void becomeChild(pid_t parent, char* const* argv, const ChildOptions& options,
-                              const char* stdoutPath, const char* stderrPath)
+                              const char* stdoutPath, const char* stderrPath,
+                              const UnprivilegedAccount* account)
 {
     // The X server and the program must not outlive a test process that
     // crashes or is killed by CTest's timeout.
@@ -51,6 +54,9 @@ bool redirect(int target, const char* path)
         close(input);
     }
     if (!redirect(STDOUT_FILENO, stdoutPath) || !redirect(STDERR_FILENO, stderrPath)) {
+        _exit(127);
+    }
+    if (account != nullptr && !becomeUnprivileged(*account)) {
         _exit(127);
     }
     execvp(argv[0], argv);
@@ -75,13 +81,20 @@ bool startChild(ChildProcess& child, const std::vector<std::string>& argv,
     const std::string out = options.stdoutPath.empty() ? "/dev/null" : options.stdoutPath;
     const std::string err = options.stderrPath.empty() ? "/dev/null" : options.stderrPath;
 
+    UnprivilegedAccount account = {};
+    const bool drop = options.unprivileged && geteuid() == 0;
+    if (drop && !findUnprivilegedAccount(account)) {
+        return false;
+    }
+
     const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid < 0) {
         return false;
     }
     if (pid == 0) {
-        becomeChild(parent, pointers.data(), options, out.c_str(), err.c_str());
+        becomeChild(parent, pointers.data(), options, out.c_str(), err.c_str(),
+                    drop ? &account : nullptr);
     }
     child = ChildProcess{};
     child.pid = pid;

@@ -209,8 +209,8 @@ protected:
 TEST_P(BadTextureTest, StartsSilentlyAndDrawsExpectedVase)
 {
     const TextureCase& c = GetParam();
-    if (c.shape == Shape::UNREADABLE && geteuid() == 0) {
-        GTEST_SKIP() << "root reads files whatever their permissions";
+    if (c.shape == Shape::UNREADABLE) {
+        runUnprivileged();
     }
     ASSERT_NO_FATAL_FAILURE(layTexture(c));
     ASSERT_NO_FATAL_FAILURE(launch());

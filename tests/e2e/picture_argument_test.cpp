@@ -225,8 +225,8 @@ protected:
 TEST_P(BadPictureTest, EndsWithOneLineAndNoWindow)
 {
     const BadPicture& bad = GetParam();
-    if (bad.lay == Lay::UNREADABLE && geteuid() == 0) {
-        GTEST_SKIP() << "root reads files whatever their permissions";
+    if (bad.lay == Lay::UNREADABLE) {
+        runUnprivileged();
     }
     ASSERT_NO_FATAL_FAILURE(lay(bad));
     const Window root = DefaultRootWindow(display_);

@@ -87,6 +87,7 @@ bool VaseSession::startProgram(const std::vector<std::string>& arguments)
     options.workDir = work_dir_;
     options.stdoutPath = run_dir_ + "/stdout.txt";
     options.stderrPath = run_dir_ + "/stderr.txt";
+    options.unprivileged = unprivileged_;
     std::vector<std::string> argv = {VASE_EXECUTABLE};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     return startChild(vase_, argv, options);

@@ -41,6 +41,9 @@ protected:
     // for its first settled picture, kept as `start_`. Use inside
     // ASSERT_NO_FATAL_FAILURE.
     void launch(const std::vector<std::string>& arguments = {});
+    // Run the program as the unprivileged account when the tests run as root,
+    // for cases about file permissions.
+    void runUnprivileged() { unprivileged_ = true; }
     // Only starts the program, in its working directory, with its output kept.
     bool startProgram(const std::vector<std::string>& arguments);
     // Ends the program with Escape and waits until its window is gone.
@@ -85,6 +88,7 @@ protected:
 
 private:
     std::string run_dir_;
+    bool unprivileged_ = false;
     std::string work_dir_;
 };
 

@@ -13,12 +13,12 @@ out_dir=$(realpath -m "$4")
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/lib/xvfb.sh"
 source "$root/scripts/lib/memcheck.sh"
+source "$root/scripts/lib/first_frame.sh"
 
 mkdir -p "$out_dir"
 work=$(mktemp -d)
-vase_pid=
 cleanup() {
-  [ -n "$vase_pid" ] && kill "$vase_pid" 2>/dev/null || true
+  stop_program
   stop_xvfb
   rm -rf "$work"
 }
@@ -28,18 +28,14 @@ start_xvfb
 
 cp "$texture" "$work/VentPrairie.raw"
 log="$out_dir/memcheck.log"
-(cd "$work" && exec valgrind "${memcheck_options[@]}" --log-file="$log" "$vase") &
-vase_pid=$!
+start_program "$work" valgrind "${memcheck_options[@]}" --log-file="$log" "$vase"
 
 # Start-up under valgrind takes a while; the first frame shows when it is done.
-for _ in $(seq 60); do
-  "$grab_window" "$out_dir/memcheck-first-frame.png" 5 2>/dev/null && break
-  if ! kill -0 "$vase_pid" 2>/dev/null; then
-    echo "memcheck: the program ended before its first frame; see $log"
-    cat "$log"
-    exit 1
-  fi
-done
+if ! save_first_frame "$grab_window" "$out_dir/memcheck-first-frame.png" 300; then
+  echo "memcheck: no first frame (program status ${program_status:-still running}); see $log"
+  cat "$log"
+  exit 1
+fi
 
 drag() {  # modifiers..., then the drag
   local keys=("$@")
@@ -59,13 +55,13 @@ xdotool key Escape
 
 # Escape ends the program; the deadline only guards against one that hangs.
 for _ in $(seq 600); do
-  kill -0 "$vase_pid" 2>/dev/null || break
+  kill -0 "$program_pid" 2>/dev/null || break
   sleep 1
 done
-kill "$vase_pid" 2>/dev/null || true
+kill "$program_pid" 2>/dev/null || true
 status=0
-wait "$vase_pid" || status=$?
-vase_pid=
+wait "$program_pid" || status=$?
+program_pid=
 if [ "$status" -ne 0 ]; then
   echo "memcheck: the program ended with status $status; see $log"
   grep -v '^==[0-9]*== *$' "$log" | head -150

@@ -14,13 +14,13 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "$1" && pwd)
 source "$root/scripts/lib/xvfb.sh"
+source "$root/scripts/lib/first_frame.sh"
 
 work=$(mktemp -d)
 frames="$build/test-output/package"
 mkdir -p "$frames"
-vase_pid=
 cleanup() {
-  [ -n "$vase_pid" ] && kill "$vase_pid" 2>/dev/null || true
+  stop_program
   stop_xvfb
   rm -rf "$work"
 }
@@ -71,12 +71,9 @@ LC_ALL=C.UTF-8 man -l "$unpacked/usr/share/man/man1/vase.1.gz" 2>/dev/null | gre
 # Starts PROGRAM in FOLDER, saves its first frame as OUTPUT and ends it.
 first_frame() {
   local program=$1 folder=$2 output=$3
-  (cd "$folder" && exec "$program") &
-  vase_pid=$!
-  "$build/tools/grab_window" "$output" 30 || fail "no window from $program"
-  kill "$vase_pid"
-  wait "$vase_pid" 2>/dev/null || true
-  vase_pid=
+  start_program "$folder" "$program"
+  save_first_frame "$build/tools/grab_window" "$output" 30 || fail "no window from $program"
+  stop_program
 }
 
 # The same PNG writer saves both frames, so equal pixels make equal files.

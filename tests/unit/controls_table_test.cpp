@@ -2,6 +2,7 @@
 // README's table, so that none of them can drift from the others.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -29,7 +30,7 @@ std::string trimmed(const std::string& text)
 // with the Markdown code marks taken out.
 std::vector<std::string> readmeControlRows()
 {
-    std::ifstream readme(std::string(VASE_SOURCE_DIR) + "/README.md");
+    std::ifstream readme(std::filesystem::path(VASE_SOURCE_DIR) / "README.md");
     std::vector<std::string> rows;
     std::string line;
     bool inSection = false;

@@ -15,6 +15,8 @@
 #include "picture/regular_file.h"
 #include "testkit/offscreen.h"
 #include "testkit/special_files.h"
+#include "testkit/temp_folder.h"
+#include "testkit/unprivileged.h"
 
 namespace {
 
@@ -67,15 +69,25 @@ std::vector<std::uint8_t> readRest(std::FILE* file)
 
 class RegularFileOpen : public testing::TestWithParam<PathCase> {};
 
+// The status of opening the path, as an exit status; a file that opened
+// anyway is closed first.
+int statusOfOpening(const void* path)
+{
+    RegularFileStatus status = REGULAR_FILE_OPENED;
+    std::FILE* const file = openRegularFile(static_cast<const char*>(path), status);
+    if (file != nullptr) {
+        std::fclose(file);
+    }
+    return status;
+}
+
 // A FIFO without a writer or a terminal would block a plain open() or read
 // for ever: CTest's timeout then ends the test.
 TEST_P(RegularFileOpen, ClassifiesThePathAndLeavesNothingOpen)
 {
     const PathCase& c = GetParam();
-    if (c.around == Around::NO_READ_PERMISSION && geteuid() == 0) {
-        GTEST_SKIP() << "root reads files whatever their permissions";
-    }
-    const std::filesystem::path folder = offscreen::makeTempDir();
+    const TempFolder temp;
+    const std::filesystem::path& folder = temp.path;
     std::filesystem::path path = folder / "picture.raw";
     special_files::HeldOpen held;
     ASSERT_TRUE(special_files::lay(c.lay, path, CONTENT, c.device, held)) << c.name;
@@ -83,7 +95,13 @@ TEST_P(RegularFileOpen, ClassifiesThePathAndLeavesNothingOpen)
     case Around::NONE: break;
     case Around::LINK_LOOP: ASSERT_EQ(symlink(path.c_str(), path.c_str()), 0); break;
     case Around::UNDER_A_FILE: path /= "picture.raw"; break;
-    case Around::NO_READ_PERMISSION: ASSERT_EQ(chmod(path.c_str(), 0), 0); break;
+    case Around::NO_READ_PERMISSION:
+        ASSERT_EQ(chmod(path.c_str(), 0), 0);
+        // Root reads every file: the open is tried as a user, who must still
+        // reach the folder.
+        ASSERT_EQ(chmod(folder.c_str(), 0711), 0);
+        EXPECT_EQ(exitStatusAsUnprivileged(statusOfOpening, path.c_str()), c.status);
+        return;
     }
 
     const std::size_t openBefore = special_files::openDescriptors();
@@ -105,7 +123,6 @@ TEST_P(RegularFileOpen, ClassifiesThePathAndLeavesNothingOpen)
         }
     }
     EXPECT_EQ(special_files::openDescriptors(), openBefore) << "a descriptor was left open";
-    std::filesystem::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, RegularFileOpen, testing::ValuesIn(CASES),

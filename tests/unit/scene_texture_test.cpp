@@ -17,6 +17,7 @@
 #include "testkit/glut_seam.h"
 #include "testkit/offscreen.h"
 #include "testkit/special_files.h"
+#include "testkit/temp_folder.h"
 #include "view/view_state.h"
 
 namespace {
@@ -331,8 +332,8 @@ TEST_P(TextureOddLoad, SetsOnlyTexelsInsideTheImage)
     viewResetState();
     sceneResetState();
     const Bytes file = patternFile(load.fileSize);
-    const std::filesystem::path folder = offscreen::makeTempDir();
-    const std::filesystem::path path = folder / "odd.raw";
+    const TempFolder folder;
+    const std::filesystem::path path = folder.path / "odd.raw";
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(file.data()),
                static_cast<std::streamsize>(file.size()));
@@ -340,7 +341,6 @@ TEST_P(TextureOddLoad, SetsOnlyTexelsInsideTheImage)
     const ViewState viewBefore = viewState();
     const SceneState sceneBefore = sceneState();
     loadRawTexture(path.c_str(), load.count, load.stride);
-    std::filesystem::remove_all(folder);
 
     Bytes expected(offscreen::TEXTURE_FILE_BYTES, 0);
     std::size_t read = 0;

@@ -11,6 +11,7 @@
 
 #include "shell/texture_file.h"
 #include "testkit/offscreen.h"
+#include "testkit/temp_folder.h"
 
 namespace {
 
@@ -59,14 +60,14 @@ INSTANTIATE_TEST_SUITE_P(Executables, InstalledTexturePath, testing::ValuesIn(PA
 // file under PREFIX/share/vase for a program in PREFIX/bin.
 TEST(InstalledTexturePathOnDisk, ReachesTheInstalledCopy)
 {
-    const fs::path prefix = offscreen::makeTempDir();
+    const TempFolder temp;
+    const fs::path& prefix = temp.path;
     fs::create_directories(prefix / "bin");
     fs::create_directories(prefix / "share" / "vase");
     std::ofstream(prefix / "share" / "vase" / NAME) << "texels";
     FilePath path;
     ASSERT_TRUE(installedTexturePath((prefix / "bin" / "vase").c_str(), NAME, path));
     EXPECT_TRUE(fs::equivalent(path.data(), prefix / "share" / "vase" / NAME)) << path.data();
-    fs::remove_all(prefix);
 }
 
 // A result one character longer than the buffer holds is refused, not cut.
@@ -150,7 +151,8 @@ class ChooseTextureFile : public testing::TestWithParam<ChoiceCase> {};
 TEST_P(ChooseTextureFile, TakesTheLocalFileUnlessItIsNoRegularFile)
 {
     const ChoiceCase& c = GetParam();
-    const fs::path root = offscreen::makeTempDir();
+    const TempFolder temp;
+    const fs::path& root = temp.path;
     fs::create_directories(root / "work");
     fs::create_directories(root / "share");
     ASSERT_NO_FATAL_FAILURE(make(root / "work" / NAME, c.local));
@@ -161,7 +163,6 @@ TEST_P(ChooseTextureFile, TakesTheLocalFileUnlessItIsNoRegularFile)
     fs::current_path(root / "work");
     const std::string chosen = chooseTextureFile(NAME, installed.c_str());
     fs::current_path(previous);
-    fs::remove_all(root);
 
     EXPECT_EQ(chosen, c.chosen == Chosen::LOCAL ? std::string(NAME) : installed.string());
 }
@@ -179,12 +180,11 @@ TEST(ChooseTextureFileWithoutInstalledPath, KeepsTheLocalName)
 // program's own lookup there is the plain name, as it was before install.
 TEST(TextureFileToRead, InTheBuildTreeIsTheLocalName)
 {
-    const fs::path folder = offscreen::makeTempDir();
+    const TempFolder folder;
     const fs::path previous = fs::current_path();
-    fs::current_path(folder);
+    fs::current_path(folder.path);
     const std::string chosen = textureFileToRead(NAME);
     fs::current_path(previous);
-    fs::remove_all(folder);
     EXPECT_EQ(chosen, NAME);
 }
 

@@ -20,6 +20,9 @@ struct ChildOptions {
     std::string stdoutPath;  // empty: /dev/null
     std::string stderrPath;  // empty: /dev/null
     int inheritedFd = -1;    // one descriptor the child keeps open, or -1
+    // Run as the unprivileged account when this process is root, to see
+    // file permissions as a user does. The output files are opened first.
+    bool unprivileged = false;
 };
 
 // Runs argv[0] (a path, or a name looked up in PATH) with the options.

@@ -1,0 +1,17 @@
+// A test's own temporary folder: made empty under the system's temporary
+// folder, and removed with everything in it when the test's scope ends,
+// whatever the outcome, so that the suite leaves nothing behind.
+#pragma once
+
+#include <filesystem>
+
+struct TempFolder {
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    TempFolder(TempFolder&&) = delete;
+    TempFolder& operator=(TempFolder&&) = delete;
+
+    std::filesystem::path path;
+};
