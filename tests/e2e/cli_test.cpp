@@ -89,7 +89,7 @@ void removeFolder(const std::filesystem::path& folder)
 Finished runWithoutDisplay(const std::vector<std::string>& argv)
 {
     const std::filesystem::path folder = makeFolder();
-    const Finished run = runIn(folder, argv);
+    Finished run = runIn(folder, argv);
     removeFolder(folder);
     return run;
 }
@@ -117,6 +117,10 @@ std::string squeezed(const std::string& text)
     }
     return out;
 }
+
+constexpr const char* SYNOPSIS =
+    "vase [GLUT options] [--help] [--version] [--output FILE.png [--size WxH] [--keys KEYS]] "
+    "[PICTURE]";
 
 class HelpOption : public ::testing::TestWithParam<const char*> {};
 
@@ -245,11 +249,9 @@ TEST(ManPage, ReadsWithoutWarningsAndListsEveryControl)
             continue;
         }
         for (const char* phrase :
-             {"vase [GLUT options] [--help] [--version] [--output FILE.png [--size WxH] [--keys "
-              "KEYS]] [PICTURE]",
-              "-h, --help", "--output FILE.png", "-display DISPLAY", "Shift + Ctrl + left drag",
-              "right button, then click \"Quitter\"", "VentPrairie.raw", "vase-001.png", "F12",
-              "Escape quit"}) {
+             {SYNOPSIS, "-h, --help", "--output FILE.png", "-display DISPLAY",
+              "Shift + Ctrl + left drag", "right button, then click \"Quitter\"", "VentPrairie.raw",
+              "vase-001.png", "F12", "Escape quit"}) {
             EXPECT_NE(page.find(phrase), std::string::npos) << phrase;
         }
     }

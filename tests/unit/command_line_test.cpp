@@ -163,16 +163,24 @@ class ParseCommandLine : public ::testing::TestWithParam<ParseCase> {};
 
 std::string shown(const char* text) { return text == nullptr ? "(none)" : text; }
 
+// The strings as main receives them: pointers ended by nullptr.
+std::vector<char*> argvOf(std::vector<std::string>& strings)
+{
+    std::vector<char*> argv;
+    argv.reserve(strings.size() + 1);
+    for (std::string& text : strings) {
+        argv.push_back(text.data());
+    }
+    argv.push_back(nullptr);
+    return argv;
+}
+
 TEST_P(ParseCommandLine, ReadsTheWholeLine)
 {
     const ParseCase& c = GetParam();
     std::vector<std::string> strings = {"vase"};
     strings.insert(strings.end(), c.arguments.begin(), c.arguments.end());
-    std::vector<char*> argv;
-    for (std::string& text : strings) {
-        argv.push_back(text.data());
-    }
-    argv.push_back(nullptr);
+    std::vector<char*> argv = argvOf(strings);
 
     const CommandLine command = parseCommandLine(static_cast<int>(strings.size()), argv.data());
     EXPECT_EQ(command.action, c.action);
@@ -202,11 +210,7 @@ TEST(ParseCommandLine, KeepsOutputSizeAndKeysAsGiven)
 {
     std::vector<std::string> strings = {"vase",   "--keys",  "qq-a",  "--output", "-frame.png",
                                         "--size", "0x99999", "-sync", "photo.jpg"};
-    std::vector<char*> argv;
-    for (std::string& text : strings) {
-        argv.push_back(text.data());
-    }
-    argv.push_back(nullptr);
+    std::vector<char*> argv = argvOf(strings);
     const CommandLine command = parseCommandLine(static_cast<int>(strings.size()), argv.data());
     EXPECT_EQ(command.action, COMMAND_RUN);
     EXPECT_EQ(shown(command.output), "-frame.png");
@@ -221,7 +225,7 @@ TEST(ParseCommandLine, KeepsOutputSizeAndKeysAsGiven)
 TEST(ParseCommandLine, WithoutThemOutputSizeAndKeysAreAbsent)
 {
     std::vector<std::string> strings = {"vase", "photo.jpg"};
-    std::vector<char*> argv = {strings[0].data(), strings[1].data(), nullptr};
+    std::vector<char*> argv = argvOf(strings);
     const CommandLine command = parseCommandLine(2, argv.data());
     EXPECT_EQ(command.output, nullptr);
     EXPECT_EQ(command.size, nullptr);

@@ -24,7 +24,7 @@ const EscapeCase CASES[] = {
     {"Newline", "a\nb.png", "a\\nb.png"},
     {"CarriageReturnAndTab", "a\rb\tc", "a\\rb\\tc"},
     {"EscapeSequence", "\x1b[2J\x1b[31mred", "\\x1b[2J\\x1b[31mred"},
-    {"OtherControls", "\x01\x07\x08\x7f", "\\x01\\x07\\x08\\x7f"},
+    {"OtherControls", "\x01\x07\x08\x7f", R"(\x01\x07\x08\x7f)"},
     {"Backslash", "a\\nb", "a\\\\nb"},
     {"Accents", "caf\xc3\xa9.png", "caf\xc3\xa9.png"},
     {"Arrow", "\xe2\x86\x90.png", "\xe2\x86\x90.png"},
@@ -39,9 +39,9 @@ const EscapeCase CASES[] = {
     {"CutShort", "a\xc3", "a\\xc3"},
     {"CutBeforeAscii", "\xe2\x86z", "\\xe2\\x86z"},
     {"Overlong", "\xc0\xaf", "\\xc0\\xaf"},
-    {"OverlongThreeBytes", "\xe0\x80\xaf", "\\xe0\\x80\\xaf"},
-    {"Surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
-    {"BeyondUnicode", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
+    {"OverlongThreeBytes", "\xe0\x80\xaf", R"(\xe0\x80\xaf)"},
+    {"Surrogate", "\xed\xa0\x80", R"(\xed\xa0\x80)"},
+    {"BeyondUnicode", "\xf4\x90\x80\x80", R"(\xf4\x90\x80\x80)"},
     {"Latin1", "caf\xe9", "caf\\xe9"},
 };
 

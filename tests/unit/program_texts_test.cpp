@@ -65,6 +65,7 @@ std::vector<std::string> readmeExitRows()
 TEST(ProgramTexts, ReadmeListsEveryExitStatusInTheSameWords)
 {
     std::vector<std::string> table;
+    table.reserve(EXIT_STATUSES.size());
     for (const ExitStatusRow& row : EXIT_STATUSES) {
         table.push_back(std::to_string(row.status) + " | " + row.meaning);
     }
