@@ -2,6 +2,7 @@
 #include "shell/command_help.h"
 
 #include <cstring>
+#include <numeric>
 
 #include "shell/control_list.h"
 #include "shell/program_texts.h"
@@ -67,10 +68,10 @@ int printWrapped(std::FILE* out, const char* text, int column, int indent)
 
 void printTextureFile(std::FILE* out)
 {
-    int column = 0;
-    for (const char* sentence : TEXTURE_FILE_PARAGRAPH) {
-        column = printWrapped(out, sentence, column, 0);
-    }
+    // Each sentence goes on where the one before it stopped.
+    std::accumulate(
+        TEXTURE_FILE_PARAGRAPH.begin(), TEXTURE_FILE_PARAGRAPH.end(), 0,
+        [out](int column, const char* sentence) { return printWrapped(out, sentence, column, 0); });
     std::fputc('\n', out);
 }
 

@@ -1,14 +1,15 @@
 #include "shell/control_list.h"
 
 #include <cstddef>
+#include <numeric>
 
 int controlCount(ControlTable table)
 {
-    std::size_t count = 0;
-    for (const std::span<const ControlBinding> part : table) {
-        count += part.size();
-    }
-    return static_cast<int>(count);
+    return static_cast<int>(
+        std::accumulate(table.begin(), table.end(), std::size_t{0},
+                        [](std::size_t count, std::span<const ControlBinding> part) {
+                            return count + part.size();
+                        }));
 }
 
 const ControlBinding& controlAt(ControlTable table, int index)

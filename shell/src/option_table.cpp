@@ -1,8 +1,10 @@
 // The rows of options and their lookup.
 #include "shell/option_table.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -48,10 +50,12 @@ std::span<const OptionRow> glutOptions() { return GLUT_OPTIONS; }
 const OptionRow* findOption(const char* argument)
 {
     for (const std::span<const OptionRow> table : {programOptions(), glutOptions()}) {
-        for (const OptionRow& row : table) {
-            if (row.kind != OPTION_PICTURE && isSpelledBy(row, argument)) {
-                return &row;
-            }
+        const auto row =
+            std::find_if(table.begin(), table.end(), [argument](const OptionRow& candidate) {
+                return candidate.kind != OPTION_PICTURE && isSpelledBy(candidate, argument);
+            });
+        if (row != table.end()) {
+            return std::to_address(row);
         }
     }
     return nullptr;

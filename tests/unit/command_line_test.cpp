@@ -2,6 +2,8 @@
 // values it keeps, what glutInit is handed, and the first problem found.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -168,9 +170,8 @@ std::vector<char*> argvOf(std::vector<std::string>& strings)
 {
     std::vector<char*> argv;
     argv.reserve(strings.size() + 1);
-    for (std::string& text : strings) {
-        argv.push_back(text.data());
-    }
+    std::transform(strings.begin(), strings.end(), std::back_inserter(argv),
+                   [](std::string& text) { return text.data(); });
     argv.push_back(nullptr);
     return argv;
 }

@@ -3,7 +3,9 @@
 // one table, and this check keeps the README on it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,9 +68,9 @@ TEST(ProgramTexts, ReadmeListsEveryExitStatusInTheSameWords)
 {
     std::vector<std::string> table;
     table.reserve(EXIT_STATUSES.size());
-    for (const ExitStatusRow& row : EXIT_STATUSES) {
-        table.push_back(std::to_string(row.status) + " | " + row.meaning);
-    }
+    std::transform(
+        EXIT_STATUSES.begin(), EXIT_STATUSES.end(), std::back_inserter(table),
+        [](const ExitStatusRow& row) { return std::to_string(row.status) + " | " + row.meaning; });
     EXPECT_EQ(readmeExitRows(), table);
 }
 
