@@ -8,7 +8,8 @@
 #include <string>
 
 #include "scene/controls.h"
-#include "shell/command_help.h"
+#include "shell/option_table.h"
+#include "shell/program_texts.h"
 #include "shell/vase_version.h"
 
 namespace {
@@ -64,10 +65,48 @@ void tagged(std::FILE* out, const std::string& tag, const char* body)
     std::fprintf(out, ".TP\n%s\n%s\n", tag.c_str(), roff(body).c_str());
 }
 
+// "-h, --help" in bold, a value's name in italics; the picture, a name
+// itself, in italics.
+std::string optionTag(const OptionRow& row)
+{
+    if (row.kind == OPTION_PICTURE) {
+        return "\\fI" + roff(row.spelling) + "\\fR";
+    }
+    std::string tag = "\\fB";
+    if (row.alias != nullptr) {
+        tag += roff(row.alias) + "\\fR, \\fB";
+    }
+    tag += roff(row.spelling) + "\\fR";
+    if (row.value != nullptr) {
+        tag += " \\fI" + roff(row.value) + "\\fR";
+    }
+    return tag;
+}
+
 void options(std::FILE* out, std::span<const OptionRow> rows)
 {
     for (const OptionRow& row : rows) {
-        tagged(out, "\\fB" + roff(row.name) + "\\fR", row.meaning);
+        tagged(out, optionTag(row), row.meaning);
+    }
+}
+
+void files(std::FILE* out)
+{
+    std::fputs(".SH FILES\n.TP\n.I VentPrairie.raw\n", out);
+    for (const char* sentence : TEXTURE_FILE_PARAGRAPH) {
+        std::fprintf(out, "%s\n", roff(sentence).c_str());
+    }
+    std::fputs(
+        ".TP\n.I vase\\-001.png\n"
+        "and the following numbers: pictures saved with F12 in the working folder.\n",
+        out);
+}
+
+void exitStatuses(std::FILE* out)
+{
+    std::fputs(".SH EXIT STATUS\n", out);
+    for (const ExitStatusRow& row : EXIT_STATUSES) {
+        tagged(out, "\\fB" + std::to_string(row.status) + "\\fR", row.meaning);
     }
 }
 
@@ -87,28 +126,18 @@ void writePage(std::FILE* out)
         out);
     std::fputs(".SH OPTIONS\n", out);
     options(out, programOptions());
-    std::fputs(".SS GLUT options\nGLUT takes these off the command line first.\n", out);
+    std::fputs(
+        ".SS GLUT options\nThe program checks these and hands them on to GLUT; what follows \\-\\- "
+        "is never one of them.\n",
+        out);
     options(out, glutOptions());
     std::fputs(".SH CONTROLS\n", out);
     for (int i = 0; i < controlCount(programControls()); ++i) {
         const ControlBinding& row = controlAt(programControls(), i);
         tagged(out, roff(row.input), row.effect);
     }
-    std::fputs(
-        ".SH FILES\n"
-        ".TP\n.I VentPrairie.raw\n"
-        "The texture, read from the working folder when no picture is given:\n"
-        "256 \\(mu 256 pixels of red, green and blue bytes, without a header.\n"
-        "Without it the vase is drawn black.\n"
-        ".TP\n.I vase\\-001.png\n"
-        "and the following numbers: pictures saved with F12 in the working folder.\n",
-        out);
-    std::fputs(
-        ".SH EXIT STATUS\n"
-        ".TP\n.B 0\nthe program was quit with Escape or the menu, or printed its help or version.\n"
-        ".TP\n.B 1\nthe picture given could not be read.\n"
-        ".TP\n.B 2\nusage error: an unknown option or more than one picture.\n",
-        out);
+    files(out);
+    exitStatuses(out);
 }
 
 }  // namespace

@@ -1,49 +1,35 @@
-// The program: its command line, its picture, its window, then GLUT's event loop.
+// The program: its command line and its picture, checked before GLUT opens
+// the display, then its window and GLUT's event loop.
 #include <GL/freeglut.h>
-
-#include <cstdio>
 
 #include "picture/picture_loader.h"
 #include "scene/controls.h"
 #include "scene/vase_scene.h"
 #include "scene/vase_window.h"
 #include "shell/command_line.h"
+#include "shell/picture_argument.h"
+#include "shell/program_texts.h"
 #include "view/view_control.h"
 
 namespace {
 
-constexpr int EXIT_BAD_PICTURE = 1;
-
 // The user's picture, decoded before any window opens.
 PictureTexels pictureTexels = {};
-
-// Loads the named picture, or says in one line what is wrong with it.
-bool loadPicture(const char* path)
-{
-    PictureMessage message = {};
-    if (loadPictureFile(path, pictureTexels, message)) {
-        return true;
-    }
-    std::fprintf(stderr, "vase: %s: %s\n", path, message.data());
-    return false;
-}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const CommandAction early = earlyCommandAction(argc, argv);
-    if (early != COMMAND_RUN) {
-        return runEarlyCommand(early, programControls());
-    }
-    glutInit(&argc, argv);
-    const CommandLine command = parseCommandLine(argc, argv);
+    CommandLine command = parseCommandLine(argc, argv);
     if (command.action != COMMAND_RUN) {
-        return runEarlyCommand(command.action, programControls());
+        return answerCommand(command, programControls());
     }
-    if (command.picture != nullptr && !loadPicture(command.picture)) {
-        return EXIT_BAD_PICTURE;
+    if (command.picture != nullptr && !loadPictureArgument(command.picture, pictureTexels)) {
+        return EXIT_FAILED;
     }
+    // GLUT sees its own options only: parseCommandLine gathered them at the
+    // front of argv.
+    glutInit(&command.glutArgc, argv);
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(VASE_WINDOW.width, VASE_WINDOW.height);
     glutInitWindowPosition(VASE_WINDOW.x, VASE_WINDOW.y);

@@ -1,43 +1,31 @@
 // The text of `vase --help`.
 #include "shell/command_help.h"
 
-#include <array>
 #include <cstring>
+#include <numeric>
 
 #include "shell/control_list.h"
+#include "shell/program_texts.h"
 
 namespace {
-
-constexpr std::array<OptionRow, 4> PROGRAM_OPTIONS = {{
-    {"PICTURE", "a PNG or JPEG picture to use as the texture in place of VentPrairie.raw"},
-    {"-h, --help", "print the usage, the options and the controls, and exit"},
-    {"--version", "print the version and exit"},
-    {"--", "end of options: what follows is the picture, even if it starts with -"},
-}};
-
-constexpr std::array<OptionRow, 7> GLUT_OPTIONS = {{
-    {"-display DISPLAY", "the X server to open the window on"},
-    {"-geometry WxH+X+Y", "accepted, but the window always opens at 300 x 300 at (50, 50)"},
-    {"-iconic", "start with the window iconified"},
-    {"-direct", "insist on direct rendering"},
-    {"-indirect", "render through the X server"},
-    {"-gldebug", "check for OpenGL errors after every frame"},
-    {"-sync", "talk to the X server synchronously"},
-}};
 
 // Wide enough for the longest input of the table of controls.
 constexpr int INPUT_COLUMN = 36;
 constexpr int OPTION_COLUMN = 20;
+constexpr int STATUS_COLUMN = 5;
+constexpr int LINE_WIDTH = 79;
 
 // Columns count characters, not bytes: the inputs hold UTF-8 arrows.
-int displayWidth(const char* text)
+int displayWidth(const char* text, std::size_t bytes)
 {
     int width = 0;
-    for (; *text != '\0'; ++text) {
-        width += (static_cast<unsigned char>(*text) & 0xC0U) == 0x80U ? 0 : 1;
+    for (std::size_t i = 0; i < bytes && text[i] != '\0'; ++i) {
+        width += (static_cast<unsigned char>(text[i]) & 0xC0U) == 0x80U ? 0 : 1;
     }
     return width;
 }
+
+int displayWidth(const char* text) { return displayWidth(text, std::strlen(text)); }
 
 void printColumns(std::FILE* out, const char* left, int column, const char* right)
 {
@@ -49,15 +37,55 @@ void printColumns(std::FILE* out, const char* left, int column, const char* righ
 void printOptions(std::FILE* out, std::span<const OptionRow> options)
 {
     for (const OptionRow& option : options) {
-        printColumns(out, option.name, OPTION_COLUMN, option.meaning);
+        OptionLabel label = {};
+        optionLabel(option, label);
+        printColumns(out, label.data(), OPTION_COLUMN, option.meaning);
+    }
+}
+
+// Writes `text` word by word from column `column`, breaking lines before
+// LINE_WIDTH and starting each new line at `indent`. Returns the column
+// where it stopped.
+int printWrapped(std::FILE* out, const char* text, int column, int indent)
+{
+    while (*text != '\0') {
+        const std::size_t length = std::strcspn(text, " ");
+        const int width = displayWidth(text, length);
+        if (column > indent && column + 1 + width > LINE_WIDTH) {
+            std::fprintf(out, "\n%*s", indent, "");
+            column = indent;
+        } else if (column > indent) {
+            std::fputc(' ', out);
+            ++column;
+        }
+        std::fwrite(text, 1, length, out);
+        column += width;
+        text += length;
+        text += std::strspn(text, " ");
+    }
+    return column;
+}
+
+void printTextureFile(std::FILE* out)
+{
+    // Each sentence goes on where the one before it stopped.
+    std::accumulate(
+        TEXTURE_FILE_PARAGRAPH.begin(), TEXTURE_FILE_PARAGRAPH.end(), 0,
+        [out](int column, const char* sentence) { return printWrapped(out, sentence, column, 0); });
+    std::fputc('\n', out);
+}
+
+void printExitStatuses(std::FILE* out)
+{
+    std::fputs("\nExit status:\n", out);
+    for (const ExitStatusRow& row : EXIT_STATUSES) {
+        std::fprintf(out, "  %-*d", STATUS_COLUMN - 2, row.status);
+        printWrapped(out, row.meaning, STATUS_COLUMN, STATUS_COLUMN);
+        std::fputc('\n', out);
     }
 }
 
 }  // namespace
-
-std::span<const OptionRow> programOptions() { return PROGRAM_OPTIONS; }
-
-std::span<const OptionRow> glutOptions() { return GLUT_OPTIONS; }
 
 void printHelp(std::FILE* out, ControlTable controls)
 {
@@ -74,11 +102,7 @@ void printHelp(std::FILE* out, ControlTable controls)
         const ControlBinding& row = controlAt(controls, i);
         printColumns(out, row.input, INPUT_COLUMN, row.effect);
     }
-    std::fputs(
-        "\nWithout PICTURE the texture is read from VentPrairie.raw in the working folder:\n"
-        "256 x 256 pixels of red, green and blue bytes, no header.\n",
-        out);
-    std::fputs(
-        "\nExit status: 0 when quit, 1 when the picture cannot be read, 2 for a usage error.\n",
-        out);
+    std::fputc('\n', out);
+    printTextureFile(out);
+    printExitStatuses(out);
 }

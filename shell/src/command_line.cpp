@@ -1,59 +1,193 @@
-// The program's own arguments, read around glutInit.
+// The command line in one pass, from the table of options.
 #include "shell/command_line.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "shell/command_help.h"
+#include "shell/message.h"
+#include "shell/option_table.h"
+#include "shell/program_texts.h"
 #include "shell/vase_version.h"
 
 namespace {
 
-constexpr int EXIT_USAGE = 2;
+struct Reading {
+    int argc;
+    char** argv;
+    int next;  // the index of the next argument to read
+    bool optionsEnded;
+    bool direct;
+    bool indirect;
+};
 
 bool isOption(const char* argument) { return argument[0] == '-' && argument[1] != '\0'; }
 
-bool isEndOfOptions(const char* argument) { return std::strcmp(argument, "--") == 0; }
+void noteProblem(CommandLine& command, UsageProblem problem, const char* argument,
+                 const char* other = nullptr)
+{
+    if (command.error.problem == USAGE_FINE) {
+        command.error = {.problem = problem, .argument = argument, .other = other};
+    }
+}
+
+void notePicture(CommandLine& command, const char* argument)
+{
+    if (command.picture != nullptr) {
+        noteProblem(command, USAGE_TWO_PICTURES, command.picture, argument);
+    } else {
+        command.picture = argument;
+    }
+}
+
+// The value of an option that takes one; twice the same option is a slip.
+void noteValue(CommandLine& command, const char*& field, const char* option, const char* value)
+{
+    if (field != nullptr) {
+        noteProblem(command, USAGE_REPEATED_OPTION, option);
+    } else {
+        field = value;
+    }
+}
+
+// Earlier slots only: the argument at `next` and after are still to be read.
+void keepForGlut(CommandLine& command, Reading& reading, char* argument)
+{
+    reading.argv[command.glutArgc++] = argument;
+}
+
+void readGlutOption(CommandLine& command, Reading& reading, char* option, char* value)
+{
+    reading.direct = reading.direct || std::strcmp(option, "-direct") == 0;
+    reading.indirect = reading.indirect || std::strcmp(option, "-indirect") == 0;
+    keepForGlut(command, reading, option);
+    if (value != nullptr) {
+        keepForGlut(command, reading, value);
+    }
+}
+
+void readOption(CommandLine& command, Reading& reading, char* argument)
+{
+    const OptionRow* const row = findOption(argument);
+    if (row == nullptr) {
+        noteProblem(command, USAGE_UNKNOWN_OPTION, argument);
+        return;
+    }
+    char* value = nullptr;
+    if (row->value != nullptr) {
+        if (reading.next >= reading.argc) {
+            noteProblem(command, USAGE_MISSING_VALUE, argument);
+            return;
+        }
+        value = reading.argv[reading.next++];
+    }
+    const bool answered = command.action != COMMAND_RUN;
+    switch (row->kind) {
+    case OPTION_HELP: command.action = answered ? command.action : COMMAND_HELP; break;
+    case OPTION_VERSION: command.action = answered ? command.action : COMMAND_VERSION; break;
+    case OPTION_OUTPUT: noteValue(command, command.output, argument, value); break;
+    case OPTION_SIZE: noteValue(command, command.size, argument, value); break;
+    case OPTION_KEYS: noteValue(command, command.keys, argument, value); break;
+    case OPTION_END: reading.optionsEnded = true; break;
+    case OPTION_GLUT: readGlutOption(command, reading, argument, value); break;
+    case OPTION_PICTURE: break;
+    }
+}
+
+// Problems that only the whole line shows.
+void checkCombinations(CommandLine& command, const Reading& reading)
+{
+    if (command.output == nullptr && command.size != nullptr) {
+        noteProblem(command, USAGE_NEEDS_OUTPUT, "--size");
+    }
+    if (command.output == nullptr && command.keys != nullptr) {
+        noteProblem(command, USAGE_NEEDS_OUTPUT, "--keys");
+    }
+    if (reading.direct && reading.indirect) {
+        noteProblem(command, USAGE_DIRECT_INDIRECT, "-direct", "-indirect");
+    }
+}
+
+// Ends the help or the version: what stdout could not take is a failure.
+int finishOutput(const char* what)
+{
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
+        return EXIT_QUIT;
+    }
+    const int cause = errno;
+    sayProblem({"cannot write the ", what, ": ",
+                cause != 0 ? std::strerror(cause) : "standard output failed"});
+    return EXIT_FAILED;
+}
 
 }  // namespace
 
-CommandAction earlyCommandAction(int argc, char** argv)
-{
-    for (int i = 1; i < argc && !isEndOfOptions(argv[i]); ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            return COMMAND_HELP;
-        }
-        if (std::strcmp(argv[i], "--version") == 0) {
-            return COMMAND_VERSION;
-        }
-    }
-    return COMMAND_RUN;
-}
-
 CommandLine parseCommandLine(int argc, char** argv)
 {
-    CommandLine command = {.action = COMMAND_RUN, .picture = nullptr};
-    bool optionsEnded = false;
-    for (int i = 1; i < argc; ++i) {
-        if (!optionsEnded && isEndOfOptions(argv[i])) {
-            optionsEnded = true;
-        } else if ((!optionsEnded && isOption(argv[i])) || command.picture != nullptr) {
-            return {.action = COMMAND_USAGE_ERROR, .picture = nullptr};
+    CommandLine command = {.action = COMMAND_RUN,
+                           .picture = nullptr,
+                           .output = nullptr,
+                           .size = nullptr,
+                           .keys = nullptr,
+                           .glutArgc = argc > 0 ? 1 : 0,
+                           .error = {.problem = USAGE_FINE, .argument = nullptr, .other = nullptr}};
+    Reading reading = {.argc = argc,
+                       .argv = argv,
+                       .next = 1,
+                       .optionsEnded = false,
+                       .direct = false,
+                       .indirect = false};
+    while (reading.next < argc) {
+        char* const argument = argv[reading.next++];
+        if (!reading.optionsEnded && isOption(argument)) {
+            readOption(command, reading, argument);
         } else {
-            command.picture = argv[i];
+            notePicture(command, argument);
         }
+    }
+    checkCombinations(command, reading);
+    if (argc > 0) {
+        argv[command.glutArgc] = nullptr;
+    }
+    if (command.action == COMMAND_RUN && command.error.problem != USAGE_FINE) {
+        command.action = COMMAND_USAGE_ERROR;
     }
     return command;
 }
 
+void sayUsageError(const UsageError& error)
+{
+    const char* const argument = error.argument;
+    const char* const other = error.other;
+    switch (error.problem) {
+    case USAGE_UNKNOWN_OPTION: sayProblem({"unknown option '", argument, "'"}); break;
+    case USAGE_MISSING_VALUE: sayProblem({"option '", argument, "' needs a value"}); break;
+    case USAGE_TWO_PICTURES:
+        sayProblem({"more than one picture: '", argument, "' and '", other, "'"});
+        break;
+    case USAGE_REPEATED_OPTION: sayProblem({"option '", argument, "' is given twice"}); break;
+    case USAGE_NEEDS_OUTPUT: sayProblem({"option '", argument, "' needs '--output'"}); break;
+    case USAGE_DIRECT_INDIRECT:
+        sayProblem({"options '", argument, "' and '", other, "' exclude each other"});
+        break;
+    case USAGE_FINE: break;
+    }
+}
+
 void printUsage(std::FILE* out) { std::fprintf(out, "usage: %s\n", PROGRAM_SYNOPSIS); }
 
-int runEarlyCommand(CommandAction action, ControlTable controls)
+int answerCommand(const CommandLine& command, ControlTable controls)
 {
-    switch (action) {
-    case COMMAND_HELP: printHelp(stdout, controls); return 0;
-    case COMMAND_VERSION: std::printf("vase %s\n", VASE_VERSION); return 0;
-    case COMMAND_USAGE_ERROR: printUsage(stderr); return EXIT_USAGE;
+    errno = 0;
+    switch (command.action) {
+    case COMMAND_HELP: printHelp(stdout, controls); return finishOutput("help");
+    case COMMAND_VERSION: std::printf("vase %s\n", VASE_VERSION); return finishOutput("version");
+    case COMMAND_USAGE_ERROR:
+        sayUsageError(command.error);
+        printUsage(stderr);
+        return EXIT_USAGE;
     case COMMAND_RUN: break;
     }
-    return 0;
+    return EXIT_QUIT;
 }

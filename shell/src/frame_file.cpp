@@ -15,6 +15,8 @@
 #include <cstring>
 #include <vector>
 
+#include "shell/message.h"
+
 namespace {
 
 constexpr int LAST_NUMBER = 9999;
@@ -99,15 +101,15 @@ bool saveFrameFile(void (*drawFrame)())
     FileName name = {};
     const int fd = createFreeFile(name);
     if (fd < 0) {
-        std::fprintf(stderr, "vase: cannot save %s: %s\n", name.data(), std::strerror(errno));
+        sayProblem({"cannot save ", name.data(), ": ", std::strerror(errno)});
         return false;
     }
     errno = 0;
     if (!writePng(fd, frame)) {
         const int cause = errno;
         unlink(name.data());
-        std::fprintf(stderr, "vase: cannot save %s: %s\n", name.data(),
-                     cause != 0 ? std::strerror(cause) : "the PNG could not be written");
+        sayProblem({"cannot save ", name.data(), ": ",
+                    cause != 0 ? std::strerror(cause) : "the PNG could not be written"});
         return false;
     }
     std::printf("saved %s\n", name.data());

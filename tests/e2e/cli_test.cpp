@@ -1,19 +1,25 @@
 // What the program answers on the command line without a display: --help,
-// --version, a usage error, and the manual page printed from the same tables.
+// --version, every usage error and every picture it cannot use, and the
+// manual page printed from the same tables.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "argument_cases.h"
 #include "scene/controls.h"
 #include "shell/command_help.h"
+#include "shell/program_texts.h"
 #include "shell/vase_version.h"
 #include "testkit/child_process.h"
 
@@ -35,19 +41,28 @@ std::string readWhole(const std::filesystem::path& path)
     return text.str();
 }
 
-// Runs `argv` in a fresh folder with no display and no stdin, and collects
-// what it printed.
-Finished runWithoutDisplay(const std::vector<std::string>& argv)
+// A fresh folder of its own for each run, removed by the run.
+std::filesystem::path makeFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "vase-cli-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        ADD_FAILURE() << "cannot create a temporary folder";
+        return {};
+    }
+    return pattern;
+}
+
+// Runs `argv` in `folder` with no display and no stdin, and collects what it
+// printed. Standard output goes to `stdoutPath` when one is given. An
+// unprivileged run is the unprivileged account's when the tests run as root.
+Finished runIn(const std::filesystem::path& folder, const std::vector<std::string>& argv,
+               const std::string& stdoutPath = "", bool unprivileged = false)
 {
     unsetenv("DISPLAY");
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("vase-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder);
     ChildOptions options;
+    options.unprivileged = unprivileged;
     options.workDir = folder.string();
-    options.stdoutPath = (folder / "out.txt").string();
+    options.stdoutPath = stdoutPath.empty() ? (folder / "out.txt").string() : stdoutPath;
     options.stderrPath = (folder / "err.txt").string();
     ChildProcess child;
     Finished run;
@@ -61,10 +76,33 @@ Finished runWithoutDisplay(const std::vector<std::string>& argv)
     } else if (WIFEXITED(child.status)) {
         run.status = WEXITSTATUS(child.status);
     }
-    run.out = readWhole(folder / "out.txt");
+    run.out = stdoutPath.empty() ? readWhole(folder / "out.txt") : "";
     run.err = readWhole(folder / "err.txt");
-    std::filesystem::remove_all(folder);
     return run;
+}
+
+void removeFolder(const std::filesystem::path& folder)
+{
+    std::error_code ignored;
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
+    std::filesystem::remove_all(folder, ignored);
+}
+
+Finished runWithoutDisplay(const std::vector<std::string>& argv)
+{
+    const std::filesystem::path folder = makeFolder();
+    Finished run = runIn(folder, argv);
+    removeFolder(folder);
+    return run;
+}
+
+std::string textureParagraph()
+{
+    std::string text;
+    for (const char* sentence : TEXTURE_FILE_PARAGRAPH) {
+        text += std::string(sentence) + " ";
+    }
+    return text;
 }
 
 // Runs of blanks and line breaks as one space, so that reflowed text compares.
@@ -81,6 +119,10 @@ std::string squeezed(const std::string& text)
     }
     return out;
 }
+
+constexpr const char* SYNOPSIS =
+    "vase [GLUT options] [--help] [--version] [--output FILE.png [--size WxH] [--keys KEYS]] "
+    "[PICTURE]";
 
 class HelpOption : public ::testing::TestWithParam<const char*> {};
 
@@ -101,6 +143,13 @@ TEST_P(HelpOption, PrintsEveryBindingAndExitsZero)
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
     EXPECT_NE(run.out.find("VentPrairie.raw"), std::string::npos);
+    const std::string help = squeezed(run.out);
+    EXPECT_NE(help.find(squeezed(textureParagraph())), std::string::npos) << run.out;
+    for (const ExitStatusRow& row : EXIT_STATUSES) {
+        EXPECT_NE(help.find(std::to_string(row.status) + " " + squeezed(row.meaning)),
+                  std::string::npos)
+            << row.meaning;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Spellings, HelpOption, ::testing::Values("--help", "-h"),
@@ -115,6 +164,68 @@ TEST(CommandLine, VersionPrintsTheProjectVersion)
     EXPECT_EQ(run.out, std::string("vase ") + VASE_VERSION + "\n");
     EXPECT_EQ(run.err, "");
 }
+
+struct WriteCase {
+    const char* name;
+    const char* option;
+    const char* what;
+};
+
+void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.name; }
+
+class WriteFailure : public ::testing::TestWithParam<WriteCase> {};
+
+// Help or version that cannot reach a full disk is no success: one line says
+// so, and the status is 1.
+TEST_P(WriteFailure, SaysSoAndExitsOne)
+{
+    const std::filesystem::path folder = makeFolder();
+    const Finished run = runIn(folder, {VASE_EXECUTABLE, GetParam().option}, "/dev/full");
+    removeFolder(folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, std::string("vase: cannot write the ") + GetParam().what + ": " +
+                           std::strerror(ENOSPC) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(FullDisk, WriteFailure,
+                         ::testing::Values(WriteCase{"Help", "--help", "help"},
+                                           WriteCase{"Short", "-h", "help"},
+                                           WriteCase{"Version", "--version", "version"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class ArgumentWithoutDisplay : public ::testing::TestWithParam<ArgumentCase> {};
+
+// Without a display, each command line that cannot start the program gets
+// the very lines and status it gets in Xvfb (picture_argument_test.cpp runs
+// the same table there), and not GLUT's complaint about the display.
+TEST_P(ArgumentWithoutDisplay, SameLinesAndStatusAsWithADisplay)
+{
+    const ArgumentCase& c = GetParam();
+    const std::filesystem::path folder = makeFolder();
+    // Root reads every file: the unreadable picture is tried as a user, who
+    // must still reach the folder.
+    const bool unprivileged = c.lay == Lay::UNREADABLE;
+    if (unprivileged) {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all |
+                                                 std::filesystem::perms::group_exec |
+                                                 std::filesystem::perms::others_exec);
+    }
+    std::vector<std::string> argv = {VASE_EXECUTABLE};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    Finished run;
+    if (layArgumentFile(c, folder.string())) {
+        run = runIn(folder, argv, "", unprivileged);
+    } else {
+        ADD_FAILURE() << "cannot lay the case's file";
+    }
+    removeFolder(folder);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, expectedStderr(c));
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ArgumentWithoutDisplay, ::testing::ValuesIn(argumentCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // man reads the page without a single warning, in plain ASCII and in UTF-8,
 // and the page has every section and every control.
@@ -132,14 +243,22 @@ TEST(ManPage, ReadsWithoutWarningsAndListsEveryControl)
             EXPECT_NE(run.out.find(std::string("\n") + section + "\n"), std::string::npos)
                 << locale << ": " << section;
         }
-        if (std::string(locale) != "C") {
-            continue;  // UTF-8 output hyphenates and dashes in its own characters
-        }
         const std::string page = squeezed(run.out);
+        if (std::string(locale) != "C") {
+            // UTF-8 output hyphenates and dashes in its own characters, but
+            // the texts without a dash read as they are written.
+            EXPECT_NE(page.find(squeezed(textureParagraph())), std::string::npos) << run.out;
+            for (const ExitStatusRow& row : EXIT_STATUSES) {
+                EXPECT_NE(page.find(std::to_string(row.status) + " " + squeezed(row.meaning)),
+                          std::string::npos)
+                    << row.meaning;
+            }
+            continue;
+        }
         for (const char* phrase :
-             {"vase [GLUT options] [--help] [--version] [PICTURE]", "Shift + Ctrl + left drag",
-              "right button, then click \"Quitter\"", "VentPrairie.raw", "vase-001.png", "F12",
-              "Escape quit"}) {
+             {SYNOPSIS, "-h, --help", "--output FILE.png", "-display DISPLAY",
+              "Shift + Ctrl + left drag", "right button, then click \"Quitter\"", "VentPrairie.raw",
+              "vase-001.png", "F12", "Escape quit"}) {
             EXPECT_NE(page.find(phrase), std::string::npos) << phrase;
         }
     }

@@ -1,6 +1,7 @@
-// The program's own command line: an optional picture for the texture, and
-// the requests that print something and end (help, version). GLUT's own
-// options are taken by glutInit before the rest is read.
+// The whole command line, read by the program before GLUT sees any of it:
+// its own options, GLUT's options with their values, "--" and at most one
+// picture. Whatever is wrong with it is known before a display is opened,
+// so that every answer is the same with a display or without one.
 #pragma once
 
 #include <cstdio>
@@ -14,19 +15,46 @@ enum CommandAction : int {
     COMMAND_USAGE_ERROR = 3,
 };
 
+enum UsageProblem : int {
+    USAGE_FINE = 0,
+    USAGE_UNKNOWN_OPTION,   // `argument`
+    USAGE_MISSING_VALUE,    // `argument` ends the line without its value
+    USAGE_TWO_PICTURES,     // `argument` and `other`
+    USAGE_REPEATED_OPTION,  // `argument` a second time
+    USAGE_NEEDS_OUTPUT,     // `argument` (--size, --keys) without --output
+    USAGE_DIRECT_INDIRECT,  // -direct and -indirect together
+};
+
+struct UsageError {
+    UsageProblem problem;
+    const char* argument;
+    const char* other;
+};
+
 struct CommandLine {
     CommandAction action;
     const char* picture;  // nullptr: the raw texture file, as without arguments
+    const char* output;   // --output's file, or nullptr
+    const char* size;     // --size's value as given, or nullptr
+    const char* keys;     // --keys's value as given, or nullptr
+    // The command line glutInit is given: argv[0], then GLUT's options and
+    // their values in their order, moved to the front of argv and ended by
+    // nullptr. Nothing after "--" is among them.
+    int glutArgc;
+    UsageError error;  // the first problem found, for COMMAND_USAGE_ERROR
 };
 
-// Finds --help, -h or --version anywhere before "--". They are answered
-// before glutInit, so that they work without a display.
-CommandAction earlyCommandAction(int argc, char** argv);
-
-// Reads what glutInit left: at most one picture and no options of our own.
+// Reads the whole command line. --help, -h and --version anywhere before
+// "--" win over any problem, as they always did. Moves GLUT's arguments to
+// the front of argv (see glutArgc); the strings themselves stay where they are.
 CommandLine parseCommandLine(int argc, char** argv);
 
-// Answers an early request or a usage error; returns the exit status.
-int runEarlyCommand(CommandAction action, ControlTable controls);
+// Answers what ends the program before it starts: the help, the version or
+// a usage error. Returns the exit status, 1 when the help or version could
+// not be written.
+int answerCommand(const CommandLine& command, ControlTable controls);
+
+// Writes the problem's line, "vase: unknown option '--foo'" for example.
+void sayUsageError(const UsageError& error);
 
 void printUsage(std::FILE* out);

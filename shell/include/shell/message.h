@@ -1,0 +1,19 @@
+// The one way the program tells the user what went wrong: a single line on
+// standard error that starts with "vase: ". Paths and arguments come from
+// the user's files and command line, so every byte that could end the line
+// or drive the terminal is written as an escape instead.
+#pragma once
+
+#include <cstdio>
+#include <initializer_list>
+
+// The pieces of one message, written one after the other, e.g.
+// {path, ": ", "empty file"}.
+using MessageParts = std::initializer_list<const char*>;
+
+// Writes "vase: ", the parts and a newline to `out` as one line. Returns
+// false when the line could not be written.
+bool writeMessage(std::FILE* out, MessageParts parts);
+
+// writeMessage to standard error, where every "vase: ..." line goes.
+void sayProblem(MessageParts parts);

@@ -1,0 +1,8 @@
+// The picture named on the command line, loaded before anything else starts.
+#pragma once
+
+#include "picture/picture_loader.h"
+
+// Loads the picture at `path` into `texels`, or says in one line what is
+// wrong with it ("vase: PATH: empty file") and returns false.
+bool loadPictureArgument(const char* path, PictureTexels& texels);

@@ -1,0 +1,36 @@
+// The texts that describe the program, written once: --help, the manual
+// page and the README's check all read them from here.
+#pragma once
+
+#include <array>
+
+inline constexpr int EXIT_QUIT = 0;
+inline constexpr int EXIT_FAILED = 1;
+inline constexpr int EXIT_USAGE = 2;
+
+struct ExitStatusRow {
+    int status;
+    const char* meaning;
+};
+
+inline constexpr std::array<ExitStatusRow, 3> EXIT_STATUSES = {{
+    {EXIT_QUIT, "the program was quit with Escape or the menu, or printed its help or version"},
+    {EXIT_FAILED,
+     "the picture given could not be used, or the help or the version could not be written; "
+     "one line on standard error says why"},
+    {EXIT_USAGE,
+     "usage error: an unknown option, an option without its value, or more than one picture; "
+     "one line says what was wrong, then the usage line follows"},
+}};
+
+// The default texture's file and where it is looked for, as sentences of
+// one paragraph.
+inline constexpr std::array<const char*, 3> TEXTURE_FILE_PARAGRAPH = {{
+    "Without a picture, the texture is read from VentPrairie.raw in the working directory: "
+    "256 × 256 pixels of red, green and blue bytes, no header.",
+    "When the working directory has no such regular file, the program reads the copy installed "
+    "with it, ../share/vase/VentPrairie.raw from the folder of its executable "
+    "(/usr/share/vase/ for the package).",
+    "Without either file, or with a short one, the vase is drawn black where the file supplied "
+    "no texels.",
+}};

@@ -1,0 +1,69 @@
+// The rows of options and their lookup.
+#include "shell/option_table.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr std::array<OptionRow, 7> PROGRAM_OPTIONS = {{
+    {OPTION_PICTURE, "PICTURE", nullptr, nullptr,
+     "a PNG or JPEG picture to use as the texture in place of VentPrairie.raw"},
+    {OPTION_HELP, "--help", "-h", nullptr,
+     "print the usage, the options and the controls, and exit"},
+    {OPTION_VERSION, "--version", nullptr, nullptr, "print the version and exit"},
+    {OPTION_OUTPUT, "--output", nullptr, "FILE.png",
+     "draw one frame offscreen into FILE.png and exit, without a display"},
+    {OPTION_SIZE, "--size", nullptr, "WxH",
+     "the frame's size for --output, 1 to 8192 on each side (default 300x300)"},
+    {OPTION_KEYS, "--keys", nullptr, "KEYS",
+     "character keys applied in order before the --output frame, as if typed"},
+    {OPTION_END, "--", nullptr, nullptr,
+     "end of options: what follows is the picture, even if it starts with -"},
+}};
+
+constexpr std::array<OptionRow, 7> GLUT_OPTIONS = {{
+    {OPTION_GLUT, "-display", nullptr, "DISPLAY", "the X server to open the window on"},
+    {OPTION_GLUT, "-geometry", nullptr, "WxH+X+Y",
+     "accepted, but the window always opens at 300 x 300 at (50, 50)"},
+    {OPTION_GLUT, "-iconic", nullptr, nullptr, "start with the window iconified"},
+    {OPTION_GLUT, "-direct", nullptr, nullptr, "insist on direct rendering"},
+    {OPTION_GLUT, "-indirect", nullptr, nullptr, "render through the X server"},
+    {OPTION_GLUT, "-gldebug", nullptr, nullptr, "check for OpenGL errors after every frame"},
+    {OPTION_GLUT, "-sync", nullptr, nullptr, "talk to the X server synchronously"},
+}};
+
+bool isSpelledBy(const OptionRow& row, const char* argument)
+{
+    return std::strcmp(row.spelling, argument) == 0 ||
+           (row.alias != nullptr && std::strcmp(row.alias, argument) == 0);
+}
+
+}  // namespace
+
+std::span<const OptionRow> programOptions() { return PROGRAM_OPTIONS; }
+
+std::span<const OptionRow> glutOptions() { return GLUT_OPTIONS; }
+
+const OptionRow* findOption(const char* argument)
+{
+    for (const std::span<const OptionRow> table : {programOptions(), glutOptions()}) {
+        const auto row =
+            std::find_if(table.begin(), table.end(), [argument](const OptionRow& candidate) {
+                return candidate.kind != OPTION_PICTURE && isSpelledBy(candidate, argument);
+            });
+        if (row != table.end()) {
+            return std::to_address(row);
+        }
+    }
+    return nullptr;
+}
+
+void optionLabel(const OptionRow& row, OptionLabel& label)
+{
+    std::snprintf(label.data(), label.size(), "%s%s%s%s%s", row.alias != nullptr ? row.alias : "",
+                  row.alias != nullptr ? ", " : "", row.spelling, row.value != nullptr ? " " : "",
+                  row.value != nullptr ? row.value : "");
+}

@@ -1,0 +1,238 @@
+#include "argument_cases.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "shell/option_table.h"
+
+namespace {
+
+constexpr const char* CONVERT = "/usr/bin/convert";
+
+// A small picture of each format, made in `folder`.
+Bytes smallPicture(const std::string& folder, const std::string& name)
+{
+    const std::string path = folder + "/made-" + name;
+    EXPECT_TRUE(convert(std::string(ARROW_AND_F) + "-resize 40x30! -strip " + path));
+    return readFile(path);
+}
+
+Bytes firstHalf(const Bytes& bytes)
+{
+    return {bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2)};
+}
+
+// The JPEG with its frame header's width replaced.
+Bytes jpegWithWidth(Bytes jpeg, unsigned width)
+{
+    for (std::size_t at = 2; at + 9 < jpeg.size(); ++at) {
+        if (jpeg[at] == 0xFF && jpeg[at + 1] == 0xC0) {
+            jpeg[at + 7] = static_cast<std::uint8_t>(width >> 8U);
+            jpeg[at + 8] = static_cast<std::uint8_t>(width & 0xFFU);
+            break;
+        }
+    }
+    return jpeg;
+}
+
+Bytes noBytes(const std::string& /*folder*/) { return {}; }
+
+const ArgumentCase CASES[] = {
+    // Pictures that cannot be used: one line naming the file, status 1.
+    {"Missing", {"missing.png"}, Lay::NOTHING, nullptr, 1, "vase: missing.png: no such file"},
+    {"Unreadable", {"locked.png"}, Lay::UNREADABLE, nullptr, 1, "vase: locked.png: cannot be read"},
+    {"Directory", {"folder.png"}, Lay::DIRECTORY, nullptr, 1, "vase: folder.png: is a directory"},
+    {"Fifo", {"pipe.png"}, Lay::FIFO, nullptr, 1, "vase: pipe.png: not a regular file"},
+    {"Empty", {"empty.png"}, Lay::BYTES, noBytes, 1, "vase: empty.png: empty file"},
+    {"NotAPicture",
+     {"notes.png"},
+     Lay::BYTES,
+     [](const std::string&) { return Bytes{'G', 'I', 'F', '8', '9', 'a', 0, 0}; },
+     1,
+     "vase: notes.png: not a PNG or JPEG file (vase reads PNG and JPEG)"},
+    {"TruncatedPng",
+     {"cut.png"},
+     Lay::BYTES,
+     [](const std::string& folder) { return firstHalf(smallPicture(folder, "cut.png")); },
+     1,
+     "vase: cut.png: truncated or corrupt PNG"},
+    {"TruncatedJpeg",
+     {"cut.jpg"},
+     Lay::BYTES,
+     [](const std::string& folder) { return firstHalf(smallPicture(folder, "cut.jpg")); },
+     1,
+     "vase: cut.jpg: truncated or corrupt JPEG"},
+    {"CorruptPng",
+     {"bad.png"},
+     Lay::BYTES,
+     [](const std::string& folder) {
+         Bytes png = smallPicture(folder, "bad.png");
+         std::fill_n(png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2), 12, 0x5A);
+         return png;
+     },
+     1,
+     "vase: bad.png: truncated or corrupt PNG"},
+    {"ZeroSidePng",
+     {"zero.png"},
+     Lay::BYTES,
+     [](const std::string& folder) {
+         Bytes png = smallPicture(folder, "zero.png");
+         std::fill_n(png.begin() + 16, 4, 0);  // IHDR's width
+         return png;
+     },
+     1,
+     "vase: zero.png: picture is 0 x 30 pixels; each side must be 1 to 16384"},
+    {"HugeSideJpeg",
+     {"huge.jpg"},
+     Lay::BYTES,
+     [](const std::string& folder) {
+         return jpegWithWidth(smallPicture(folder, "huge.jpg"), 20000);
+     },
+     1,
+     "vase: huge.jpg: picture is 20000 x 30 pixels; each side must be 1 to 16384"},
+    // The picture is checked before GLUT would open the display it is given.
+    {"BadPictureAfterGlutOptions",
+     {"-display", ":987", "-sync", "-geometry", "100x100+0+0", "missing.png"},
+     Lay::NOTHING,
+     nullptr,
+     1,
+     "vase: missing.png: no such file"},
+    // After "--", a name that GLUT would take for its option is the picture.
+    {"DashNameAfterEndOfOptions",
+     {"--", "-iconic"},
+     Lay::BYTES,
+     noBytes,
+     1,
+     "vase: -iconic: empty file"},
+    // Names that would split the line or drive the terminal come out escaped.
+    {"NewlineInName",
+     {"line\nbreak.png"},
+     Lay::NOTHING,
+     nullptr,
+     1,
+     "vase: line\\nbreak.png: no such file"},
+    {"EscapeSequenceInName",
+     {"\x1b[2J\x1b[31mred.png"},
+     Lay::BYTES,
+     noBytes,
+     1,
+     "vase: \\x1b[2J\\x1b[31mred.png: empty file"},
+    // Usage errors: what was wrong, then the usage line, status 2.
+    {"TwoArguments",
+     {"one.png", "two.png"},
+     Lay::NOTHING,
+     nullptr,
+     2,
+     "vase: more than one picture: 'one.png' and 'two.png'"},
+    {"UnknownOption", {"--shiny"}, Lay::NOTHING, nullptr, 2, "vase: unknown option '--shiny'"},
+    {"UnknownOptionWithEscape",
+     {"--\x1b]0;owned\x07"},
+     Lay::NOTHING,
+     nullptr,
+     2,
+     "vase: unknown option '--\\x1b]0;owned\\x07'"},
+    {"DisplayWithoutValue",
+     {"-display"},
+     Lay::NOTHING,
+     nullptr,
+     2,
+     "vase: option '-display' needs a value"},
+    {"GeometryWithoutValue",
+     {"missing.png", "-geometry"},
+     Lay::NOTHING,
+     nullptr,
+     2,
+     "vase: option '-geometry' needs a value"},
+    {"OutputWithoutValue",
+     {"--output"},
+     Lay::NOTHING,
+     nullptr,
+     2,
+     "vase: option '--output' needs a value"},
+    {"SizeWithoutOutput",
+     {"--size", "64x64"},
+     Lay::NOTHING,
+     nullptr,
+     2,
+     "vase: option '--size' needs '--output'"},
+    {"KeysWithoutOutput",
+     {"--keys", "qa"},
+     Lay::NOTHING,
+     nullptr,
+     2,
+     "vase: option '--keys' needs '--output'"},
+    {"OutputTwice",
+     {"--output", "a.png", "--output", "b.png"},
+     Lay::NOTHING,
+     nullptr,
+     2,
+     "vase: option '--output' is given twice"},
+    {"DirectAndIndirect",
+     {"-direct", "-indirect"},
+     Lay::NOTHING,
+     nullptr,
+     2,
+     "vase: options '-direct' and '-indirect' exclude each other"},
+    // The command line is judged whole before the picture is opened.
+    {"UsageErrorBeforeBadPicture",
+     {"missing.png", "--shiny"},
+     Lay::NOTHING,
+     nullptr,
+     2,
+     "vase: unknown option '--shiny'"},
+};
+
+}  // namespace
+
+void PrintTo(const ArgumentCase& c, std::ostream* out) { *out << c.name; }
+
+std::span<const ArgumentCase> argumentCases() { return CASES; }
+
+std::string expectedStderr(const ArgumentCase& c)
+{
+    std::string text = std::string(c.line) + "\n";
+    if (c.status == 2) {
+        text += std::string("usage: ") + PROGRAM_SYNOPSIS + "\n";
+    }
+    return text;
+}
+
+bool layArgumentFile(const ArgumentCase& c, const std::string& folder)
+{
+    const std::string path = folder + "/" + c.arguments.back();
+    switch (c.lay) {
+    case Lay::NOTHING: return true;
+    case Lay::BYTES: writeFile(path, c.bytes(folder)); return std::filesystem::exists(path);
+    case Lay::UNREADABLE:
+        writeFile(path, smallPicture(folder, "locked.png"));
+        return chmod(path.c_str(), 0) == 0;
+    case Lay::DIRECTORY: return std::filesystem::create_directory(path);
+    case Lay::FIFO: return mkfifo(path.c_str(), 0600) == 0;
+    }
+    return false;
+}
+
+bool convert(const std::string& arguments)
+{
+    const std::string command = std::string(CONVERT) + " " + arguments + " 2>/dev/null";
+    return std::system(command.c_str()) == 0;
+}
+
+Bytes readFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::string& path, const Bytes& bytes)
+{
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+}

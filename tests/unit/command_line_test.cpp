@@ -1,0 +1,236 @@
+// The command line as the parser reads it: what the program is to do, the
+// values it keeps, what glutInit is handed, and the first problem found.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "shell/command_line.h"
+
+namespace {
+
+struct ParseCase {
+    const char* name;
+    std::vector<std::string> arguments;  // after the program's name
+    CommandAction action;
+    const char* picture;            // nullptr: none
+    std::vector<std::string> glut;  // what glutInit is handed after the program's name
+    UsageProblem problem = USAGE_FINE;
+    const char* argument = nullptr;  // the problem's argument
+    const char* other = nullptr;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.name; }
+
+const ParseCase CASES[] = {
+    {"Nothing", {}, COMMAND_RUN, nullptr, {}},
+    {"Picture", {"photo.jpg"}, COMMAND_RUN, "photo.jpg", {}},
+    {"LoneDashIsAPicture", {"-"}, COMMAND_RUN, "-", {}},
+    {"GlutOptionsFirst",
+     {"-display", ":1", "-geometry", "10x10+0+0", "-iconic", "photo.png"},
+     COMMAND_RUN,
+     "photo.png",
+     {"-display", ":1", "-geometry", "10x10+0+0", "-iconic"}},
+    {"GlutOptionsAfterThePicture",
+     {"photo.png", "-sync", "-gldebug", "-direct"},
+     COMMAND_RUN,
+     "photo.png",
+     {"-sync", "-gldebug", "-direct"}},
+    {"GlutValueThatLooksLikeAnOption",
+     {"-display", "-iconic"},
+     COMMAND_RUN,
+     nullptr,
+     {"-display", "-iconic"}},
+    {"EndOfOptions", {"--", "-iconic"}, COMMAND_RUN, "-iconic", {}},
+    {"NothingAfterEndReachesGlut",
+     {"-indirect", "--", "-sync"},
+     COMMAND_RUN,
+     "-sync",
+     {"-indirect"}},
+    {"HelpAfterEndIsAPicture", {"--", "--help"}, COMMAND_RUN, "--help", {}},
+    {"EndOfOptionsTwice", {"--", "--"}, COMMAND_RUN, "--", {}},
+    {"Help", {"--help"}, COMMAND_HELP, nullptr, {}},
+    {"ShortHelp", {"-h"}, COMMAND_HELP, nullptr, {}},
+    {"Version", {"--version"}, COMMAND_VERSION, nullptr, {}},
+    {"FirstRequestWins", {"--version", "-h"}, COMMAND_VERSION, nullptr, {}},
+    // The help still answers a line that has a problem, as it always did.
+    {"HelpDespiteAProblem",
+     {"--shiny", "a.png", "b.png", "--help"},
+     COMMAND_HELP,
+     "a.png",
+     {},
+     USAGE_UNKNOWN_OPTION,
+     "--shiny"},
+    {"UnknownOption",
+     {"--shiny"},
+     COMMAND_USAGE_ERROR,
+     nullptr,
+     {},
+     USAGE_UNKNOWN_OPTION,
+     "--shiny"},
+    {"UnknownShortOption", {"-x"}, COMMAND_USAGE_ERROR, nullptr, {}, USAGE_UNKNOWN_OPTION, "-x"},
+    {"NoValueAfterAnEqualsSign",
+     {"--output=a.png"},
+     COMMAND_USAGE_ERROR,
+     nullptr,
+     {},
+     USAGE_UNKNOWN_OPTION,
+     "--output=a.png"},
+    {"DisplayWithoutValue",
+     {"photo.png", "-display"},
+     COMMAND_USAGE_ERROR,
+     "photo.png",
+     {},
+     USAGE_MISSING_VALUE,
+     "-display"},
+    {"GeometryWithoutValue",
+     {"-geometry"},
+     COMMAND_USAGE_ERROR,
+     nullptr,
+     {},
+     USAGE_MISSING_VALUE,
+     "-geometry"},
+    {"SizeWithoutValue",
+     {"--output", "a.png", "--size"},
+     COMMAND_USAGE_ERROR,
+     nullptr,
+     {},
+     USAGE_MISSING_VALUE,
+     "--size"},
+    {"TwoPictures",
+     {"a.png", "b.png"},
+     COMMAND_USAGE_ERROR,
+     "a.png",
+     {},
+     USAGE_TWO_PICTURES,
+     "a.png",
+     "b.png"},
+    {"ThreePicturesNameTheFirstTwo",
+     {"a.png", "b.png", "c.png"},
+     COMMAND_USAGE_ERROR,
+     "a.png",
+     {},
+     USAGE_TWO_PICTURES,
+     "a.png",
+     "b.png"},
+    {"SecondPictureAfterEnd",
+     {"a.png", "--", "-b.png"},
+     COMMAND_USAGE_ERROR,
+     "a.png",
+     {},
+     USAGE_TWO_PICTURES,
+     "a.png",
+     "-b.png"},
+    {"OutputTwice",
+     {"--output", "a.png", "--output", "b.png"},
+     COMMAND_USAGE_ERROR,
+     nullptr,
+     {},
+     USAGE_REPEATED_OPTION,
+     "--output"},
+    {"SizeWithoutOutput",
+     {"--size", "64x64"},
+     COMMAND_USAGE_ERROR,
+     nullptr,
+     {},
+     USAGE_NEEDS_OUTPUT,
+     "--size"},
+    {"KeysWithoutOutput",
+     {"--keys", "qa"},
+     COMMAND_USAGE_ERROR,
+     nullptr,
+     {},
+     USAGE_NEEDS_OUTPUT,
+     "--keys"},
+    {"DirectAndIndirect",
+     {"-indirect", "-direct"},
+     COMMAND_USAGE_ERROR,
+     nullptr,
+     {"-indirect", "-direct"},
+     USAGE_DIRECT_INDIRECT,
+     "-direct",
+     "-indirect"},
+    {"FirstProblemIsTold",
+     {"a.png", "--shiny", "b.png", "-display"},
+     COMMAND_USAGE_ERROR,
+     "a.png",
+     {},
+     USAGE_UNKNOWN_OPTION,
+     "--shiny"},
+};
+
+class ParseCommandLine : public ::testing::TestWithParam<ParseCase> {};
+
+std::string shown(const char* text) { return text == nullptr ? "(none)" : text; }
+
+// The strings as main receives them: pointers ended by nullptr.
+std::vector<char*> argvOf(std::vector<std::string>& strings)
+{
+    std::vector<char*> argv;
+    argv.reserve(strings.size() + 1);
+    std::transform(strings.begin(), strings.end(), std::back_inserter(argv),
+                   [](std::string& text) { return text.data(); });
+    argv.push_back(nullptr);
+    return argv;
+}
+
+TEST_P(ParseCommandLine, ReadsTheWholeLine)
+{
+    const ParseCase& c = GetParam();
+    std::vector<std::string> strings = {"vase"};
+    strings.insert(strings.end(), c.arguments.begin(), c.arguments.end());
+    std::vector<char*> argv = argvOf(strings);
+
+    const CommandLine command = parseCommandLine(static_cast<int>(strings.size()), argv.data());
+    EXPECT_EQ(command.action, c.action);
+    EXPECT_EQ(shown(command.picture), shown(c.picture));
+    EXPECT_EQ(command.error.problem, c.problem);
+    EXPECT_EQ(shown(command.error.argument), shown(c.argument));
+    EXPECT_EQ(shown(command.error.other), shown(c.other));
+    if (c.problem != USAGE_FINE) {
+        return;  // glutInit is never called then
+    }
+    std::vector<std::string> glut;
+    ASSERT_GE(command.glutArgc, 1);
+    EXPECT_STREQ(argv[0], "vase");
+    for (int i = 1; i < command.glutArgc; ++i) {
+        glut.emplace_back(argv[static_cast<std::size_t>(i)]);
+    }
+    EXPECT_EQ(glut, c.glut);
+    EXPECT_EQ(argv[static_cast<std::size_t>(command.glutArgc)], nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ParseCommandLine, ::testing::ValuesIn(CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The values of the offscreen frame's options are kept as given, for the
+// part of the program that draws that frame to judge; GLUT sees none of them.
+TEST(ParseCommandLine, KeepsOutputSizeAndKeysAsGiven)
+{
+    std::vector<std::string> strings = {"vase",   "--keys",  "qq-a",  "--output", "-frame.png",
+                                        "--size", "0x99999", "-sync", "photo.jpg"};
+    std::vector<char*> argv = argvOf(strings);
+    const CommandLine command = parseCommandLine(static_cast<int>(strings.size()), argv.data());
+    EXPECT_EQ(command.action, COMMAND_RUN);
+    EXPECT_EQ(shown(command.output), "-frame.png");
+    EXPECT_EQ(shown(command.size), "0x99999");
+    EXPECT_EQ(shown(command.keys), "qq-a");
+    EXPECT_EQ(shown(command.picture), "photo.jpg");
+    ASSERT_EQ(command.glutArgc, 2);
+    EXPECT_STREQ(argv[1], "-sync");
+    EXPECT_EQ(argv[2], nullptr);
+}
+
+TEST(ParseCommandLine, WithoutThemOutputSizeAndKeysAreAbsent)
+{
+    std::vector<std::string> strings = {"vase", "photo.jpg"};
+    std::vector<char*> argv = argvOf(strings);
+    const CommandLine command = parseCommandLine(2, argv.data());
+    EXPECT_EQ(command.output, nullptr);
+    EXPECT_EQ(command.size, nullptr);
+    EXPECT_EQ(command.keys, nullptr);
+}
+
+}  // namespace
