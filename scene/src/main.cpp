@@ -5,6 +5,7 @@
 
 #include "picture/picture_loader.h"
 #include "scene/controls.h"
+#include "scene/frame_output.h"
 #include "scene/vase_scene.h"
 #include "scene/vase_window.h"
 #include "shell/command_line.h"
@@ -28,6 +29,24 @@ bool loadPicture(const char* path)
     return false;
 }
 
+// --output: no window and no glutInit, which would need a display.
+int writeFrameFile(int argc, char** argv)
+{
+    const CommandLine command = parseCommandLine(argc, argv);
+    if (command.action != COMMAND_RUN) {
+        return runEarlyCommand(command.action, programControls());
+    }
+    FrameOutput output = {};
+    const int status = checkFrameOutput(command.output, command.size, command.keys, output);
+    if (status != 0) {
+        return status;
+    }
+    if (command.picture != nullptr && !loadPicture(command.picture)) {
+        return EXIT_BAD_PICTURE;
+    }
+    return writeFrameOutput(output, command.picture != nullptr ? &pictureTexels : nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -35,6 +54,9 @@ int main(int argc, char** argv)
     const CommandAction early = earlyCommandAction(argc, argv);
     if (early != COMMAND_RUN) {
         return runEarlyCommand(early, programControls());
+    }
+    if (frameOutputRequested(argc, argv)) {
+        return writeFrameFile(argc, argv);
     }
     glutInit(&argc, argv);
     const CommandLine command = parseCommandLine(argc, argv);

@@ -14,6 +14,25 @@ bool isOption(const char* argument) { return argument[0] == '-' && argument[1] !
 
 bool isEndOfOptions(const char* argument) { return std::strcmp(argument, "--") == 0; }
 
+constexpr CommandLine USAGE_ERROR = {
+    .action = COMMAND_USAGE_ERROR, .picture = nullptr, .output = nullptr, .size = nullptr,
+    .keys = nullptr};
+
+// The field an option with a value fills, or nullptr for no such option.
+const char** optionValue(CommandLine& command, const char* argument)
+{
+    if (std::strcmp(argument, "--output") == 0) {
+        return &command.output;
+    }
+    if (std::strcmp(argument, "--size") == 0) {
+        return &command.size;
+    }
+    if (std::strcmp(argument, "--keys") == 0) {
+        return &command.keys;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 CommandAction earlyCommandAction(int argc, char** argv)
@@ -29,18 +48,38 @@ CommandAction earlyCommandAction(int argc, char** argv)
     return COMMAND_RUN;
 }
 
+bool frameOutputRequested(int argc, char** argv)
+{
+    for (int i = 1; i < argc && !isEndOfOptions(argv[i]); ++i) {
+        if (std::strcmp(argv[i], "--output") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 CommandLine parseCommandLine(int argc, char** argv)
 {
-    CommandLine command = {.action = COMMAND_RUN, .picture = nullptr};
+    CommandLine command = {.action = COMMAND_RUN, .picture = nullptr, .output = nullptr,
+                           .size = nullptr, .keys = nullptr};
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
+        const char** const value = optionsEnded ? nullptr : optionValue(command, argv[i]);
         if (!optionsEnded && isEndOfOptions(argv[i])) {
             optionsEnded = true;
+        } else if (value != nullptr) {
+            if (*value != nullptr || i + 1 >= argc) {
+                return USAGE_ERROR;
+            }
+            *value = argv[++i];
         } else if ((!optionsEnded && isOption(argv[i])) || command.picture != nullptr) {
-            return {.action = COMMAND_USAGE_ERROR, .picture = nullptr};
+            return USAGE_ERROR;
         } else {
             command.picture = argv[i];
         }
+    }
+    if (command.output == nullptr && (command.size != nullptr || command.keys != nullptr)) {
+        return USAGE_ERROR;
     }
     return command;
 }

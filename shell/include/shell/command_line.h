@@ -17,11 +17,20 @@ enum CommandAction : int {
 struct CommandLine {
     CommandAction action;
     const char* picture;  // nullptr: the raw texture file, as without arguments
+    // --output FILE, --size WxH, --keys KEYS: one frame drawn into a PNG file
+    // without a window; nullptr when absent. --size and --keys need --output.
+    const char* output;
+    const char* size;
+    const char* keys;
 };
 
 // Finds --help, -h or --version anywhere before "--". They are answered
 // before glutInit, so that they work without a display.
 CommandAction earlyCommandAction(int argc, char** argv);
+
+// Finds --output before "--": the frame is then drawn without a window, and
+// glutInit, which needs a display, is never called.
+bool frameOutputRequested(int argc, char** argv);
 
 // Reads what glutInit left: at most one picture and no options of our own.
 CommandLine parseCommandLine(int argc, char** argv);
