@@ -117,8 +117,8 @@ void drawRequestedFrame(const FrameOutput& output, const PictureTexels* picture)
 
 bool readAndWrite(const FrameOutput& output)
 {
-    const std::size_t bytes = static_cast<std::size_t>(output.width) *
-                              static_cast<std::size_t>(output.height) * CHANNELS;
+    const std::size_t bytes =
+        static_cast<std::size_t>(output.width) * static_cast<std::size_t>(output.height) * CHANNELS;
     const std::unique_ptr<std::uint8_t[]> rgb(new (std::nothrow) std::uint8_t[bytes]);
     if (rgb == nullptr) {
         std::fprintf(stderr, "vase: not enough memory for a %dx%d picture\n", output.width,
@@ -139,8 +139,8 @@ int checkFrameOutput(const char* path, const char* size, const char* keys, Frame
               .height = VASE_WINDOW.height,
               .keys = keys != nullptr ? keys : ""};
     if (size != nullptr && !readSize(size, output.width, output.height)) {
-        std::fprintf(stderr, "vase: --size %s: give WIDTHxHEIGHT, each side 1 to %d pixels\n",
-                     size, FRAME_OUTPUT_MAX_SIDE);
+        std::fprintf(stderr, "vase: --size %s: give WIDTHxHEIGHT, each side 1 to %d pixels\n", size,
+                     FRAME_OUTPUT_MAX_SIDE);
         return EXIT_FAILURE_STATUS;
     }
     return checkKeys(output.keys);
@@ -149,8 +149,7 @@ int checkFrameOutput(const char* path, const char* size, const char* keys, Frame
 int writeFrameOutput(const FrameOutput& output, const PictureTexels* picture)
 {
     OffscreenMessage message = {};
-    if (!openOffscreenFrame({.width = output.width, .height = output.height, .alpha = false},
-                            message)) {
+    if (!openOffscreenFrame({.width = output.width, .height = output.height}, message)) {
         std::fprintf(stderr, "vase: cannot draw without a window: %s\n", message.data());
         return EXIT_FAILURE_STATUS;
     }

@@ -46,13 +46,15 @@ bool fail(OffscreenMessage& message, const char* what)
     return false;
 }
 
-bool chooseConfig(bool alpha, EGLConfig& config)
+// Red, green, blue and alpha of 8 bits, as the visual GLUT's window gets
+// from Mesa: llvmpipe rounds some lit, textured colours one step apart in a
+// buffer without alpha, and the frame must equal the window's.
+bool chooseConfig(EGLConfig& config)
 {
     const std::array<EGLint, 15> attributes = {
-        EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,   EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
-        EGL_RED_SIZE,     COLOUR_BITS,       EGL_GREEN_SIZE,      COLOUR_BITS,
-        EGL_BLUE_SIZE,    COLOUR_BITS,       EGL_ALPHA_SIZE,      alpha ? COLOUR_BITS : 0,
-        EGL_DEPTH_SIZE,   DEPTH_BITS,        EGL_NONE};
+        EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_RED_SIZE,
+        COLOUR_BITS,      EGL_GREEN_SIZE,  COLOUR_BITS,         EGL_BLUE_SIZE,  COLOUR_BITS,
+        EGL_ALPHA_SIZE,   COLOUR_BITS,     EGL_DEPTH_SIZE,      DEPTH_BITS,     EGL_NONE};
     EGLint count = 0;
     return eglChooseConfig(offscreen.display, attributes.data(), &config, 1, &count) == EGL_TRUE &&
            count == 1;
@@ -98,7 +100,7 @@ bool lookUpFramebufferCalls(FramebufferCalls& calls)
 }
 
 // Beyond the config's largest pbuffer: a framebuffer object with the same
-// colour and depth, drawn and read as the pbuffer would be.
+// colour and depth formats, drawn and read as the pbuffer would be.
 bool openFramebufferObject(const OffscreenSize& size)
 {
     FramebufferCalls& calls = offscreen.calls;
@@ -110,8 +112,7 @@ bool openFramebufferObject(const OffscreenSize& size)
     calls.bindFramebuffer(GL_FRAMEBUFFER, offscreen.framebuffer);
     calls.genRenderbuffers(2, offscreen.renderbuffers.data());
     calls.bindRenderbuffer(GL_RENDERBUFFER, offscreen.renderbuffers[0]);
-    calls.renderbufferStorage(GL_RENDERBUFFER, size.alpha ? GL_RGBA8 : GL_RGB8, size.width,
-                              size.height);
+    calls.renderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.width, size.height);
     calls.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
                                   offscreen.renderbuffers[0]);
     calls.bindRenderbuffer(GL_RENDERBUFFER, offscreen.renderbuffers[1]);
@@ -135,7 +136,7 @@ bool openOffscreenFrame(const OffscreenSize& size, OffscreenMessage& message)
         return fail(message, "no EGL on Mesa's surfaceless platform");
     }
     EGLConfig config = nullptr;
-    if (!chooseConfig(size.alpha, config)) {
+    if (!chooseConfig(config)) {
         return fail(message, "no EGL config with RGB, depth and pbuffers");
     }
     if (eglBindAPI(EGL_OPENGL_API) != EGL_TRUE) {

@@ -14,9 +14,11 @@ bool isOption(const char* argument) { return argument[0] == '-' && argument[1] !
 
 bool isEndOfOptions(const char* argument) { return std::strcmp(argument, "--") == 0; }
 
-constexpr CommandLine USAGE_ERROR = {
-    .action = COMMAND_USAGE_ERROR, .picture = nullptr, .output = nullptr, .size = nullptr,
-    .keys = nullptr};
+constexpr CommandLine USAGE_ERROR = {.action = COMMAND_USAGE_ERROR,
+                                     .picture = nullptr,
+                                     .output = nullptr,
+                                     .size = nullptr,
+                                     .keys = nullptr};
 
 // The field an option with a value fills, or nullptr for no such option.
 const char** optionValue(CommandLine& command, const char* argument)
@@ -51,7 +53,8 @@ CommandAction earlyCommandAction(int argc, char** argv)
 bool frameOutputRequested(int argc, char** argv)
 {
     for (int i = 1; i < argc && !isEndOfOptions(argv[i]); ++i) {
-        if (std::strcmp(argv[i], "--output") == 0) {
+        if (std::strcmp(argv[i], "--output") == 0 || std::strcmp(argv[i], "--size") == 0 ||
+            std::strcmp(argv[i], "--keys") == 0) {
             return true;
         }
     }
@@ -60,8 +63,11 @@ bool frameOutputRequested(int argc, char** argv)
 
 CommandLine parseCommandLine(int argc, char** argv)
 {
-    CommandLine command = {.action = COMMAND_RUN, .picture = nullptr, .output = nullptr,
-                           .size = nullptr, .keys = nullptr};
+    CommandLine command = {.action = COMMAND_RUN,
+                           .picture = nullptr,
+                           .output = nullptr,
+                           .size = nullptr,
+                           .keys = nullptr};
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const char** const value = optionsEnded ? nullptr : optionValue(command, argv[i]);

@@ -50,8 +50,7 @@ bool report(const char* path, int cause)
 
 }  // namespace
 
-bool writePngReplacing(const char* path, int width, int height,
-                       std::span<const std::uint8_t> rgb)
+bool writePngReplacing(const char* path, int width, int height, std::span<const std::uint8_t> rgb)
 {
     TemporaryName temporary = {};
     if (!temporaryNameBeside(path, temporary)) {

@@ -12,11 +12,11 @@ using OffscreenMessage = std::array<char, 160>;
 struct OffscreenSize {
     int width;
     int height;
-    bool alpha;  // an alpha channel, for pictures with a transparent background
 };
 
-// Opens the context with a colour and a 24-bit depth buffer of that size and
-// makes it current. On failure says why in `message` and leaves nothing open.
+// Opens the context with an 8-bit RGBA colour buffer and a 24-bit depth
+// buffer of that size and makes it current. On failure says why in `message` and leaves nothing
+// open.
 bool openOffscreenFrame(const OffscreenSize& size, OffscreenMessage& message);
 // True when the frame is drawn into a framebuffer object rather than a pbuffer.
 bool offscreenFrameUsesFramebufferObject();

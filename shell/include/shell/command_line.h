@@ -28,8 +28,9 @@ struct CommandLine {
 // before glutInit, so that they work without a display.
 CommandAction earlyCommandAction(int argc, char** argv);
 
-// Finds --output before "--": the frame is then drawn without a window, and
-// glutInit, which needs a display, is never called.
+// Finds --output, --size or --keys before "--": the frame is then drawn
+// without a window (or the command line refused) and glutInit, which needs a
+// display, is never called.
 bool frameOutputRequested(int argc, char** argv);
 
 // Reads what glutInit left: at most one picture and no options of our own.

@@ -9,5 +9,4 @@
 // file beside `path`, then renames it to `path`: an existing file stays as
 // it was until the new one is complete, and no partial file is left. On
 // failure prints one line on standard error and returns false.
-bool writePngReplacing(const char* path, int width, int height,
-                       std::span<const std::uint8_t> rgb);
+bool writePngReplacing(const char* path, int width, int height, std::span<const std::uint8_t> rgb);
