@@ -30,16 +30,27 @@ int main(int argc, char** argv)
     }
     EGLDisplay display =
         eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-    const std::array<EGLint, 15> attributes = {
-        EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_RED_SIZE, 8,
-        EGL_GREEN_SIZE,   8,               EGL_BLUE_SIZE,       8,              EGL_ALPHA_SIZE, 8,
-        EGL_DEPTH_SIZE,   24,              EGL_NONE};
+    const std::array<EGLint, 15> attributes = {EGL_SURFACE_TYPE,
+                                               EGL_PBUFFER_BIT,
+                                               EGL_RENDERABLE_TYPE,
+                                               EGL_OPENGL_BIT,
+                                               EGL_RED_SIZE,
+                                               8,
+                                               EGL_GREEN_SIZE,
+                                               8,
+                                               EGL_BLUE_SIZE,
+                                               8,
+                                               EGL_ALPHA_SIZE,
+                                               8,
+                                               EGL_DEPTH_SIZE,
+                                               24,
+                                               EGL_NONE};
     const std::array<EGLint, 5> size = {EGL_WIDTH, SIZE, EGL_HEIGHT, SIZE, EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (eglInitialize(display, nullptr, nullptr) != EGL_TRUE ||
-        eglChooseConfig(display, attributes.data(), &config, 1, &count) != EGL_TRUE ||
-        count != 1 || eglBindAPI(EGL_OPENGL_API) != EGL_TRUE) {
+        eglChooseConfig(display, attributes.data(), &config, 1, &count) != EGL_TRUE || count != 1 ||
+        eglBindAPI(EGL_OPENGL_API) != EGL_TRUE) {
         std::fprintf(stderr, "minimal_output: no EGL\n");
         return 1;
     }

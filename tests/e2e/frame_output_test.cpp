@@ -165,49 +165,72 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Any size ----------------------------------------------------------------
 
-// At 1200 x 900 the height spans -7..7 and the width widens in proportion:
-// the silhouette is the profile's, scaled, in the middle of the picture.
-TEST_F(FrameOutput, LargeWidePictureKeepsTheVasesShape)
+struct SizeCase {
+    const char* name;
+    int width;
+    int height;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* out) { *out << c.name; }
+
+class OutputSize : public FrameOutput, public testing::WithParamInterface<SizeCase> {};
+
+// The shorter side spans -7..7 and the longer one widens in proportion: the
+// silhouette is the profile's, scaled, in the middle of the picture.
+TEST_P(OutputSize, KeepsTheVasesShape)
 {
+    const SizeCase& c = GetParam();
     copyDefaultTexture();
-    const RgbImage file = outputPicture({"--output", "out.png", "--size", "1200x900"});
-    ASSERT_EQ(file.width, 1200);
-    ASSERT_EQ(file.height, 900);
+    const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+    const RgbImage file = outputPicture({"--output", "out.png", "--size", size});
+    ASSERT_EQ(file.width, c.width);
+    ASSERT_EQ(file.height, c.height);
     const Rgb background = pixelAt(file, 0, 0);
     const Box outline = outlineBox(file, background);
-    const Box expected = expectedUprightOutline(1200, 900);
+    const Box expected = expectedUprightOutline(c.width, c.height);
     EXPECT_NEAR(outline.left, expected.left, 1);
     EXPECT_NEAR(outline.right, expected.right, 1);
     EXPECT_NEAR(outline.top, expected.top, 1);
     EXPECT_NEAR(outline.bottom, expected.bottom, 1);
 
-    const double scale = pixelsPerUnit(1200, 900);
+    // Up the profile, the drawn width follows twice the mesh's radius at the
+    // height of the row's centre.
+    const double scale = pixelsPerUnit(c.width, c.height);
+    const double top = 0.5 * c.height / scale;
     for (const double height : {-4.5, -3.0, -1.5, 0.0, 1.5, 3.0, 4.5}) {
-        const int row = static_cast<int>((7.0 - height) * scale);
-        const double centre = 7.0 - (row + 0.5) / scale;
+        const int row = static_cast<int>((top - height) * scale);
+        const double centre = top - (row + 0.5) / scale;
         const double width = 2.0 * meshRadiusAtHeight(centre) * scale;
-        EXPECT_NEAR(drawnInRow(file, row, background), width, 2.5)
+        EXPECT_NEAR(drawnInRow(file, row, background), width, 1.5 + width / 200.0)
             << "drawn width at height " << height << " (row " << row << ")";
     }
     if (HasFailure()) {
         ADD_FAILURE() << "expected outline " << describeBox(expected) << ", saw "
-                      << describeBox(outline) << "; picture " << saveTestPicture(file, "1200x900");
+                      << describeBox(outline) << "; picture " << saveTestPicture(file, size);
     }
 }
 
-// A tall picture centres the vase vertically, with the same scale across.
-TEST_F(FrameOutput, TallPictureKeepsTheVasesShape)
+INSTANTIATE_TEST_SUITE_P(Sizes, OutputSize,
+                         testing::Values(SizeCase{"Wide1200x900", 1200, 900},
+                                         SizeCase{"Tall200x500", 200, 500},
+                                         // Wider than EGL's largest pbuffer: a framebuffer object.
+                                         SizeCase{"BeyondPbuffer4200x300", 4200, 300}),
+                         [](const testing::TestParamInfo<SizeCase>& info) {
+                             return info.param.name;
+                         });
+
+// Beyond the largest pbuffer the frame is drawn into a framebuffer object;
+// its middle is the 300 x 300 frame, as in a widened window.
+TEST_F(FrameOutput, FramebufferObjectDrawsTheSameFrame)
 {
     copyDefaultTexture();
-    const RgbImage file = outputPicture({"--output", "out.png", "--size", "200x500"});
-    ASSERT_EQ(file.width, 200);
-    ASSERT_EQ(file.height, 500);
-    const Box outline = outlineBox(file, pixelAt(file, 0, 0));
-    const Box expected = expectedUprightOutline(200, 500);
-    EXPECT_NEAR(outline.left, expected.left, 1);
-    EXPECT_NEAR(outline.right, expected.right, 1);
-    EXPECT_NEAR(outline.top, expected.top, 1);
-    EXPECT_NEAR(outline.bottom, expected.bottom, 1);
+    const RgbImage square = outputPicture({"--output", "out.png"});
+    const RgbImage wide = outputPicture({"--output", "out.png", "--size", "4200x300"});
+    ASSERT_EQ(wide.width, 4200);
+    const RgbImage middle = cropPicture(wide, 1950, 0, 300, 300);
+    EXPECT_LE(countDifferences(middle, square, 24), 100)
+        << "the middle of " << saveTestPicture(wide, "4200x300") << " against "
+        << saveTestPicture(square, "300x300");
 }
 
 // --- Failures ----------------------------------------------------------------
