@@ -115,6 +115,18 @@ void drawRequestedFrame(const FrameOutput& output, const PictureTexels* picture)
     glFinish();
 }
 
+// llvmpipe reports a buffer it could not allocate as an error, not a crash.
+bool drewWithoutError(const FrameOutput& output)
+{
+    const GLenum error = glGetError();
+    if (error == GL_NO_ERROR) {
+        return true;
+    }
+    std::fprintf(stderr, "vase: OpenGL error 0x%04X drawing a %dx%d picture\n", error, output.width,
+                 output.height);
+    return false;
+}
+
 bool readAndWrite(const FrameOutput& output)
 {
     const std::size_t bytes =
@@ -156,7 +168,7 @@ int writeFrameOutput(const FrameOutput& output, const PictureTexels* picture)
     bool written = false;
     if (fitsViewport(output)) {
         drawRequestedFrame(output, picture);
-        written = readAndWrite(output);
+        written = drewWithoutError(output) && readAndWrite(output);
     }
     closeOffscreenFrame();
     return written ? 0 : EXIT_FAILURE_STATUS;

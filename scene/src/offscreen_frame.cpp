@@ -40,8 +40,13 @@ OffscreenContext offscreen;
 
 bool fail(OffscreenMessage& message, const char* what)
 {
-    std::snprintf(message.data(), message.size(), "%s (EGL error 0x%04X)", what,
-                  static_cast<unsigned>(eglGetError()));
+    const EGLint error = eglGetError();
+    if (error == EGL_SUCCESS) {
+        std::snprintf(message.data(), message.size(), "%s", what);
+    } else {
+        std::snprintf(message.data(), message.size(), "%s (EGL error 0x%04X)", what,
+                      static_cast<unsigned>(error));
+    }
     closeOffscreenFrame();
     return false;
 }
