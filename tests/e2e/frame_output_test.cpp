@@ -43,7 +43,7 @@ int drawnInRow(const RgbImage& image, int row, Rgb background)
 
 }  // namespace
 
-class FrameOutput : public VaseSession {
+class OutputRun : public VaseSession {
 protected:
     // Runs argv with no DISPLAY in the working folder and waits for its end.
     Finished runWithoutDisplay(const std::vector<std::string>& argv)
@@ -115,7 +115,7 @@ struct WindowCase {
 
 void PrintTo(const WindowCase& c, std::ostream* out) { *out << c.name; }
 
-class OutputEqualsWindow : public FrameOutput, public testing::WithParamInterface<WindowCase> {};
+class OutputEqualsWindow : public OutputRun, public testing::WithParamInterface<WindowCase> {};
 
 // Same rasteriser, same start-up, same keys: the file is the window's frame,
 // pixel for pixel.
@@ -173,7 +173,7 @@ struct SizeCase {
 
 void PrintTo(const SizeCase& c, std::ostream* out) { *out << c.name; }
 
-class OutputSize : public FrameOutput, public testing::WithParamInterface<SizeCase> {};
+class OutputSize : public OutputRun, public testing::WithParamInterface<SizeCase> {};
 
 // The shorter side spans -7..7 and the longer one widens in proportion: the
 // silhouette is the profile's, scaled, in the middle of the picture.
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, OutputSize,
 
 // Beyond the largest pbuffer the frame is drawn into a framebuffer object;
 // its middle is the 300 x 300 frame, as in a widened window.
-TEST_F(FrameOutput, FramebufferObjectDrawsTheSameFrame)
+TEST_F(OutputRun, FramebufferObjectDrawsTheSameFrame)
 {
     copyDefaultTexture();
     const RgbImage square = outputPicture({"--output", "out.png"});
@@ -244,7 +244,7 @@ struct FailureCase {
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
-class OutputFailure : public FrameOutput, public testing::WithParamInterface<FailureCase> {};
+class OutputFailure : public OutputRun, public testing::WithParamInterface<FailureCase> {};
 
 // One line, the status, and no file: neither the output nor a temporary one.
 TEST_P(OutputFailure, OneLineAndTheStatus)
@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A write that fails half-way (the file size limit stops it) leaves the file
 // already there as it was, and no temporary file beside it.
-TEST_F(FrameOutput, ExistingFileSurvivesFailedWrite)
+TEST_F(OutputRun, ExistingFileSurvivesFailedWrite)
 {
     copyDefaultTexture();
     const std::string before(100000, 'k');
@@ -320,7 +320,7 @@ TEST_F(FrameOutput, ExistingFileSurvivesFailedWrite)
 }
 
 // A successful write replaces the file whole, with an ordinary file's mode.
-TEST_F(FrameOutput, SuccessfulWriteReplacesTheFile)
+TEST_F(OutputRun, SuccessfulWriteReplacesTheFile)
 {
     copyDefaultTexture();
     std::ofstream(workPath("out.png"), std::ios::binary) << "an older picture";
