@@ -1,124 +1,22 @@
 // The least code that opens the viewer's window and draws its first frame:
-// the same GL state, the same four evaluator patches at 20 x 20 from the
-// vase's own profile, and nothing else. The yardstick for the viewer's start-up time and memory.
+// the same GL state, the same four evaluator patches at 20 x 20, and nothing
+// else. The yardstick for the viewer's start-up time and memory.
 //
 // Usage: minimal_vase [--quit-menu]   (the option adds the viewer's one-entry
 // right-button menu, to tell its cost apart from the rest)
 #include <GL/glut.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <utility>
 
 #include "baseline_window.h"
-#include "scene/vase_scene.h"
-#include "scene/vase_window.h"
+#include "minimal_frame.h"
 
 namespace {
 
-constexpr GLsizei TEXTURE_SIZE = 256;
-constexpr std::size_t SIDE = TEXTURE_SIZE;
-constexpr int STEPS = 20;
-
-// One quarter's net: each profile row is a cubic arc from +X to +Z.
-constexpr std::array<float, 120> makeNet()
-{
-    std::array<float, 120> net{};
-    for (std::size_t row = 0; row < vaseProfile.size(); ++row) {
-        const float r = vaseProfile[row].radius;
-        const float y = vaseProfile[row].height;
-        const float a = r * ARC_HANDLE;
-        const std::array<float, 12> points = {r, y, 0.0F, r, y, a, a, y, r, 0.0F, y, r};
-        for (std::size_t k = 0; k < points.size(); ++k) {
-            net[row * points.size() + k] = points[k];
-        }
-    }
-    return net;
-}
-
-constexpr std::array<float, 120> NET = makeNet();
-constexpr std::array<float, 8> TEXTURE_NET = {0.0F, 0.0F, 0.0F, 1.0F, 1.0F, 0.0F, 1.0F, 1.0F};
-constexpr std::array<float, 4> WHITE = {1.0F, 1.0F, 1.0F, 1.0F};
-constexpr std::array<float, 4> DARK_GREY = {0.25F, 0.25F, 0.25F, 1.0F};
-constexpr std::array<float, 4> LIGHT_DIRECTION = {0.0F, 0.0F, -1.0F, 0.0F};
-constexpr float SHININESS = 50.0F;
-
-std::array<unsigned char, SIDE * SIDE * 3> texels{};
-
-// The file in one read, then transposed in place: the viewer's texel layout.
-void loadTexture()
-{
-    std::FILE* const file = std::fopen("VentPrairie.raw", "rb");
-    if (file == nullptr) {
-        return;
-    }
-    static_cast<void>(std::fread(texels.data(), 1, texels.size(), file));
-    std::fclose(file);
-    for (std::size_t row = 0; row < SIDE; ++row) {
-        for (std::size_t column = row + 1; column < SIDE; ++column) {
-            for (std::size_t c = 0; c < 3; ++c) {
-                std::swap(texels[(row * SIDE + column) * 3 + c],
-                          texels[(column * SIDE + row) * 3 + c]);
-            }
-        }
-    }
-}
-
-void initState()
-{
-    glClearColor(0.5F, 0.5F, 0.5F, 1.0F);
-    loadTexture();
-    glMap2f(GL_MAP2_TEXTURE_COORD_2, 0.0F, 1.0F, 2, 2, 0.0F, 1.0F, 4, 2, TEXTURE_NET.data());
-    glEnable(GL_MAP2_TEXTURE_COORD_2);
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, TEXTURE_SIZE, TEXTURE_SIZE, 0, GL_RGB, GL_UNSIGNED_BYTE,
-                 texels.data());
-    glEnable(GL_TEXTURE_2D);
-    glShadeModel(GL_SMOOTH);
-    glDepthFunc(GL_LESS);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_MAP2_VERTEX_3);
-    glEnable(GL_AUTO_NORMAL);
-    glEnable(GL_NORMALIZE);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_LIGHTING);
-    glLightfv(GL_LIGHT0, GL_AMBIENT, DARK_GREY.data());
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, WHITE.data());
-    glLightfv(GL_LIGHT0, GL_POSITION, LIGHT_DIRECTION.data());
-    glMaterialfv(GL_FRONT, GL_SPECULAR, WHITE.data());
-    glMaterialfv(GL_FRONT, GL_SHININESS, &SHININESS);
-}
-
-// The window never changes size here, so the square volume is enough.
-void reshape(int width, int height)
-{
-    glViewport(0, 0, width, height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    const ViewVolume& v = VASE_VIEW_VOLUME;
-    glOrtho(v.left, v.right, v.bottom, v.top, v.nearPlane, v.farPlane);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-}
-
 void display()
 {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glPushMatrix();
-    for (int quarter = 0; quarter < 4; ++quarter) {
-        if (quarter > 0) {
-            glRotatef(90.0F, 0.0F, 1.0F, 0.0F);
-        }
-        glMap2f(GL_MAP2_VERTEX_3, 0.0F, 1.0F, 3, 4, 0.0F, 1.0F, 12, 10, NET.data());
-        glMapGrid2f(STEPS, 0.0F, 1.0F, STEPS, 0.0F, 1.0F);
-        glEvalMesh2(GL_FILL, 0, STEPS, 0, STEPS);
-    }
-    glPopMatrix();
+    drawVase();
     glutSwapBuffers();
 }
 

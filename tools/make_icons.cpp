@@ -1,6 +1,6 @@
 // Draws the program's icons from its own first frame: the real start-up and
-// display() render offscreen with Mesa at 768 x 768, the background left
-// transparent, and the frame is shrunk with a box filter to each icon size
+// frame render offscreen through the program's own EGL path at 768 x 768,
+// the background left transparent, and the frame is shrunk with a box filter to each icon size
 // (768 is a whole multiple of all of them). Run in the folder that holds the
 // default texture, as the program is.
 //
@@ -11,14 +11,13 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <span>
 #include <string>
+#include <vector>
 
 #include "icon_scale.h"
+#include "scene/offscreen_frame.h"
 #include "scene/vase_scene.h"
 #include "scene/vase_window.h"
-#include "testkit/glut_seam.h"
-#include "testkit/offscreen_context.h"
 #include "testkit/png_file.h"
 #include "view/view_control.h"
 
@@ -28,28 +27,33 @@ constexpr int RENDER_SIZE = 768;
 constexpr std::array<int, 3> ICON_SIZES = {48, 128, 256};
 constexpr const char* TEXTURE_FILE = "VentPrairie.raw";
 
-// The program's start-up after its window exists (as in main), then its
-// first frame; only the clear colour differs, so that the background comes
-// out transparent. OSMesa's rows run from the bottom, an image's from the top.
+// The program's start-up after its window exists (as vase --output does),
+// then its first frame; only the clear colour differs, so that the
+// background comes out transparent. OpenGL's rows run from the bottom, an
+// image's from the top.
 bool renderFirstFrame(RgbaImage& frame)
 {
-    if (!offscreen::openContext(RENDER_SIZE, RENDER_SIZE)) {
+    OffscreenMessage message = {};
+    if (!openOffscreenFrame({.width = RENDER_SIZE, .height = RENDER_SIZE}, message)) {
+        std::fprintf(stderr, "make_icons: %s\n", message.data());
         return false;
     }
-    glut_seam::setWindowSize(RENDER_SIZE, RENDER_SIZE);
-    startVase(nullptr);
+    startVaseScene(nullptr);
     glClearColor(0.0F, 0.0F, 0.0F, 0.0F);
     viewReshape(RENDER_SIZE, RENDER_SIZE);
-    display();
-    const std::span<const std::uint8_t> buffer = offscreen::contextPixels();
+    drawFrame();
+    glFinish();
+    const std::size_t row = static_cast<std::size_t>(RENDER_SIZE) * 4;
+    std::vector<std::uint8_t> buffer(row * RENDER_SIZE);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, RENDER_SIZE, RENDER_SIZE, GL_RGBA, GL_UNSIGNED_BYTE, buffer.data());
+    closeOffscreenFrame();
     frame.width = RENDER_SIZE;
     frame.height = RENDER_SIZE;
     frame.rgba.resize(buffer.size());
-    const std::size_t row = static_cast<std::size_t>(RENDER_SIZE) * 4;
     for (int y = 0; y < RENDER_SIZE; ++y) {
         std::copy_n(&buffer[row * (RENDER_SIZE - 1 - y)], row, &frame.rgba[row * y]);
     }
-    offscreen::releaseContext();
     return true;
 }
 

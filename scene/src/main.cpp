@@ -4,6 +4,7 @@
 
 #include "picture/picture_loader.h"
 #include "scene/controls.h"
+#include "scene/frame_output.h"
 #include "scene/vase_scene.h"
 #include "scene/vase_window.h"
 #include "shell/command_line.h"
@@ -16,6 +17,21 @@ namespace {
 // The user's picture, decoded before any window opens.
 PictureTexels pictureTexels = {};
 
+// --output: one frame into a file, with no window and no glutInit, which
+// would need a display.
+int writeFrameFile(const CommandLine& command)
+{
+    FrameOutput output = {};
+    const int status = checkFrameOutput(command.output, command.size, command.keys, output);
+    if (status != EXIT_QUIT) {
+        return status;
+    }
+    if (command.picture != nullptr && !loadPictureArgument(command.picture, pictureTexels)) {
+        return EXIT_FAILED;
+    }
+    return writeFrameOutput(output, command.picture != nullptr ? &pictureTexels : nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -23,6 +39,9 @@ int main(int argc, char** argv)
     CommandLine command = parseCommandLine(argc, argv);
     if (command.action != COMMAND_RUN) {
         return answerCommand(command, programControls());
+    }
+    if (command.output != nullptr) {
+        return writeFrameFile(command);
     }
     if (command.picture != nullptr && !loadPictureArgument(command.picture, pictureTexels)) {
         return EXIT_FAILED;

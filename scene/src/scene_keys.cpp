@@ -36,7 +36,7 @@ int sceneKey(unsigned char key)
 void sceneKeyboard(unsigned char key, int x, int y)
 {
     if (viewKeyboard(key, x, y) != 0 || sceneKey(key) != 0) {
-        glutPostRedisplay();
+        viewRequestRedisplay();
     }
 }
 
@@ -45,7 +45,7 @@ void sceneKeyboard(unsigned char key, int x, int y)
 void sceneSpecialCallback(int key, int x, int y)
 {
     if (viewSpecialKey(key, x, y) != 0) {
-        glutPostRedisplay();
+        viewRequestRedisplay();
     } else if (key == GLUT_KEY_F12) {
         saveFrameFile(drawFrame);
     }

@@ -11,12 +11,17 @@ static_assert(PICTURE_TEXTURE_BYTES == TEXTURE_BYTES);
 
 void startVase(const PictureTexels* picture)
 {
+    startVaseScene(picture);
+    viewCreateQuitMenu();
+}
+
+void startVaseScene(const PictureTexels* picture)
+{
     if (picture != nullptr) {
         initSceneWithTexels(*picture);
     } else {
         initScene();
     }
-    viewCreateQuitMenu();
     const ViewVolume& volume = VASE_VIEW_VOLUME;
     viewSetVolume(static_cast<float>(volume.left), static_cast<float>(volume.right),
                   static_cast<float>(volume.bottom), static_cast<float>(volume.top),

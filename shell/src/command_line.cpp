@@ -20,6 +20,7 @@ struct Reading {
     bool optionsEnded;
     bool direct;
     bool indirect;
+    const char* firstGlutOption;  // nullptr while there is none
 };
 
 bool isOption(const char* argument) { return argument[0] == '-' && argument[1] != '\0'; }
@@ -61,6 +62,9 @@ void readGlutOption(CommandLine& command, Reading& reading, char* option, char* 
 {
     reading.direct = reading.direct || std::strcmp(option, "-direct") == 0;
     reading.indirect = reading.indirect || std::strcmp(option, "-indirect") == 0;
+    if (reading.firstGlutOption == nullptr) {
+        reading.firstGlutOption = option;
+    }
     keepForGlut(command, reading, option);
     if (value != nullptr) {
         keepForGlut(command, reading, value);
@@ -104,6 +108,10 @@ void checkCombinations(CommandLine& command, const Reading& reading)
     if (command.output == nullptr && command.keys != nullptr) {
         noteProblem(command, USAGE_NEEDS_OUTPUT, "--keys");
     }
+    // --output draws without a window: GLUT is never started to take them.
+    if (command.output != nullptr && reading.firstGlutOption != nullptr) {
+        noteProblem(command, USAGE_GLUT_WITH_OUTPUT, reading.firstGlutOption);
+    }
     if (reading.direct && reading.indirect) {
         noteProblem(command, USAGE_DIRECT_INDIRECT, "-direct", "-indirect");
     }
@@ -137,7 +145,8 @@ CommandLine parseCommandLine(int argc, char** argv)
                        .next = 1,
                        .optionsEnded = false,
                        .direct = false,
-                       .indirect = false};
+                       .indirect = false,
+                       .firstGlutOption = nullptr};
     while (reading.next < argc) {
         char* const argument = argv[reading.next++];
         if (!reading.optionsEnded && isOption(argument)) {
@@ -168,6 +177,9 @@ void sayUsageError(const UsageError& error)
         break;
     case USAGE_REPEATED_OPTION: sayProblem({"option '", argument, "' is given twice"}); break;
     case USAGE_NEEDS_OUTPUT: sayProblem({"option '", argument, "' needs '--output'"}); break;
+    case USAGE_GLUT_WITH_OUTPUT:
+        sayProblem({"option '", argument, "' is for the window; '--output' opens none"});
+        break;
     case USAGE_DIRECT_INDIRECT:
         sayProblem({"options '", argument, "' and '", other, "' exclude each other"});
         break;

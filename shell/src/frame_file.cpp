@@ -5,7 +5,6 @@
 
 #include <GL/gl.h>
 #include <fcntl.h>
-#include <png.h>
 #include <unistd.h>
 
 #include <array>
@@ -15,6 +14,7 @@
 #include <cstring>
 #include <vector>
 
+#include "png_rows.h"
 #include "shell/message.h"
 
 namespace {
@@ -67,32 +67,6 @@ int createFreeFile(FileName& name)
     return -1;
 }
 
-// Writes the frame as an 8-bit RGB PNG and closes the descriptor; true when
-// every byte reached the file.
-bool writePng(int fd, const FramePixels& frame)
-{
-    std::FILE* const file = fdopen(fd, "wb");
-    if (file == nullptr) {
-        close(fd);
-        return false;
-    }
-    png_image png = {};
-    png.version = PNG_IMAGE_VERSION;
-    png.width = static_cast<png_uint_32>(frame.width);
-    png.height = static_cast<png_uint_32>(frame.height);
-    png.format = PNG_FORMAT_RGB;
-    const auto stride = static_cast<png_int_32>(frame.width * CHANNELS);
-    // A negative stride: the buffer holds the bottom row first.
-    const bool written =
-        png_image_write_to_stdio(&png, file, 0, frame.rgb.data(), -stride, nullptr) != 0;
-    png_image_free(&png);
-    const bool flushed = std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-    const int savedErrno = errno;
-    const bool closed = std::fclose(file) == 0;
-    errno = savedErrno;
-    return written && flushed && closed;
-}
-
 }  // namespace
 
 bool saveFrameFile(void (*drawFrame)())
@@ -105,7 +79,7 @@ bool saveFrameFile(void (*drawFrame)())
         return false;
     }
     errno = 0;
-    if (!writePng(fd, frame)) {
+    if (!writeRgbPng(fd, {.width = frame.width, .height = frame.height, .rgb = frame.rgb})) {
         const int cause = errno;
         unlink(name.data());
         sayProblem({"cannot save ", name.data(), ": ",

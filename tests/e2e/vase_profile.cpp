@@ -45,14 +45,18 @@ double widestRadius()
     return widest;
 }
 
-Box expectedUprightOutline()
+Box expectedUprightOutline() { return expectedUprightOutline(300, 300); }
+
+double pixelsPerUnit(int width, int height) { return std::min(width, height) / 14.0; }
+
+Box expectedUprightOutline(int width, int height)
 {
-    const double step = 1.0 / PIXELS_PER_UNIT;
+    const double step = 1.0 / pixelsPerUnit(width, height);
     const double radius = widestRadius();
-    const auto columns = coveredPixels(-radius, radius, -7.0, step);
-    // Rows run downwards: row p's centre is at height 7 - (p + 0.5) * step,
+    const auto columns = coveredPixels(-radius, radius, -0.5 * width * step, step);
+    // Rows run downwards: row p's centre is at height top - (p + 0.5) * step,
     // so its negated height follows the rule of the columns; the vase's
     // height span -5..5 is its own negation.
-    const auto rows = coveredPixels(-5.0, 5.0, -7.0, step);
+    const auto rows = coveredPixels(-5.0, 5.0, -0.5 * height * step, step);
     return Box{columns[0], rows[0], columns[1], rows[1]};
 }

@@ -23,3 +23,8 @@ double widestRadius();
 // The pixels the upright vase covers in the 300 x 300 window: a pixel is
 // drawn when its centre lies inside the silhouette.
 Box expectedUprightOutline();
+// The same in a picture of any size: the shorter side spans -7..7 and the
+// longer one is widened in proportion, the view centred.
+Box expectedUprightOutline(int width, int height);
+// Pixels per world unit in a picture of that size.
+double pixelsPerUnit(int width, int height);

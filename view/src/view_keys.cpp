@@ -105,7 +105,7 @@ int viewSpecialKey(int key, int /*x*/, int /*y*/)
 void viewSpecialCallback(int key, int x, int y)
 {
     if (viewSpecialKey(key, x, y) != 0) {
-        glutPostRedisplay();
+        viewRequestRedisplay();
     }
 }
 

@@ -130,20 +130,20 @@ int viewMouseWheel(int wheel, int direction, int /*x*/, int /*y*/)
 void viewMouseWheelCallback(int wheel, int direction, int x, int y)
 {
     if (viewMouseWheel(wheel, direction, x, y) != 0) {
-        glutPostRedisplay();
+        viewRequestRedisplay();
     }
 }
 
 void viewMouseCallback(int button, int state, int x, int y)
 {
     if (viewMouseButton(button, state, x, y) != 0) {
-        glutPostRedisplay();
+        viewRequestRedisplay();
     }
 }
 
 void viewMotionCallback(int x, int y)
 {
     if (viewMouseMotion(x, y) != 0) {
-        glutPostRedisplay();
+        viewRequestRedisplay();
     }
 }

@@ -2,12 +2,13 @@
 #include <GL/glut.h>
 
 #include "view/view_state.h"
+#include "view_window.h"
 
 // Reads the held modifiers; valid only inside keyboard, special and mouse
-// callbacks, where GLUT knows them.
+// callbacks, where GLUT knows them, or without a window, where none is held.
 ViewMode viewModeFromModifiers()
 {
-    const int held = glutGetModifiers();
+    const int held = viewHeldModifiers();
     const bool shift = (held & GLUT_ACTIVE_SHIFT) != 0;
     const bool ctrl = (held & GLUT_ACTIVE_CTRL) != 0;
     const bool alt = (held & GLUT_ACTIVE_ALT) != 0;

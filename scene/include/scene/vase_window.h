@@ -23,3 +23,6 @@ inline constexpr float VASE_PAN_FACTOR = 1.0F;
 // the user's picture (nullptr: the raw texture file), the quit menu, the view
 // volume and the pan factor. Needs a current GL context.
 void startVase(const PictureTexels* picture);
+// The same without the quit menu, which needs a GLUT window: for frames drawn
+// without one.
+void startVaseScene(const PictureTexels* picture);

@@ -17,12 +17,13 @@ enum CommandAction : int {
 
 enum UsageProblem : int {
     USAGE_FINE = 0,
-    USAGE_UNKNOWN_OPTION,   // `argument`
-    USAGE_MISSING_VALUE,    // `argument` ends the line without its value
-    USAGE_TWO_PICTURES,     // `argument` and `other`
-    USAGE_REPEATED_OPTION,  // `argument` a second time
-    USAGE_NEEDS_OUTPUT,     // `argument` (--size, --keys) without --output
-    USAGE_DIRECT_INDIRECT,  // -direct and -indirect together
+    USAGE_UNKNOWN_OPTION,    // `argument`
+    USAGE_MISSING_VALUE,     // `argument` ends the line without its value
+    USAGE_TWO_PICTURES,      // `argument` and `other`
+    USAGE_REPEATED_OPTION,   // `argument` a second time
+    USAGE_NEEDS_OUTPUT,      // `argument` (--size, --keys) without --output
+    USAGE_DIRECT_INDIRECT,   // -direct and -indirect together
+    USAGE_GLUT_WITH_OUTPUT,  // `argument`, a GLUT option, with --output
 };
 
 struct UsageError {

@@ -45,6 +45,13 @@ void viewMotionCallback(int x, int y);
 int viewMouseWheel(int wheel, int direction, int x, int y);
 void viewMouseWheelCallback(int wheel, int direction, int x, int y);
 
+// Without a window (a frame drawn offscreen), keys are typed with no
+// modifier held and ask for no redisplay: GLUT is never called. Once set, it
+// stays for the life of the program.
+void viewRunWithoutWindow();
+// glutPostRedisplay, unless there is no window.
+void viewRequestRedisplay();
+
 // Keys and the quit menu.
 int viewKeyboard(unsigned char key, int x, int y);
 int viewSpecialKey(int key, int x, int y);

@@ -1,0 +1,24 @@
+// vase --output FILE [--size WxH] [--keys KEYS] [PICTURE]: the first frame,
+// after the keys, drawn without a window and written as a PNG file.
+#pragma once
+
+#include "picture/picture_loader.h"
+
+inline constexpr int FRAME_OUTPUT_MAX_SIDE = 8192;
+
+struct FrameOutput {
+    const char* path;
+    int width;
+    int height;
+    const char* keys;  // "" for none
+};
+
+// Reads --size and checks --keys before anything is drawn. Returns 0, or the
+// exit status after one line on standard error: 1 for a size out of range,
+// 2 for a key the program does not answer or cannot answer without a window.
+int checkFrameOutput(const char* path, const char* size, const char* keys, FrameOutput& output);
+
+// Draws the frame as the window's first one would look at that size after
+// those keys, and writes the file. Returns the exit status: 0, or 1 after
+// one line on standard error.
+int writeFrameOutput(const FrameOutput& output, const PictureTexels* picture);

@@ -1,0 +1,188 @@
+// One frame into a file: the window's start-up, reshape, typed keys and
+// frame, with an EGL context in place of the window.
+#include "scene/frame_output.h"
+
+#include <GL/gl.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <span>
+
+#include "scene/controls.h"
+#include "scene/offscreen_frame.h"
+#include "scene/vase_scene.h"
+#include "scene/vase_window.h"
+#include "shell/message.h"
+#include "shell/png_output.h"
+#include "shell/program_texts.h"
+#include "view/view_control.h"
+
+namespace {
+
+using Number = std::array<char, 16>;
+
+// A number as text, for the pieces of a message.
+Number text(long long value)
+{
+    Number number = {};
+    std::snprintf(number.data(), number.size(), "%lld", value);
+    return number;
+}
+
+constexpr int CHANNELS = 3;
+constexpr int DECIMAL = 10;
+constexpr unsigned char KEY_ESCAPE = 27;
+// Shows the list of controls, drawn with GLUT's bitmap fonts, which freeglut
+// serves only once glutInit has opened a display.
+constexpr unsigned char KEY_CONTROL_LIST = 'h';
+
+// Reads one side of "WxH": decimal digits up to `end`, 1 to the largest side.
+// Stops counting past the limit, so no digit string can overflow.
+bool readSide(const char*& text, char end, int& side)
+{
+    side = 0;
+    const char* const start = text;
+    while (*text >= '0' && *text <= '9') {
+        if (side <= FRAME_OUTPUT_MAX_SIDE) {
+            side = side * DECIMAL + (*text - '0');
+        }
+        ++text;
+    }
+    return text != start && *text == end && side >= 1 && side <= FRAME_OUTPUT_MAX_SIDE;
+}
+
+bool readSize(const char* text, int& width, int& height)
+{
+    if (!readSide(text, 'x', width)) {
+        return false;
+    }
+    ++text;
+    return readSide(text, '\0', height);
+}
+
+// True when a row of the table of controls binds the character key.
+bool answered(unsigned char key)
+{
+    const ControlTable controls = programControls();
+    for (int i = 0; i < controlCount(controls); ++i) {
+        if (key != '\0' && std::strchr(controlAt(controls, i).keys, key) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int checkKeys(const char* keys)
+{
+    for (const char* key = keys; *key != '\0'; ++key) {
+        const auto code = static_cast<unsigned char>(*key);
+        if (code == KEY_ESCAPE) {
+            sayProblem({"--keys: Escape would quit before the frame is drawn"});
+            return EXIT_USAGE;
+        }
+        if (code == KEY_CONTROL_LIST) {
+            sayProblem(
+                {"--keys: h draws the list of controls with GLUT's fonts, which need a "
+                 "window"});
+            return EXIT_USAGE;
+        }
+        if (!answered(code)) {
+            const std::array<char, 2> named = {*key, '\0'};
+            sayProblem({"--keys: no control for the key '", named.data(), "'"});
+            return EXIT_USAGE;
+        }
+    }
+    return EXIT_QUIT;
+}
+
+// The viewport the GL allows: --size beyond it is refused, not clipped.
+bool fitsViewport(const FrameOutput& output)
+{
+    std::array<GLint, 2> largest = {};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largest.data());
+    if (output.width <= largest[0] && output.height <= largest[1]) {
+        return true;
+    }
+    sayProblem({"--size ", text(output.width).data(), "x", text(output.height).data(),
+                ": this OpenGL draws at most ", text(largest[0]).data(), "x",
+                text(largest[1]).data()});
+    return false;
+}
+
+// The window's order: start-up, the first reshape, then the keys as typed.
+void drawRequestedFrame(const FrameOutput& output, const PictureTexels* picture)
+{
+    startVaseScene(picture);
+    viewReshape(output.width, output.height);
+    viewRunWithoutWindow();
+    for (const char* key = output.keys; *key != '\0'; ++key) {
+        sceneKeyboard(static_cast<unsigned char>(*key), 0, 0);
+    }
+    drawFrame();
+    glFinish();
+}
+
+// llvmpipe reports a buffer it could not allocate as an error, not a crash.
+bool drewWithoutError(const FrameOutput& output)
+{
+    const GLenum error = glGetError();
+    if (error == GL_NO_ERROR) {
+        return true;
+    }
+    std::array<char, 16> code = {};
+    std::snprintf(code.data(), code.size(), "0x%04X", error);
+    sayProblem({"OpenGL error ", code.data(), " drawing a ", text(output.width).data(), "x",
+                text(output.height).data(), " picture"});
+    return false;
+}
+
+bool readAndWrite(const FrameOutput& output)
+{
+    const std::size_t bytes =
+        static_cast<std::size_t>(output.width) * static_cast<std::size_t>(output.height) * CHANNELS;
+    const std::unique_ptr<std::uint8_t[]> rgb(new (std::nothrow) std::uint8_t[bytes]);
+    if (rgb == nullptr) {
+        sayProblem({"not enough memory for a ", text(output.width).data(), "x",
+                    text(output.height).data(), " picture"});
+        return false;
+    }
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, output.width, output.height, GL_RGB, GL_UNSIGNED_BYTE, rgb.get());
+    return writePngReplacing(output.path, output.width, output.height, {rgb.get(), bytes});
+}
+
+}  // namespace
+
+int checkFrameOutput(const char* path, const char* size, const char* keys, FrameOutput& output)
+{
+    output = {.path = path,
+              .width = VASE_WINDOW.width,
+              .height = VASE_WINDOW.height,
+              .keys = keys != nullptr ? keys : ""};
+    if (size != nullptr && !readSize(size, output.width, output.height)) {
+        sayProblem({"--size ", size, ": give WIDTHxHEIGHT, each side 1 to ",
+                    text(FRAME_OUTPUT_MAX_SIDE).data(), " pixels"});
+        return EXIT_FAILED;
+    }
+    return checkKeys(output.keys);
+}
+
+int writeFrameOutput(const FrameOutput& output, const PictureTexels* picture)
+{
+    OffscreenMessage message = {};
+    if (!openOffscreenFrame({.width = output.width, .height = output.height}, message)) {
+        sayProblem({"cannot draw without a window: ", message.data()});
+        return EXIT_FAILED;
+    }
+    bool written = false;
+    if (fitsViewport(output)) {
+        drawRequestedFrame(output, picture);
+        written = drewWithoutError(output) && readAndWrite(output);
+    }
+    closeOffscreenFrame();
+    return written ? EXIT_QUIT : EXIT_FAILED;
+}

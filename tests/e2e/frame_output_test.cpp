@@ -1,0 +1,335 @@
+// vase --output: the frame drawn without a display is the window's frame,
+// keeps the vase's shape at any size, and every failure leaves one line, its
+// exit status, and any file already there untouched.
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "vase_profile.h"
+#include "vase_session.h"
+
+namespace {
+
+constexpr const char* CONVERT = "/usr/bin/convert";
+constexpr std::chrono::milliseconds EXIT_TIMEOUT{60000};
+
+struct Finished {
+    int status = -1;  // exit status, or -1 when the program did not exit
+    std::string err;
+    std::string out;
+};
+
+std::string readWhole(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+int drawnInRow(const RgbImage& image, int row, Rgb background)
+{
+    int drawn = 0;
+    for (int x = 0; x < image.width; ++x) {
+        drawn += isDrawn(image, x, row, background) ? 1 : 0;
+    }
+    return drawn;
+}
+
+}  // namespace
+
+class OutputRun : public VaseSession {
+protected:
+    // Runs argv with no DISPLAY in the working folder and waits for its end.
+    Finished runWithoutDisplay(const std::vector<std::string>& argv)
+    {
+        ChildOptions options;
+        options.workDir = workPath("");
+        options.stdoutPath = workPath("../output-stdout.txt");
+        options.stderrPath = workPath("../output-stderr.txt");
+        const std::string display = std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "";
+        unsetenv("DISPLAY");
+        ChildProcess child;
+        const bool started = startChild(child, argv, options);
+        setenv("DISPLAY", display.c_str(), 1);
+        Finished run;
+        if (!started) {
+            ADD_FAILURE() << "cannot start " << argv[0];
+            return run;
+        }
+        if (!waitForExit(child, EXIT_TIMEOUT)) {
+            stopChild(child, SIGKILL, std::chrono::milliseconds(1000));
+            ADD_FAILURE() << argv[0] << " did not end";
+        } else if (WIFEXITED(child.status)) {
+            run.status = WEXITSTATUS(child.status);
+        }
+        run.out = readWhole(options.stdoutPath);
+        run.err = readWhole(options.stderrPath);
+        return run;
+    }
+
+    Finished runVase(const std::vector<std::string>& arguments)
+    {
+        std::vector<std::string> argv = {VASE_EXECUTABLE};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        return runWithoutDisplay(argv);
+    }
+
+    // Draws the file and reads it back; a failure names what the program said.
+    RgbImage outputPicture(const std::vector<std::string>& arguments)
+    {
+        const Finished run = runVase(arguments);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out + run.err, "") << "the program should say nothing";
+        RgbImage picture;
+        EXPECT_TRUE(readPng(workPath("out.png"), picture)) << "no PNG file out.png";
+        return picture;
+    }
+
+    // Names in the working folder other than the texture and `kept`.
+    std::vector<std::string> strayFiles(const std::string& kept)
+    {
+        std::vector<std::string> stray;
+        for (const auto& entry : std::filesystem::directory_iterator(workPath(""))) {
+            const std::string name = entry.path().filename().string();
+            if (name != TEXTURE_NAME && name != kept && name != "picture.png") {
+                stray.push_back(name);
+            }
+        }
+        return stray;
+    }
+};
+
+// --- The window's frame ----------------------------------------------------
+
+struct WindowCase {
+    const char* name;
+    const char* keys;  // typed in the window, given to --keys
+    bool picture;      // our own picture as the texture
+};
+
+void PrintTo(const WindowCase& c, std::ostream* out) { *out << c.name; }
+
+class OutputEqualsWindow : public OutputRun, public testing::WithParamInterface<WindowCase> {};
+
+// Same rasteriser, same start-up, same keys: the file is the window's frame,
+// pixel for pixel.
+TEST_P(OutputEqualsWindow, PixelForPixel)
+{
+    const WindowCase& c = GetParam();
+    copyDefaultTexture();
+    std::vector<std::string> arguments = {"--output", "out.png"};
+    std::vector<std::string> windowArguments;
+    if (c.picture) {
+        ASSERT_EQ(
+            std::system((std::string(CONVERT) + " -size 256x256 xc:'#1838a0' -fill '#f0c020'" +
+                         " -draw 'polygon 20,40 170,40 170,15 235,60 170,105' -fill white" +
+                         " -draw 'rectangle 60,120 95,245' -depth 8 " + workPath("picture.png"))
+                            .c_str()),
+            0);
+        arguments.emplace_back("picture.png");
+        windowArguments.emplace_back("picture.png");
+    }
+    if (*c.keys != '\0') {
+        arguments.insert(arguments.begin(), {"--keys", c.keys});
+    }
+    const RgbImage file = outputPicture(arguments);
+    ASSERT_EQ(file.width, WINDOW_SIZE);
+    ASSERT_EQ(file.height, WINDOW_SIZE);
+
+    ASSERT_NO_FATAL_FAILURE(launch(windowArguments));
+    if (*c.keys == '\0') {
+        EXPECT_EQ(countDifferences(start_, file), 0)
+            << "window " << saveTestPicture(start_, "window") << ", file "
+            << saveTestPicture(file, "file");
+    } else {
+        type(c.keys);
+        expectPicture(file, std::string("typing ") + c.keys);
+    }
+    quitAndAwaitWindowGone();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, OutputEqualsWindow,
+    testing::Values(WindowCase{"FirstFrame", "", false},
+                    WindowCase{"TurnedWireFrameWithPoints", "yyyyyap", false},
+                    WindowCase{"FinerMeshTiltedAndRolled", "qqsszXxx", false},
+                    WindowCase{"CoarsestMesh", "QQQQQQQQQQQQQQQQQQQQSSSSSSSSSSSSSSSSSSSS", false},
+                    WindowCase{"Picture", "", true}, WindowCase{"PictureWithKeys", "Yaa", true}),
+    [](const testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
+
+// --- Any size ----------------------------------------------------------------
+
+struct SizeCase {
+    const char* name;
+    int width;
+    int height;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* out) { *out << c.name; }
+
+class OutputSize : public OutputRun, public testing::WithParamInterface<SizeCase> {};
+
+// The shorter side spans -7..7 and the longer one widens in proportion: the
+// silhouette is the profile's, scaled, in the middle of the picture.
+TEST_P(OutputSize, KeepsTheVasesShape)
+{
+    const SizeCase& c = GetParam();
+    copyDefaultTexture();
+    const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+    const RgbImage file = outputPicture({"--output", "out.png", "--size", size});
+    ASSERT_EQ(file.width, c.width);
+    ASSERT_EQ(file.height, c.height);
+    const Rgb background = pixelAt(file, 0, 0);
+    const Box outline = outlineBox(file, background);
+    const Box expected = expectedUprightOutline(c.width, c.height);
+    EXPECT_NEAR(outline.left, expected.left, 1);
+    EXPECT_NEAR(outline.right, expected.right, 1);
+    EXPECT_NEAR(outline.top, expected.top, 1);
+    EXPECT_NEAR(outline.bottom, expected.bottom, 1);
+
+    // Up the profile, the drawn width follows twice the mesh's radius at the
+    // height of the row's centre.
+    const double scale = pixelsPerUnit(c.width, c.height);
+    const double top = 0.5 * c.height / scale;
+    for (const double height : {-4.5, -3.0, -1.5, 0.0, 1.5, 3.0, 4.5}) {
+        const int row = static_cast<int>((top - height) * scale);
+        const double centre = top - (row + 0.5) / scale;
+        const double width = 2.0 * meshRadiusAtHeight(centre) * scale;
+        EXPECT_NEAR(drawnInRow(file, row, background), width, 1.5 + width / 200.0)
+            << "drawn width at height " << height << " (row " << row << ")";
+    }
+    if (HasFailure()) {
+        ADD_FAILURE() << "expected outline " << describeBox(expected) << ", saw "
+                      << describeBox(outline) << "; picture " << saveTestPicture(file, size);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, OutputSize,
+                         testing::Values(SizeCase{"Wide1200x900", 1200, 900},
+                                         SizeCase{"Tall200x500", 200, 500},
+                                         // Wider than EGL's largest pbuffer: a framebuffer object.
+                                         SizeCase{"BeyondPbuffer4200x300", 4200, 300}),
+                         [](const testing::TestParamInfo<SizeCase>& info) {
+                             return info.param.name;
+                         });
+
+// Beyond the largest pbuffer the frame is drawn into a framebuffer object;
+// its middle is the 300 x 300 frame, as in a widened window.
+TEST_F(OutputRun, FramebufferObjectDrawsTheSameFrame)
+{
+    copyDefaultTexture();
+    const RgbImage square = outputPicture({"--output", "out.png"});
+    const RgbImage wide = outputPicture({"--output", "out.png", "--size", "4200x300"});
+    ASSERT_EQ(wide.width, 4200);
+    const RgbImage middle = cropPicture(wide, 1950, 0, 300, 300);
+    EXPECT_LE(countDifferences(middle, square, 24), 100)
+        << "the middle of " << saveTestPicture(wide, "4200x300") << " against "
+        << saveTestPicture(square, "300x300");
+}
+
+// --- Failures ----------------------------------------------------------------
+
+struct FailureCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    int status;
+    const char* message;  // the start of the one line on standard error
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
+class OutputFailure : public OutputRun, public testing::WithParamInterface<FailureCase> {};
+
+// One line, the status, and no file: neither the output nor a temporary one.
+TEST_P(OutputFailure, OneLineAndTheStatus)
+{
+    const FailureCase& c = GetParam();
+    copyDefaultTexture();
+    const Finished run = runVase(c.arguments);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind(c.message, 0), 0U) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(strayFiles(""), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, OutputFailure,
+    testing::Values(
+        // sysfs refuses new files to every user, root included.
+        FailureCase{"UnwritableFolder",
+                    {"--output", "/sys/vase-output.png"},
+                    1,
+                    "vase: cannot write /sys/vase-output.png: "},
+        FailureCase{"MissingFolder",
+                    {"--output", "missing/out.png"},
+                    1,
+                    "vase: cannot write missing/out.png: No such file or directory"},
+        FailureCase{
+            "ZeroWidth", {"--output", "out.png", "--size", "0x10"}, 1, "vase: --size 0x10: "},
+        FailureCase{"BeyondLargestSide",
+                    {"--output", "out.png", "--size", "9000x9000"},
+                    1,
+                    "vase: --size 9000x9000: "},
+        FailureCase{"HugeNumber",
+                    {"--output", "out.png", "--size", "300x99999999999999999999"},
+                    1,
+                    "vase: --size 300x99999999999999999999: "},
+        FailureCase{"NoHeight", {"--output", "out.png", "--size", "300"}, 1, "vase: --size 300: "},
+        FailureCase{"UnknownKey",
+                    {"--output", "out.png", "--keys", "yk"},
+                    2,
+                    "vase: --keys: no control for the key 'k'"},
+        FailureCase{"EscapeKey",
+                    {"--output", "out.png", "--keys", "y\x1b"},
+                    2,
+                    "vase: --keys: Escape would quit"},
+        FailureCase{"ControlListKey",
+                    {"--output", "out.png", "--keys", "h"},
+                    2,
+                    "vase: --keys: h draws the list of controls"},
+        FailureCase{"SizeWithoutOutput", {"--size", "10x10"}, 2, "usage: vase"},
+        FailureCase{"KeysWithoutOutput", {"--keys", "a"}, 2, "usage: vase"},
+        FailureCase{"OutputWithoutFile", {"--output"}, 2, "usage: vase"},
+        FailureCase{
+            "BadPicture", {"--output", "out.png", "missing.png"}, 1, "vase: missing.png: "}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+// A write that fails half-way (the file size limit stops it) leaves the file
+// already there as it was, and no temporary file beside it.
+TEST_F(OutputRun, ExistingFileSurvivesFailedWrite)
+{
+    copyDefaultTexture();
+    const std::string before(100000, 'k');
+    std::ofstream(workPath("out.png"), std::ios::binary) << before;
+    // Ignored, SIGXFSZ leaves the write to fail with EFBIG; 8 blocks is far
+    // below the picture's size.
+    const Finished run = runWithoutDisplay(
+        {"/bin/sh", "-c", "trap '' XFSZ; ulimit -f 8; exec \"$0\" --output out.png",
+         VASE_EXECUTABLE});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "vase: cannot write out.png: File too large\n");
+    EXPECT_EQ(readWhole(workPath("out.png")), before);
+    EXPECT_EQ(strayFiles("out.png"), std::vector<std::string>{});
+}
+
+// A successful write replaces the file whole, with an ordinary file's mode.
+TEST_F(OutputRun, SuccessfulWriteReplacesTheFile)
+{
+    copyDefaultTexture();
+    std::ofstream(workPath("out.png"), std::ios::binary) << "an older picture";
+    const RgbImage file = outputPicture({"--output", "out.png"});
+    EXPECT_EQ(file.width, WINDOW_SIZE);
+    struct stat status = {};
+    ASSERT_EQ(stat(workPath("out.png").c_str(), &status), 0);
+    const mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(status.st_mode & 0777U, 0644U & ~mask);
+    EXPECT_EQ(strayFiles("out.png"), std::vector<std::string>{});
+}
