@@ -7,6 +7,7 @@
 #include "scene/controls.h"
 #include "scene/vase_scene.h"
 #include "scene/vase_window.h"
+#include "window_identity.h"
 #include "shell/command_line.h"
 #include "view/view_control.h"
 
@@ -36,6 +37,9 @@ int main(int argc, char** argv)
     if (early != COMMAND_RUN) {
         return runEarlyCommand(early, programControls());
     }
+    // Before glutInit, so that GLUT's -geometry overrides them.
+    glutInitWindowSize(VASE_WINDOW.width, VASE_WINDOW.height);
+    glutInitWindowPosition(VASE_WINDOW.x, VASE_WINDOW.y);
     glutInit(&argc, argv);
     const CommandLine command = parseCommandLine(argc, argv);
     if (command.action != COMMAND_RUN) {
@@ -45,9 +49,8 @@ int main(int argc, char** argv)
         return EXIT_BAD_PICTURE;
     }
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(VASE_WINDOW.width, VASE_WINDOW.height);
-    glutInitWindowPosition(VASE_WINDOW.x, VASE_WINDOW.y);
     glutCreateWindow(VASE_TITLE);
+    introduceWindowToDesktop();
     startVase(command.picture != nullptr ? &pictureTexels : nullptr);
     glutReshapeFunc(viewReshape);
     glutKeyboardFunc(sceneKeyboard);

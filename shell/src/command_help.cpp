@@ -17,7 +17,7 @@ constexpr std::array<OptionRow, 4> PROGRAM_OPTIONS = {{
 
 constexpr std::array<OptionRow, 7> GLUT_OPTIONS = {{
     {"-display DISPLAY", "the X server to open the window on"},
-    {"-geometry WxH+X+Y", "accepted, but the window always opens at 300 x 300 at (50, 50)"},
+    {"-geometry WxH+X+Y", "the window's size and place (300 x 300 at (50, 50) without it)"},
     {"-iconic", "start with the window iconified"},
     {"-direct", "insist on direct rendering"},
     {"-indirect", "render through the X server"},
