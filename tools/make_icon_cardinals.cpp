@@ -27,7 +27,8 @@ void appendIcon(const RgbaImage& icon, std::vector<std::uint32_t>& cardinals)
 {
     cardinals.push_back(static_cast<std::uint32_t>(icon.width));
     cardinals.push_back(static_cast<std::uint32_t>(icon.height));
-    const auto pixels = static_cast<std::size_t>(icon.width) * static_cast<std::size_t>(icon.height);
+    const auto pixels =
+        static_cast<std::size_t>(icon.width) * static_cast<std::size_t>(icon.height);
     for (std::size_t pixel = 0; pixel < pixels; ++pixel) {
         cardinals.push_back(argbAt(icon, pixel));
     }
@@ -39,18 +40,20 @@ bool writeSource(const char* path, const std::vector<std::uint32_t>& cardinals)
     if (out == nullptr) {
         return false;
     }
-    std::fputs("// Written by make_icon_cardinals from the icons: do not edit.\n"
-               "#include \"icon_cardinals.h\"\n\n"
-               "namespace {\n\n",
-               out);
+    std::fputs(
+        "// Written by make_icon_cardinals from the icons: do not edit.\n"
+        "#include \"icon_cardinals.h\"\n\n"
+        "namespace {\n\n",
+        out);
     std::fprintf(out, "constexpr std::array<std::uint32_t, %zu> CARDINALS = {{", cardinals.size());
     for (std::size_t i = 0; i < cardinals.size(); ++i) {
         std::fprintf(out, "%s0x%08XU,", i % NUMBERS_PER_LINE == 0 ? "\n    " : " ",
                      static_cast<unsigned>(cardinals[i]));
     }
-    std::fputs("\n}};\n\n}  // namespace\n\n"
-               "std::span<const std::uint32_t> vaseIconCardinals() { return CARDINALS; }\n",
-               out);
+    std::fputs(
+        "\n}};\n\n}  // namespace\n\n"
+        "std::span<const std::uint32_t> vaseIconCardinals() { return CARDINALS; }\n",
+        out);
     return std::fclose(out) == 0;
 }
 

@@ -7,9 +7,9 @@
 #include "scene/controls.h"
 #include "scene/vase_scene.h"
 #include "scene/vase_window.h"
-#include "window_identity.h"
 #include "shell/command_line.h"
 #include "view/view_control.h"
+#include "window_identity.h"
 
 namespace {
 
