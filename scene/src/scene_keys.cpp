@@ -21,6 +21,7 @@ int lowered(int steps) { return steps - 1 < MIN_STEPS ? MIN_STEPS : steps - 1; }
 // A character key and what it does to the scene.
 struct SceneKey {
     unsigned char key;
+    // cppcheck-suppress unusedStructMember ; called through find_if's iterator
     void (*apply)(SceneState& scene);
 };
 
@@ -40,6 +41,7 @@ constexpr std::array<SceneKey, 7> SCENE_KEYS = {{
 // window keeps showing what it showed.
 struct SceneSpecialKey {
     int key;
+    // cppcheck-suppress unusedStructMember ; called through find_if's iterator
     void (*apply)();
 };
 

@@ -46,15 +46,14 @@ const std::array<ListType, 3>& listTypes()
     return types;
 }
 
+// The largest type the window is tall enough for.
 const ListType& listTypeFor(int windowHeight)
 {
-    const ListType* chosen = &listTypes().front();
-    for (const ListType& type : listTypes()) {
-        if (windowHeight >= type.fromHeight) {
-            chosen = &type;
-        }
-    }
-    return *chosen;
+    const auto& types = listTypes();
+    const auto largest = std::find_if(
+        types.rbegin(), types.rend(),
+        [windowHeight](const ListType& type) { return windowHeight >= type.fromHeight; });
+    return largest == types.rend() ? types.front() : *largest;
 }
 
 // The next character of UTF-8 `text` as Latin-1, the bitmap fonts' range;

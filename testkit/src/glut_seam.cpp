@@ -2,6 +2,7 @@
 
 #include <GL/freeglut.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -45,12 +46,10 @@ const std::array<StandInFont, 3>& standInFonts()
 // Any other handle draws as Helvetica 12.
 const StandInFont& standInFont(const void* font)
 {
-    for (const StandInFont& candidate : standInFonts()) {
-        if (candidate.font == font) {
-            return candidate;
-        }
-    }
-    return standInFonts().front();
+    const auto& fonts = standInFonts();
+    const auto* const found = std::find_if(fonts.begin(), fonts.end(),
+                                           [font](const StandInFont& f) { return f.font == font; });
+    return found == fonts.end() ? fonts.front() : *found;
 }
 
 struct Timer {

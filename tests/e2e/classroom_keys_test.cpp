@@ -126,7 +126,7 @@ TEST_F(ClassroomKeysTest, RGivesBackTheFirstFrameAndKeepsWhatIsShown)
     key(XK_Prior);
     key(XK_Right, ALT);
     key(XK_equal, SHIFT);
-    const RgbImage moved = settledChange(start_, "drags, a notch and keys");
+    settledChange(start_, "drags, a notch and keys");
     type("r");
     expectPicture(start_, "r");
 

@@ -1,7 +1,10 @@
 // The turntable: its angle follows the clock, not the frames; a timer lives
 // only while it turns; and it turns the vase about its own axis of
 // revolution, however the keys have tilted and rolled it.
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "scene/vase_scene.h"
 #include "shell/controls_overlay.h"
@@ -104,7 +107,8 @@ TEST_F(Turntable, DragsAndKeysWorkWhileItTurns)
 
 // A texture file whose rows wrap around the vase: eight stripes around each
 // quarter, alike on all four.
-const std::vector<std::uint8_t> STRIPES = [] {
+std::vector<std::uint8_t> stripedTextureFile()
+{
     std::vector<std::uint8_t> file(offscreen::TEXTURE_FILE_BYTES);
     for (std::size_t texel = 0; texel < file.size() / 3; ++texel) {
         const bool light = (texel % 256) / 32 % 2 == 0;
@@ -113,13 +117,14 @@ const std::vector<std::uint8_t> STRIPES = [] {
         file[texel * 3 + 2] = light ? 60 : 200;
     }
     return file;
-}();
+}
 
 class TurntablePicture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        offscreen::startProgram(&STRIPES);
+        const std::vector<std::uint8_t> stripes = stripedTextureFile();
+        offscreen::startProgram(&stripes);
         // Tilted towards the viewer and rolled, so that the vase's own axis
         // is none of the window's.
         for (const char key : std::string("xxxxxxxxxxzzzzzzzzzzzzzzzzzzzz")) {

@@ -66,6 +66,7 @@ void turnByKey(ViewState& view, int key, float step)
 // A character key and what it does.
 struct CharacterKey {
     unsigned char key;
+    // cppcheck-suppress unusedStructMember ; called through find_if's iterator
     void (*apply)(ViewState& view);
 };
 

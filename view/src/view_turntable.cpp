@@ -13,7 +13,7 @@ constexpr double FULL_TURN = 360.0;
 // About one tick a frame at 60 frames a second; the angle does not depend on it.
 constexpr unsigned TICK_MS = 16;
 
-void armTick(int timer) { glutTimerFunc(TICK_MS, viewTurntableTick, timer); }
+void armTick(int number) { glutTimerFunc(TICK_MS, viewTurntableTick, number); }
 
 float angleNow(const ViewState& view)
 {
