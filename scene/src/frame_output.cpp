@@ -39,6 +39,9 @@ constexpr unsigned char KEY_ESCAPE = 27;
 // Shows the list of controls, drawn with GLUT's bitmap fonts, which freeglut
 // serves only once glutInit has opened a display.
 constexpr unsigned char KEY_CONTROL_LIST = 'h';
+// Starts the turntable, which turns the vase with the clock and GLUT's
+// timers: one frame has no time to turn in.
+constexpr unsigned char KEY_TURNTABLE = 't';
 
 // Reads one side of "WxH": decimal digits up to `end`, 1 to the largest side.
 // Stops counting past the limit, so no digit string can overflow.
@@ -88,6 +91,10 @@ int checkKeys(const char* keys)
             sayProblem(
                 {"--keys: h draws the list of controls with GLUT's fonts, which need a "
                  "window"});
+            return EXIT_USAGE;
+        }
+        if (code == KEY_TURNTABLE) {
+            sayProblem({"--keys: t turns the vase as time passes, which one frame does not show"});
             return EXIT_USAGE;
         }
         if (!answered(code)) {

@@ -11,6 +11,7 @@
 #include "shell/picture_argument.h"
 #include "shell/program_texts.h"
 #include "view/view_control.h"
+#include "window_identity.h"
 
 namespace {
 
@@ -46,13 +47,15 @@ int main(int argc, char** argv)
     if (command.picture != nullptr && !loadPictureArgument(command.picture, pictureTexels)) {
         return EXIT_FAILED;
     }
+    // Before glutInit, so that GLUT's -geometry overrides them.
+    glutInitWindowSize(VASE_WINDOW.width, VASE_WINDOW.height);
+    glutInitWindowPosition(VASE_WINDOW.x, VASE_WINDOW.y);
     // GLUT sees its own options only: parseCommandLine gathered them at the
     // front of argv.
     glutInit(&command.glutArgc, argv);
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(VASE_WINDOW.width, VASE_WINDOW.height);
-    glutInitWindowPosition(VASE_WINDOW.x, VASE_WINDOW.y);
     glutCreateWindow(VASE_TITLE);
+    introduceWindowToDesktop();
     startVase(command.picture != nullptr ? &pictureTexels : nullptr);
     glutReshapeFunc(viewReshape);
     glutKeyboardFunc(sceneKeyboard);

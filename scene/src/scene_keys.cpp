@@ -1,7 +1,10 @@
 // The keyboard callbacks: the view control sees every key first; the scene
-// takes the mesh-density, wire-frame, control-point, help and screenshot keys
-// it leaves.
-#include <GL/glut.h>
+// takes the mesh-density, wire-frame, control-point, help, full-screen and
+// screenshot keys it leaves.
+#include <GL/freeglut.h>
+
+#include <algorithm>
+#include <array>
 
 #include "scene/vase_scene.h"
 #include "scene_state.h"
@@ -15,19 +18,58 @@ constexpr int MIN_STEPS = 3;
 
 int lowered(int steps) { return steps - 1 < MIN_STEPS ? MIN_STEPS : steps - 1; }
 
+// A character key and what it does to the scene.
+struct SceneKey {
+    unsigned char key;
+    // cppcheck-suppress unusedStructMember ; called through find_if's iterator
+    void (*apply)(SceneState& scene);
+};
+
+constexpr std::array<SceneKey, 7> SCENE_KEYS = {{
+    {'q', [](SceneState& scene) { scene.uSteps += 1; }},
+    {'Q', [](SceneState& scene) { scene.uSteps = lowered(scene.uSteps); }},
+    {'s', [](SceneState& scene) { scene.vSteps += 1; }},
+    {'S', [](SceneState& scene) { scene.vSteps = lowered(scene.vSteps); }},
+    {'a', [](SceneState& scene) { scene.wireframe = 1 - scene.wireframe; }},
+    {'p', [](SceneState& scene) { scene.showControlPoints = 1 - scene.showControlPoints; }},
+    {'h', [](SceneState& /*scene*/) { toggleControlsOverlay(); }},
+}};
+
+// A function key the view control leaves, and what it does. Neither asks for
+// a redisplay: GLUT reshapes and redraws a window that changes size, and
+// F12 draws the frame again into the back buffer to save it while the
+// window keeps showing what it showed.
+struct SceneSpecialKey {
+    int key;
+    // cppcheck-suppress unusedStructMember ; called through find_if's iterator
+    void (*apply)();
+};
+
+constexpr std::array<SceneSpecialKey, 2> SCENE_SPECIAL_KEYS = {{
+    {GLUT_KEY_F11, [] { glutFullScreenToggle(); }},
+    {GLUT_KEY_F12, [] { saveFrameFile(drawFrame); }},
+}};
+
 // Returns 1 when the key changed the scene.
 int sceneKey(unsigned char key)
 {
-    SceneState& scene = sceneStateForUpdate();
-    switch (key) {
-    case 'q': scene.uSteps += 1; return 1;
-    case 'Q': scene.uSteps = lowered(scene.uSteps); return 1;
-    case 's': scene.vSteps += 1; return 1;
-    case 'S': scene.vSteps = lowered(scene.vSteps); return 1;
-    case 'a': scene.wireframe = 1 - scene.wireframe; return 1;
-    case 'p': scene.showControlPoints = 1 - scene.showControlPoints; return 1;
-    case 'h': toggleControlsOverlay(); return 1;
-    default: return 0;
+    const auto* const found =
+        std::find_if(SCENE_KEYS.begin(), SCENE_KEYS.end(),
+                     [key](const SceneKey& binding) { return binding.key == key; });
+    if (found == SCENE_KEYS.end()) {
+        return 0;
+    }
+    found->apply(sceneStateForUpdate());
+    return 1;
+}
+
+void sceneSpecialKey(int key)
+{
+    const auto* const found =
+        std::find_if(SCENE_SPECIAL_KEYS.begin(), SCENE_SPECIAL_KEYS.end(),
+                     [key](const SceneSpecialKey& binding) { return binding.key == key; });
+    if (found != SCENE_SPECIAL_KEYS.end()) {
+        found->apply();
     }
 }
 
@@ -40,13 +82,11 @@ void sceneKeyboard(unsigned char key, int x, int y)
     }
 }
 
-// F12 draws the frame again into the back buffer to save it: the window keeps
-// showing what it showed, and needs no redisplay.
 void sceneSpecialCallback(int key, int x, int y)
 {
     if (viewSpecialKey(key, x, y) != 0) {
         viewRequestRedisplay();
-    } else if (key == GLUT_KEY_F12) {
-        saveFrameFile(drawFrame);
+    } else {
+        sceneSpecialKey(key);
     }
 }

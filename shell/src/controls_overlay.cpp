@@ -12,16 +12,21 @@
 
 namespace {
 
-// Helvetica 12 stays legible on the default 300 x 300 window and lets the
-// whole list fit in it.
-void* const FONT = GLUT_BITMAP_HELVETICA_12;
-constexpr int LINE_HEIGHT = 14;
-constexpr int BASELINE_DROP = 11;  // from a line's top to its baseline
-constexpr int MARGIN = 6;          // between the window's edge and the panel
-constexpr int PADDING = 7;         // between the panel's edge and the text
-constexpr int COLUMN_GAP = 12;
+// The list's type and spacing. Helvetica 12 stays legible on the default
+// 300 x 300 window and lets the whole list fit in it; a taller window, full
+// screen on a projector, gets larger type so that the room can read it.
+struct ListType {
+    int fromHeight;  // the least window height in pixels that takes it
+    void* font;
+    int lineHeight;
+    int baselineDrop;  // from a line's top to its baseline
+    int margin;        // between the window's edge and the panel
+    int padding;       // between the panel's edge and the text
+    int columnGap;
+    int rowIndent;
+};
+
 constexpr int HEADING_INDENT = 0;
-constexpr int ROW_INDENT = 6;
 constexpr float PANEL_ALPHA = 0.72F;
 constexpr std::array<float, 3> HEADING_COLOUR = {1.0F, 0.85F, 0.45F};
 constexpr std::array<float, 3> INPUT_COLOUR = {1.0F, 1.0F, 1.0F};
@@ -29,6 +34,27 @@ constexpr std::array<float, 3> EFFECT_COLOUR = {0.78F, 0.86F, 0.95F};
 constexpr std::array<const char*, 2> GROUP_HEADINGS = {"Mouse", "Keys"};
 
 bool shown = false;
+
+// From the smallest type up.
+const std::array<ListType, 3>& listTypes()
+{
+    static const std::array<ListType, 3> types = {{
+        {0, GLUT_BITMAP_HELVETICA_12, 14, 11, 6, 7, 12, 6},
+        {600, GLUT_BITMAP_HELVETICA_18, 21, 16, 9, 10, 18, 9},
+        {900, GLUT_BITMAP_TIMES_ROMAN_24, 28, 22, 12, 14, 24, 12},
+    }};
+    return types;
+}
+
+// The largest type the window is tall enough for.
+const ListType& listTypeFor(int windowHeight)
+{
+    const auto& types = listTypes();
+    const auto largest = std::find_if(
+        types.rbegin(), types.rend(),
+        [windowHeight](const ListType& type) { return windowHeight >= type.fromHeight; });
+    return largest == types.rend() ? types.front() : *largest;
+}
 
 // The next character of UTF-8 `text` as Latin-1, the bitmap fonts' range;
 // characters beyond it come out as '?'. Advances `text`.
@@ -53,21 +79,21 @@ unsigned char nextLatin1(const char*& text)
     return code <= 0xFFU ? static_cast<unsigned char>(code) : '?';
 }
 
-int textWidth(const char* text)
+int textWidth(void* font, const char* text)
 {
     int width = 0;
     while (*text != '\0') {
-        width += glutBitmapWidth(FONT, nextLatin1(text));
+        width += glutBitmapWidth(font, nextLatin1(text));
     }
     return width;
 }
 
-void drawText(int x, int y, const char* text, const std::array<float, 3>& colour)
+void drawText(void* font, int x, int y, const char* text, const std::array<float, 3>& colour)
 {
     glColor3fv(colour.data());
     glRasterPos2i(x, y);
     while (*text != '\0') {
-        glutBitmapCharacter(FONT, nextLatin1(text));
+        glutBitmapCharacter(font, nextLatin1(text));
     }
 }
 
@@ -80,7 +106,7 @@ struct ListSize {
 };
 
 // Lines (headings included) and column widths of the list.
-ListSize measureList(ControlTable table)
+ListSize measureList(ControlTable table, const ListType& type)
 {
     ListSize size = {0, 0, 0};
     int group = -1;
@@ -94,8 +120,9 @@ ListSize measureList(ControlTable table)
             size.lines += 1;
         }
         size.lines += 1;
-        size.inputWidth = std::max(size.inputWidth, ROW_INDENT + textWidth(row.shortInput));
-        size.effectWidth = std::max(size.effectWidth, textWidth(row.shortEffect));
+        size.inputWidth =
+            std::max(size.inputWidth, type.rowIndent + textWidth(type.font, row.shortInput));
+        size.effectWidth = std::max(size.effectWidth, textWidth(type.font, row.shortEffect));
     }
     return size;
 }
@@ -112,7 +139,7 @@ void drawPanel(int left, int bottom, int right, int top)
 }
 
 // Headings and rows from `top` (window pixels from the bottom) downwards.
-void drawList(ControlTable table, int left, int top, int effectColumn)
+void drawList(ControlTable table, const ListType& type, int left, int top, int effectColumn)
 {
     int group = -1;
     int lineTop = top;
@@ -123,13 +150,14 @@ void drawList(ControlTable table, int left, int top, int effectColumn)
         }
         if (row.group != group) {
             group = row.group;
-            drawText(left + HEADING_INDENT, lineTop - BASELINE_DROP,
+            drawText(type.font, left + HEADING_INDENT, lineTop - type.baselineDrop,
                      GROUP_HEADINGS.at(static_cast<std::size_t>(group)), HEADING_COLOUR);
-            lineTop -= LINE_HEIGHT;
+            lineTop -= type.lineHeight;
         }
-        drawText(left + ROW_INDENT, lineTop - BASELINE_DROP, row.shortInput, INPUT_COLOUR);
-        drawText(left + effectColumn, lineTop - BASELINE_DROP, row.shortEffect, EFFECT_COLOUR);
-        lineTop -= LINE_HEIGHT;
+        const int baseline = lineTop - type.baselineDrop;
+        drawText(type.font, left + type.rowIndent, baseline, row.shortInput, INPUT_COLOUR);
+        drawText(type.font, left + effectColumn, baseline, row.shortEffect, EFFECT_COLOUR);
+        lineTop -= type.lineHeight;
     }
 }
 
@@ -185,14 +213,15 @@ void drawControlsOverlay(ControlTable table)
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     const int width = viewport[2];
     const int height = viewport[3];
-    const ListSize size = measureList(table);
-    const int effectColumn = size.inputWidth + COLUMN_GAP;
-    const int left = MARGIN;
-    const int top = height - MARGIN;
-    const int right = left + 2 * PADDING + effectColumn + size.effectWidth;
-    const int bottom = top - 2 * PADDING - size.lines * LINE_HEIGHT;
+    const ListType& type = listTypeFor(height);
+    const ListSize size = measureList(table, type);
+    const int effectColumn = size.inputWidth + type.columnGap;
+    const int left = type.margin;
+    const int top = height - type.margin;
+    const int right = left + 2 * type.padding + effectColumn + size.effectWidth;
+    const int bottom = top - 2 * type.padding - size.lines * type.lineHeight;
     enterOverlayState(width, height);
     drawPanel(left, bottom, right, top);
-    drawList(table, left + PADDING, top - PADDING, effectColumn);
+    drawList(table, type, left + type.padding, top - type.padding, effectColumn);
     leaveOverlayState();
 }

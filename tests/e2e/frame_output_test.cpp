@@ -239,14 +239,16 @@ struct FailureCase {
     const char* name;
     std::vector<std::string> arguments;
     int status;
-    const char* message;  // the start of the one line on standard error
+    const char* message;  // the start of the first line on standard error
+    int lines = 1;        // 2 for a usage error: its line, then the usage
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 class OutputFailure : public OutputRun, public testing::WithParamInterface<FailureCase> {};
 
-// One line, the status, and no file: neither the output nor a temporary one.
+// One line (a usage error adds the usage line), the status, and no file:
+// neither the output nor a temporary one.
 TEST_P(OutputFailure, OneLineAndTheStatus)
 {
     const FailureCase& c = GetParam();
@@ -255,7 +257,7 @@ TEST_P(OutputFailure, OneLineAndTheStatus)
     EXPECT_EQ(run.status, c.status) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.rfind(c.message, 0), 0U) << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), c.lines) << run.err;
     EXPECT_EQ(strayFiles(""), std::vector<std::string>{});
 }
 
@@ -294,9 +296,24 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--output", "out.png", "--keys", "h"},
                     2,
                     "vase: --keys: h draws the list of controls"},
-        FailureCase{"SizeWithoutOutput", {"--size", "10x10"}, 2, "usage: vase"},
-        FailureCase{"KeysWithoutOutput", {"--keys", "a"}, 2, "usage: vase"},
-        FailureCase{"OutputWithoutFile", {"--output"}, 2, "usage: vase"},
+        FailureCase{"TurntableKey",
+                    {"--output", "out.png", "--keys", "yt"},
+                    2,
+                    "vase: --keys: t turns the vase as time passes"},
+        FailureCase{"GlutOptionWithOutput",
+                    {"-geometry", "640x480", "--output", "out.png"},
+                    2,
+                    "vase: option '-geometry' is for the window; '--output' opens none",
+                    2},
+        FailureCase{"SizeWithoutOutput",
+                    {"--size", "10x10"},
+                    2,
+                    "vase: option '--size' needs '--output'",
+                    2},
+        FailureCase{
+            "KeysWithoutOutput", {"--keys", "a"}, 2, "vase: option '--keys' needs '--output'", 2},
+        FailureCase{
+            "OutputWithoutFile", {"--output"}, 2, "vase: option '--output' needs a value", 2},
         FailureCase{
             "BadPicture", {"--output", "out.png", "missing.png"}, 1, "vase: missing.png: "}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });

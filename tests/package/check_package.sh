@@ -3,8 +3,10 @@
 # it, dpkg-deb unpacks it into a temporary root, and then
 # - lintian finds no error and no warning;
 # - every file is where the desktop looks for it, icons at their sizes;
-# - desktop-file-validate and appstreamcli find nothing wrong, and man renders
-#   the page without a warning;
+# - desktop-file-validate prints nothing at all (not even a hint), the menu
+#   entry names the window class the program sets, appstreamcli finds
+#   nothing wrong in an AppStream file with its release and launchable, and
+#   man renders the page without a warning;
 # - the unpacked program, started from an empty folder, shows a first frame
 #   pixel-identical to the build tree's program started beside its texture,
 #   and a different one once its installed texture is taken away.
@@ -59,8 +61,13 @@ dpkg-deb -f "$deb" Depends | grep -q "libglut" || fail "Depends names no GLUT li
 echo "== desktop entry, AppStream, man page"
 desktop=$(desktop-file-validate "$unpacked/usr/share/applications/vase.desktop" 2>&1) ||
   fail "desktop-file-validate: $desktop"
-grep -E 'error:|warning:' <<<"$desktop" && fail "desktop-file-validate: $desktop"
-[ -n "$desktop" ] && echo "$desktop"
+[ -z "$desktop" ] || fail "desktop-file-validate: $desktop"
+grep -qx 'StartupWMClass=Vase' "$unpacked/usr/share/applications/vase.desktop" ||
+  fail "the menu entry does not name the window class Vase"
+metainfo="$unpacked/usr/share/metainfo/org.vase_viewer.vase.metainfo.xml"
+grep -q '<release version="[0-9][0-9.]*"' "$metainfo" || fail "the AppStream file has no release"
+grep -q '<launchable type="desktop-id">vase.desktop</launchable>' "$metainfo" ||
+  fail "the AppStream file does not launch vase.desktop"
 appstreamcli validate --no-net "$unpacked/usr/share/metainfo/org.vase_viewer.vase.metainfo.xml" ||
   fail "appstreamcli validate found problems"
 man_warnings=$(LC_ALL=C.UTF-8 man --warnings -l "$unpacked/usr/share/man/man1/vase.1.gz" 2>&1 >/dev/null)

@@ -209,8 +209,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, ParseCommandLine, ::testing::ValuesIn(CASES),
 // part of the program that draws that frame to judge; GLUT sees none of them.
 TEST(ParseCommandLine, KeepsOutputSizeAndKeysAsGiven)
 {
-    std::vector<std::string> strings = {"vase",   "--keys",  "qq-a",  "--output", "-frame.png",
-                                        "--size", "0x99999", "-sync", "photo.jpg"};
+    std::vector<std::string> strings = {"vase",       "--keys", "qq-a",    "--output",
+                                        "-frame.png", "--size", "0x99999", "photo.jpg"};
     std::vector<char*> argv = argvOf(strings);
     const CommandLine command = parseCommandLine(static_cast<int>(strings.size()), argv.data());
     EXPECT_EQ(command.action, COMMAND_RUN);
@@ -218,9 +218,8 @@ TEST(ParseCommandLine, KeepsOutputSizeAndKeysAsGiven)
     EXPECT_EQ(shown(command.size), "0x99999");
     EXPECT_EQ(shown(command.keys), "qq-a");
     EXPECT_EQ(shown(command.picture), "photo.jpg");
-    ASSERT_EQ(command.glutArgc, 2);
-    EXPECT_STREQ(argv[1], "-sync");
-    EXPECT_EQ(argv[2], nullptr);
+    ASSERT_EQ(command.glutArgc, 1);
+    EXPECT_EQ(argv[1], nullptr);
 }
 
 TEST(ParseCommandLine, WithoutThemOutputSizeAndKeysAreAbsent)

@@ -175,4 +175,54 @@ TEST_F(ControlsOverlay, FitsWhatItCanInASmallWindow)
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+struct WindowType {
+    const char* name;
+    int width;
+    int height;
+    int glyphHeight;  // the stand-in font's: 9 for Helvetica 12, 13 for 18, 18 for Times 24
+};
+
+void PrintTo(const WindowType& window, std::ostream* out) { *out << window.name; }
+
+class ControlsOverlayType : public ControlsOverlay,
+                            public ::testing::WithParamInterface<WindowType> {};
+
+// Taller windows, a projector's full screen, get larger type, and the whole
+// list still ends on a panel inside the window.
+TEST_P(ControlsOverlayType, TallerWindowsGetLargerTypeAndTheListStillFits)
+{
+    const WindowType& window = GetParam();
+    offscreen::release();
+    const std::vector<std::uint8_t> texture = offscreen::uniformTextureFile({200, 120, 40});
+    offscreen::startProgram(&texture, window.width, window.height);
+    sceneKeyboard('h', 0, 0);
+    const RgbImage shown = frame();
+    EXPECT_EQ(glut_seam::lastGlyphHeight(), window.glyphHeight);
+    // The panel's rows: those with its darkened grey in the band along the
+    // left edge, where neither the text nor the vase reaches.
+    int firstRow = -1;
+    int lastRow = -1;
+    for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            if (offscreen::near(offscreen::pixelAt(shown, x, y), {36, 36, 36}, 3)) {
+                firstRow = firstRow < 0 ? y : firstRow;
+                lastRow = y;
+            }
+        }
+    }
+    EXPECT_GT(firstRow, 0) << "a margin above the panel";
+    EXPECT_LT(lastRow, shown.height - 4) << "the list runs off the bottom; frame in "
+                                         << offscreen::saveFailure(shown, "overlay-type");
+    EXPECT_GT(lastRow - firstRow, shown.height * 2 / 5)
+        << "frame in " << offscreen::saveFailure(shown, "overlay-type");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ControlsOverlayType,
+                         ::testing::Values(WindowType{"Default", 300, 300, 9},
+                                           WindowType{"JustUnder600", 800, 599, 9},
+                                           WindowType{"From600", 800, 600, 13},
+                                           WindowType{"Projector", 1024, 768, 13},
+                                           WindowType{"FullHd", 1920, 1080, 18}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

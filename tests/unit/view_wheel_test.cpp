@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "scene/vase_scene.h"
 #include "view_fixture.h"
 
 namespace {
@@ -120,6 +121,46 @@ INSTANTIATE_TEST_SUITE_P(Wheels, ViewWheelIgnored,
                          ::testing::Values(Ignored{"Sideways", 1, 1},
                                            Ignored{"SidewaysBack", 1, -1},
                                            Ignored{"NoDirection", 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+struct ZoomKey {
+    const char* name;
+    unsigned char key;
+    int direction;  // the notch it stands for
+};
+
+void PrintTo(const ZoomKey& zoom, std::ostream* out) { *out << zoom.name; }
+
+class ViewZoomKey : public ViewWheel, public ::testing::WithParamInterface<ZoomKey> {};
+
+// From a zoom that is not 1, the key's scale is bit for bit the notch's, and
+// the key, whatever modifier typed it, leaves a drag under way alone as the
+// wheel does.
+TEST_P(ViewZoomKey, ScalesAsOneNotchOfTheWheel)
+{
+    const ZoomKey& zoom = GetParam();
+    view_test::drag(CTRL, 0, 0, 0, 35);
+    viewMouseWheel(0, zoom.direction, 150, 150);
+    const float byWheel = viewState().scale;
+
+    viewResetState();
+    view_test::drag(CTRL, 0, 0, 0, 35);
+    glut_seam::reset();
+    glut_seam::setModifiers(SHIFT);
+    sceneKeyboard(zoom.key, 10, 10);
+    EXPECT_EQ(viewState().scale, byWheel);
+    EXPECT_EQ(glut_seam::redisplayRequests(), 1);
+    EXPECT_EQ(viewState().mouseRotX, 0.0F);
+    EXPECT_EQ(viewState().transX, 0.0F);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ViewZoomKey,
+                         ::testing::Values(ZoomKey{"Plus", '+', 1}, ZoomKey{"Equals", '=', 1},
+                                           ZoomKey{"Minus", '-', -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 constexpr ControlGroup MOUSE = CONTROL_GROUP_MOUSE;
 constexpr ControlGroup KEYS = CONTROL_GROUP_KEYS;
 
-constexpr std::array<ControlBinding, 19> VIEW_ROWS = {{
+constexpr std::array<ControlBinding, 23> VIEW_ROWS = {{
     {"Shift + left drag",
      "turn: horizontal movement about Y, vertical about X, one degree per pixel", "", MOUSE,
      "Shift + drag", "turn"},
@@ -37,6 +37,14 @@ constexpr std::array<ControlBinding, 19> VIEW_ROWS = {{
     {"Ctrl + ↓", "upside down (half turn about X)", "", KEYS, nullptr, nullptr},
     {"Ctrl + Page Up", "half turn about Z", "", KEYS, nullptr, nullptr},
     {"Shift + arrow or page key", "nothing but redraw", "", KEYS, nullptr, nullptr},
+    {"+ or =", "zoom in as one wheel notch away from you", "+=", KEYS, "+ / -", "zoom"},
+    {"-", "zoom out as one wheel notch towards you", "-", KEYS, nullptr, nullptr},
+    {"t", "start or stop turning the vase about its own axis, one turn in 12 seconds", "t", KEYS,
+     "t / r", "turntable / start view"},
+    {"r",
+     "back to the start view: turns, zoom and pan as at start-up; stops the turntable, keeps "
+     "the mesh and what is shown",
+     "r", KEYS, nullptr, nullptr},
     {"Escape", "quit", "\x1b", KEYS, "Esc", "quit"},
 }};
 

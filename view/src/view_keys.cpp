@@ -63,24 +63,62 @@ void turnByKey(ViewState& view, int key, float step)
     }
 }
 
+// A character key and what it does.
+struct CharacterKey {
+    unsigned char key;
+    // cppcheck-suppress unusedStructMember ; called through find_if's iterator
+    void (*apply)(ViewState& view);
+};
+
+// The wheel's vertical notches, for the keys that zoom as one.
+constexpr int VERTICAL_WHEEL = 0;
+constexpr int NOTCH_AWAY = 1;
+constexpr int NOTCH_TOWARDS = -1;
+
+void zoomIn(ViewState& /*view*/) { viewMouseWheel(VERTICAL_WHEEL, NOTCH_AWAY, 0, 0); }
+void zoomOut(ViewState& /*view*/) { viewMouseWheel(VERTICAL_WHEEL, NOTCH_TOWARDS, 0, 0); }
+void toggleTurntable(ViewState& /*view*/) { viewToggleTurntable(); }
+void quit(ViewState& /*view*/) { std::exit(0); }
+
+void backToStart(ViewState& view)
+{
+    viewStopTurntable();
+    viewRestoreStartView(view);
+}
+
+// Letters turn the object in 2-degree steps about its own axes; + and =, and
+// -, zoom as one notch of the wheel; t starts and stops the turntable; r
+// goes back to the start view; Escape quits.
+constexpr std::array<CharacterKey, 12> CHARACTER_KEYS = {{
+    {'x', [](ViewState& view) { view.keyRotX += LETTER_STEP; }},
+    {'y', [](ViewState& view) { view.keyRotY += LETTER_STEP; }},
+    {'z', [](ViewState& view) { view.keyRotZ += LETTER_STEP; }},
+    {'X', [](ViewState& view) { view.keyRotX -= LETTER_STEP; }},
+    {'Y', [](ViewState& view) { view.keyRotY -= LETTER_STEP; }},
+    {'Z', [](ViewState& view) { view.keyRotZ -= LETTER_STEP; }},
+    {'+', zoomIn},
+    {'=', zoomIn},
+    {'-', zoomOut},
+    {'t', toggleTurntable},
+    {'r', backToStart},
+    {KEY_ESCAPE, quit},
+}};
+
 }  // namespace
 
-// Letters turn the object in 2-degree steps about its own axes; Escape quits.
 // Every key stores its modifier mode, which then governs a drag under way.
 int viewKeyboard(unsigned char key, int /*x*/, int /*y*/)
 {
     ViewState& view = viewStateForUpdate();
     view.mode = viewModeFromModifiers();
-    switch (key) {
-    case KEY_ESCAPE: std::exit(0);
-    case 'x': view.keyRotX += LETTER_STEP; return 1;
-    case 'y': view.keyRotY += LETTER_STEP; return 1;
-    case 'z': view.keyRotZ += LETTER_STEP; return 1;
-    case 'X': view.keyRotX -= LETTER_STEP; return 1;
-    case 'Y': view.keyRotY -= LETTER_STEP; return 1;
-    case 'Z': view.keyRotZ -= LETTER_STEP; return 1;
-    default: return 0;
+    const auto* const found =
+        std::find_if(CHARACTER_KEYS.begin(), CHARACTER_KEYS.end(),
+                     [key](const CharacterKey& binding) { return binding.key == key; });
+    if (found == CHARACTER_KEYS.end()) {
+        return 0;
     }
+    found->apply(view);
+    return 1;
 }
 
 // Arrow and page keys: Ctrl snaps to a preset, Shift only redraws, Alt turns

@@ -20,6 +20,11 @@ constexpr ViewState INITIAL_VIEW_STATE = {
     .keyRotX = 0.0F,
     .keyRotY = 0.0F,
     .keyRotZ = 0.0F,
+    .spinAngle = 0.0F,
+    .spinStartAngle = 0.0F,
+    .spinStartMs = 0,
+    .spinning = 0,
+    .spinTimer = 0,
     .volume = {},
 };
 
@@ -35,6 +40,20 @@ const ViewState& viewState() { return state; }
 ViewState& viewStateForUpdate() { return state; }
 
 void viewResetState() { state = INITIAL_VIEW_STATE; }
+
+void viewRestoreStartView(ViewState& view)
+{
+    view.mouseRotX = INITIAL_VIEW_STATE.mouseRotX;
+    view.mouseRotY = INITIAL_VIEW_STATE.mouseRotY;
+    view.mouseRotZ = INITIAL_VIEW_STATE.mouseRotZ;
+    view.transX = INITIAL_VIEW_STATE.transX;
+    view.transY = INITIAL_VIEW_STATE.transY;
+    view.scale = INITIAL_VIEW_STATE.scale;
+    view.keyRotX = INITIAL_VIEW_STATE.keyRotX;
+    view.keyRotY = INITIAL_VIEW_STATE.keyRotY;
+    view.keyRotZ = INITIAL_VIEW_STATE.keyRotZ;
+    view.spinAngle = INITIAL_VIEW_STATE.spinAngle;
+}
 
 const float* colorWhite() { return COLOR_WHITE.data(); }
 

@@ -40,13 +40,18 @@ void viewApplyModelTransform()
 }
 
 // Key rotations turn the object about its own axes: they act on the vertices
-// before anything viewApplyModelTransform adds.
+// before anything viewApplyModelTransform adds. The turntable acts before
+// them all, so that it turns the object about its own Y axis however the
+// keys have tilted it; at rest it adds nothing to the matrix.
 void viewApplyKeyRotations()
 {
     const ViewState& view = viewState();
     glRotatef(view.keyRotX, 1.0F, 0.0F, 0.0F);
     glRotatef(view.keyRotY, 0.0F, 1.0F, 0.0F);
     glRotatef(view.keyRotZ, 0.0F, 0.0F, 1.0F);
+    if (view.spinAngle != 0.0F) {
+        glRotatef(view.spinAngle, 0.0F, 1.0F, 0.0F);
+    }
 }
 
 void viewSetPanFactor(float factor) { viewStateForUpdate().panFactor = factor; }

@@ -51,6 +51,15 @@ void viewMouseWheelCallback(int wheel, int direction, int x, int y);
 void viewRunWithoutWindow();
 // glutPostRedisplay, unless there is no window.
 void viewRequestRedisplay();
+// The turntable: starts and stops a steady turn about the model's own Y
+// axis, one turn in VIEW_TURN_PERIOD_MS by the clock (GLUT_ELAPSED_TIME).
+inline constexpr int VIEW_TURN_PERIOD_MS = 12000;
+void viewToggleTurntable();
+void viewStopTurntable();
+// The angle in degrees, from 0 up to 360, `elapsedMs` after a start at `startAngle`.
+float viewTurntableAngle(float startAngle, int elapsedMs);
+// The turntable's GLUT timer callback.
+void viewTurntableTick(int timer);
 
 // Keys and the quit menu.
 int viewKeyboard(unsigned char key, int x, int y);

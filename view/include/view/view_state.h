@@ -24,6 +24,14 @@ struct ViewState {
     float keyRotX;
     float keyRotY;
     float keyRotZ;
+    // The turntable: a turn about the model's own Y axis, innermost of all.
+    // While it turns, spinAngle follows the clock from spinStartAngle at
+    // spinStartMs; spinTimer names the one timer that may go on ticking.
+    float spinAngle;
+    float spinStartAngle;
+    int spinStartMs;
+    int spinning;
+    int spinTimer;
     ViewVolume volume;
 };
 
@@ -32,6 +40,10 @@ const ViewState& viewState();
 
 // Puts every field back to its start-up value, so that tests can start afresh.
 void viewResetState();
+
+// Puts the picture back as at start-up: rotations, zoom, pan and the
+// turntable's angle. Drags, the volume and the pan factor are left alone.
+void viewRestoreStartView(ViewState& view);
 
 // Writable access, for the module's own handlers only.
 ViewState& viewStateForUpdate();
