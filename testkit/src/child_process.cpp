@@ -1,7 +1,5 @@
 #include "testkit/child_process.h"
 
-#include "testkit/unprivileged.h"
-
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -9,10 +7,14 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <thread>
+
+#include "testkit/unprivileged.h"
 
 namespace {
 
@@ -171,4 +173,50 @@ std::string describeExit(const ChildProcess& child)
         return "killed by signal " + std::to_string(WTERMSIG(child.status));
     }
     return "wait status " + std::to_string(child.status);
+}
+
+namespace {
+
+// A regular file's bytes; nothing from a device such as /dev/full, which
+// never ends.
+std::string readWhole(const std::string& path)
+{
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored)) {
+        return "";
+    }
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+FinishedRun runWithoutDisplay(const std::vector<std::string>& argv, const ChildOptions& options,
+                              std::chrono::milliseconds timeout)
+{
+    const char* const display = std::getenv("DISPLAY");
+    const std::string kept = display != nullptr ? display : "";
+    unsetenv("DISPLAY");
+    ChildProcess child;
+    FinishedRun run;
+    run.started = startChild(child, argv, options);
+    if (display != nullptr) {
+        setenv("DISPLAY", kept.c_str(), 1);
+    }
+    if (!run.started) {
+        return run;
+    }
+    run.ended = waitForExit(child, timeout);
+    if (!run.ended) {
+        stopChild(child, SIGKILL, std::chrono::milliseconds(1000));
+    } else if (WIFEXITED(child.status)) {
+        run.status = WEXITSTATUS(child.status);
+    }
+    if (!options.stdoutPath.empty()) {
+        run.out = readWhole(options.stdoutPath);
+    }
+    if (!options.stderrPath.empty()) {
+        run.err = readWhole(options.stderrPath);
+    }
+    return run;
 }

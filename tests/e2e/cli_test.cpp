@@ -27,20 +27,6 @@ namespace {
 
 constexpr std::chrono::milliseconds EXIT_TIMEOUT{30000};
 
-struct Finished {
-    int status = -1;  // exit status, or -1 when the program did not exit
-    std::string out;
-    std::string err;
-};
-
-std::string readWhole(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // A fresh folder of its own for each run, removed by the run.
 std::filesystem::path makeFolder()
 {
@@ -55,29 +41,17 @@ std::filesystem::path makeFolder()
 // Runs `argv` in `folder` with no display and no stdin, and collects what it
 // printed. Standard output goes to `stdoutPath` when one is given. An
 // unprivileged run is the unprivileged account's when the tests run as root.
-Finished runIn(const std::filesystem::path& folder, const std::vector<std::string>& argv,
-               const std::string& stdoutPath = "", bool unprivileged = false)
+FinishedRun runIn(const std::filesystem::path& folder, const std::vector<std::string>& argv,
+                  const std::string& stdoutPath = "", bool unprivileged = false)
 {
-    unsetenv("DISPLAY");
     ChildOptions options;
     options.unprivileged = unprivileged;
     options.workDir = folder.string();
     options.stdoutPath = stdoutPath.empty() ? (folder / "out.txt").string() : stdoutPath;
     options.stderrPath = (folder / "err.txt").string();
-    ChildProcess child;
-    Finished run;
-    if (!startChild(child, argv, options)) {
-        ADD_FAILURE() << "cannot start " << argv[0];
-        return run;
-    }
-    if (!waitForExit(child, EXIT_TIMEOUT)) {
-        stopChild(child, SIGKILL, std::chrono::milliseconds(1000));
-        ADD_FAILURE() << argv[0] << " did not end";
-    } else if (WIFEXITED(child.status)) {
-        run.status = WEXITSTATUS(child.status);
-    }
-    run.out = stdoutPath.empty() ? readWhole(folder / "out.txt") : "";
-    run.err = readWhole(folder / "err.txt");
+    FinishedRun run = runWithoutDisplay(argv, options, EXIT_TIMEOUT);
+    EXPECT_TRUE(run.started) << "cannot start " << argv[0];
+    EXPECT_TRUE(run.ended || !run.started) << argv[0] << " did not end";
     return run;
 }
 
@@ -88,10 +62,10 @@ void removeFolder(const std::filesystem::path& folder)
     std::filesystem::remove_all(folder, ignored);
 }
 
-Finished runWithoutDisplay(const std::vector<std::string>& argv)
+FinishedRun runInFreshFolder(const std::vector<std::string>& argv)
 {
     const std::filesystem::path folder = makeFolder();
-    Finished run = runIn(folder, argv);
+    FinishedRun run = runIn(folder, argv);
     removeFolder(folder);
     return run;
 }
@@ -130,7 +104,7 @@ class HelpOption : public ::testing::TestWithParam<const char*> {};
 // nothing on stderr, and no display needed.
 TEST_P(HelpOption, PrintsEveryBindingAndExitsZero)
 {
-    const Finished run = runWithoutDisplay({VASE_EXECUTABLE, GetParam()});
+    const FinishedRun run = runInFreshFolder({VASE_EXECUTABLE, GetParam()});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_NE(run.out.find(PROGRAM_SYNOPSIS), std::string::npos) << run.out;
@@ -159,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Spellings, HelpOption, ::testing::Values("--help", "-h"
 
 TEST(CommandLine, VersionPrintsTheProjectVersion)
 {
-    const Finished run = runWithoutDisplay({VASE_EXECUTABLE, "--version"});
+    const FinishedRun run = runInFreshFolder({VASE_EXECUTABLE, "--version"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, std::string("vase ") + VASE_VERSION + "\n");
     EXPECT_EQ(run.err, "");
@@ -180,7 +154,7 @@ class WriteFailure : public ::testing::TestWithParam<WriteCase> {};
 TEST_P(WriteFailure, SaysSoAndExitsOne)
 {
     const std::filesystem::path folder = makeFolder();
-    const Finished run = runIn(folder, {VASE_EXECUTABLE, GetParam().option}, "/dev/full");
+    const FinishedRun run = runIn(folder, {VASE_EXECUTABLE, GetParam().option}, "/dev/full");
     removeFolder(folder);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, std::string("vase: cannot write the ") + GetParam().what + ": " +
@@ -212,7 +186,7 @@ TEST_P(ArgumentWithoutDisplay, SameLinesAndStatusAsWithADisplay)
     }
     std::vector<std::string> argv = {VASE_EXECUTABLE};
     argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
-    Finished run;
+    FinishedRun run;
     if (layArgumentFile(c, folder.string())) {
         run = runIn(folder, argv, "", unprivileged);
     } else {
@@ -234,7 +208,7 @@ TEST(ManPage, ReadsWithoutWarningsAndListsEveryControl)
     for (const char* locale : {"C", "C.UTF-8"}) {
         setenv("LC_ALL", locale, 1);
         setenv("MANWIDTH", "80", 1);
-        const Finished run = runWithoutDisplay({"man", "--warnings", "-l", VASE_MAN_PAGE});
+        const FinishedRun run = runInFreshFolder({"man", "--warnings", "-l", VASE_MAN_PAGE});
         unsetenv("LC_ALL");
         EXPECT_EQ(run.status, 0) << locale;
         EXPECT_EQ(run.err, "") << locale;

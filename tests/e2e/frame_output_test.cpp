@@ -20,12 +20,6 @@ namespace {
 constexpr const char* CONVERT = "/usr/bin/convert";
 constexpr std::chrono::milliseconds EXIT_TIMEOUT{60000};
 
-struct Finished {
-    int status = -1;  // exit status, or -1 when the program did not exit
-    std::string err;
-    std::string out;
-};
-
 std::string readWhole(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -46,34 +40,19 @@ int drawnInRow(const RgbImage& image, int row, Rgb background)
 class OutputRun : public VaseSession {
 protected:
     // Runs argv with no DISPLAY in the working folder and waits for its end.
-    Finished runWithoutDisplay(const std::vector<std::string>& argv)
+    FinishedRun runWithoutDisplay(const std::vector<std::string>& argv)
     {
         ChildOptions options;
         options.workDir = workPath("");
         options.stdoutPath = workPath("../output-stdout.txt");
         options.stderrPath = workPath("../output-stderr.txt");
-        const std::string display = std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "";
-        unsetenv("DISPLAY");
-        ChildProcess child;
-        const bool started = startChild(child, argv, options);
-        setenv("DISPLAY", display.c_str(), 1);
-        Finished run;
-        if (!started) {
-            ADD_FAILURE() << "cannot start " << argv[0];
-            return run;
-        }
-        if (!waitForExit(child, EXIT_TIMEOUT)) {
-            stopChild(child, SIGKILL, std::chrono::milliseconds(1000));
-            ADD_FAILURE() << argv[0] << " did not end";
-        } else if (WIFEXITED(child.status)) {
-            run.status = WEXITSTATUS(child.status);
-        }
-        run.out = readWhole(options.stdoutPath);
-        run.err = readWhole(options.stderrPath);
+        const FinishedRun run = ::runWithoutDisplay(argv, options, EXIT_TIMEOUT);
+        EXPECT_TRUE(run.started) << "cannot start " << argv[0];
+        EXPECT_TRUE(run.ended || !run.started) << argv[0] << " did not end";
         return run;
     }
 
-    Finished runVase(const std::vector<std::string>& arguments)
+    FinishedRun runVase(const std::vector<std::string>& arguments)
     {
         std::vector<std::string> argv = {VASE_EXECUTABLE};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
@@ -83,7 +62,7 @@ protected:
     // Draws the file and reads it back; a failure names what the program said.
     RgbImage outputPicture(const std::vector<std::string>& arguments)
     {
-        const Finished run = runVase(arguments);
+        const FinishedRun run = runVase(arguments);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out + run.err, "") << "the program should say nothing";
         RgbImage picture;
@@ -253,7 +232,7 @@ TEST_P(OutputFailure, OneLineAndTheStatus)
 {
     const FailureCase& c = GetParam();
     copyDefaultTexture();
-    const Finished run = runVase(c.arguments);
+    const FinishedRun run = runVase(c.arguments);
     EXPECT_EQ(run.status, c.status) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.rfind(c.message, 0), 0U) << run.err;
@@ -327,7 +306,7 @@ TEST_F(OutputRun, ExistingFileSurvivesFailedWrite)
     std::ofstream(workPath("out.png"), std::ios::binary) << before;
     // Ignored, SIGXFSZ leaves the write to fail with EFBIG; 8 blocks is far
     // below the picture's size.
-    const Finished run = runWithoutDisplay(
+    const FinishedRun run = runWithoutDisplay(
         {"/bin/sh", "-c", "trap '' XFSZ; ulimit -f 8; exec \"$0\" --output out.png",
          VASE_EXECUTABLE});
     EXPECT_EQ(run.status, 1);

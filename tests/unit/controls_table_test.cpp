@@ -2,10 +2,7 @@
 // README's table, so that none of them can drift from the others.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,55 +10,12 @@
 #include "scene/vase_scene.h"
 #include "shell/controls_overlay.h"
 #include "testkit/glut_seam.h"
+#include "testkit/readme.h"
 #include "view/view_state.h"
 
 namespace {
 
 constexpr unsigned char KEY_ESCAPE = 27;
-
-std::string trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    const auto last = text.find_last_not_of(' ');
-    return first == std::string::npos ? "" : text.substr(first, last - first + 1);
-}
-
-// The rows of the README's table under "## Controls", as "input | effect"
-// with the Markdown code marks taken out.
-std::vector<std::string> readmeControlRows()
-{
-    std::ifstream readme(std::filesystem::path(VASE_SOURCE_DIR) / "README.md");
-    std::vector<std::string> rows;
-    std::string line;
-    bool inSection = false;
-    int tableLines = 0;
-    while (std::getline(readme, line)) {
-        if (line.rfind("## ", 0) == 0) {
-            inSection = line == "## Controls";
-            continue;
-        }
-        if (!inSection || line.rfind("| ", 0) != 0) {
-            continue;
-        }
-        if (++tableLines <= 1) {
-            continue;  // the heading row; the rule row starts with "|-"
-        }
-        std::string plain;
-        for (const char c : line) {
-            if (c != '`') {
-                plain += c;
-            }
-        }
-        const auto middle = plain.find(" | ");
-        const std::string input = trimmed(plain.substr(1, middle - 1));
-        const std::string effect = trimmed(plain.substr(middle + 3, plain.size() - middle - 5));
-        std::string row = input;
-        row += " | ";
-        row += effect;
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 TEST(ControlsTable, ReadmeListsEveryRowInTheSameWordsAndOrder)
 {
@@ -73,9 +27,9 @@ TEST(ControlsTable, ReadmeListsEveryRowInTheSameWordsAndOrder)
         row += controlAt(programControls(), i).effect;
         table.push_back(row);
     }
-    const std::vector<std::string> readme = readmeControlRows();
-    ASSERT_FALSE(readme.empty()) << "no controls table found in README.md";
-    EXPECT_EQ(readme, table);
+    const std::vector<std::string> documented = readme::tableRows("Controls");
+    ASSERT_FALSE(documented.empty()) << "no controls table found in README.md";
+    EXPECT_EQ(documented, table);
 }
 
 // Every character key the keyboard callback answers with a redisplay has a

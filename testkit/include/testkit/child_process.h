@@ -42,5 +42,18 @@ void stopChild(ChildProcess& child, int signal, std::chrono::milliseconds grace)
 // The child's resident memory in KiB from /proc, or -1 when unreadable.
 long residentKiB(pid_t pid);
 
+struct FinishedRun {
+    int status = -1;  // exit status, or -1 when the program did not exit normally
+    bool started = false;
+    bool ended = false;  // false: still running at the deadline, and killed
+    std::string out;     // what it wrote to options.stdoutPath
+    std::string err;     // what it wrote to options.stderrPath
+};
+
+// Runs argv with the options and no DISPLAY (the caller's stays as it was),
+// waits up to `timeout` for its end, and reads back what it printed.
+FinishedRun runWithoutDisplay(const std::vector<std::string>& argv, const ChildOptions& options,
+                              std::chrono::milliseconds timeout);
+
 // What the child's end looked like, e.g. "exit status 0" or "signal 9".
 std::string describeExit(const ChildProcess& child);
