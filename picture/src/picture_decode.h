@@ -27,7 +27,7 @@ inline constexpr const char* PICTURE_OUT_OF_MEMORY = "not enough memory to load 
 // The bytes of the picture, served in order: from an open file or from
 // memory, after the few bytes read first to tell the format.
 struct PictureInput {
-    std::FILE* file = nullptr;         // read from here when set
+    std::FILE* file = nullptr;            // read from here when set
     const std::uint8_t* bytes = nullptr;  // otherwise from here
     std::size_t size = 0;
     std::size_t at = 0;
@@ -77,11 +77,11 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    int outWidth_ = 0;   // the intermediate's sides
+    int outWidth_ = 0;  // the intermediate's sides
     int outHeight_ = 0;
     int rowsAdded_ = 0;
-    int groupRows_ = 0;  // source rows summed into sums_ so far
-    std::vector<std::uint32_t> columnGroup_;  // intermediate column of each source column
+    int groupRows_ = 0;                        // source rows summed into sums_ so far
+    std::vector<std::uint32_t> columnGroup_;   // intermediate column of each source column
     std::vector<std::uint32_t> groupColumns_;  // source columns in each intermediate column
     std::vector<std::uint32_t> sums_;
     std::vector<std::uint8_t> narrow_;  // a wide row narrowed

@@ -31,8 +31,6 @@ struct JpegSource {
     jpeg_source_mgr manager;
     PictureInput* input;
     JOCTET* buffer;
-    // cppcheck-suppress unusedStructMember ; written by the source manager
-    bool ended;
 };
 
 // The first EXIF block of the file, kept by our APP1 reader in memory set
@@ -85,7 +83,6 @@ boolean fillSource(j_decompress_ptr info)
     auto* const source = reinterpret_cast<JpegSource*>(info->src);
     const std::size_t got = readPictureInput(*source->input, source->buffer, SOURCE_BUFFER_BYTES);
     if (got == 0) {
-        source->ended = true;
         ERREXIT(info, JERR_INPUT_EOF);
     }
     source->manager.next_input_byte = source->buffer;
@@ -120,6 +117,23 @@ unsigned nextByte(j_decompress_ptr info)
     return *manager->next_input_byte++;
 }
 
+// The next `count` bytes of the segment into `into`.
+void readBytes(j_decompress_ptr info, std::uint8_t* into, std::size_t count)
+{
+    jpeg_source_mgr* const manager = info->src;
+    while (count > 0) {
+        if (manager->bytes_in_buffer == 0) {
+            manager->fill_input_buffer(info);
+        }
+        const std::size_t step = std::min(count, manager->bytes_in_buffer);
+        std::memcpy(into, manager->next_input_byte, step);
+        manager->next_input_byte += step;
+        manager->bytes_in_buffer -= step;
+        into += step;
+        count -= step;
+    }
+}
+
 // An APP1 segment: the first that is EXIF is kept, every other skipped.
 boolean readApp1(j_decompress_ptr info)
 {
@@ -134,18 +148,14 @@ boolean readApp1(j_decompress_ptr info)
         skipSource(info, static_cast<long>(left));
         return TRUE;
     }
-    unsigned char header[sizeof EXIF_HEADER];
-    for (unsigned char& byte : header) {
-        byte = static_cast<unsigned char>(nextByte(info));
-    }
+    std::uint8_t header[sizeof EXIF_HEADER];
+    readBytes(info, header, sizeof header);
     left -= sizeof EXIF_HEADER;
     if (std::memcmp(header, EXIF_HEADER, sizeof EXIF_HEADER) != 0) {
         skipSource(info, static_cast<long>(left));
         return TRUE;
     }
-    for (std::size_t at = 0; at < left; ++at) {
-        exif.bytes[at] = static_cast<std::uint8_t>(nextByte(info));
-    }
+    readBytes(info, exif.bytes, left);
     exif.size = left;
     exif.kept = true;
     return TRUE;
@@ -310,7 +320,8 @@ void describeFailure(const jpeg_decompress_struct& info, PictureMessage& message
         // SOF3, 7, 11 and 15 are lossless; 5, 6, 13 and 14 hierarchical.
         const int marker = info.err->msg_parm.i[0];
         const bool lossless = (marker & 0xF3) == 0xC3;
-        const bool hierarchical = marker == 0xC5 || marker == 0xC6 || marker == 0xCD || marker == 0xCE;
+        const bool hierarchical =
+            marker == 0xC5 || marker == 0xC6 || marker == 0xCD || marker == 0xCE;
         setPictureMessage(message, lossless       ? "unsupported JPEG: lossless"
                                    : hierarchical ? "unsupported JPEG: hierarchical"
                                                   : CORRUPT_JPEG);
@@ -370,9 +381,8 @@ bool decodeJpeg(PictureInput& input, PictureScaler& scaler, int& orientation,
         return false;
     }
     orientation = 0;
-    if (errors.exif.kept &&
-        readExifOrientation(errors.exif.bytes, errors.exif.size, orientation) !=
-            EXIF_ORIENTATION_READ) {
+    if (errors.exif.kept && readExifOrientation(errors.exif.bytes, errors.exif.size, orientation) !=
+                                EXIF_ORIENTATION_READ) {
         setPictureMessage(message, PICTURE_OUT_OF_MEMORY);
         return false;
     }

@@ -77,9 +77,10 @@ void setPictureMessage(PictureMessage& message, const char* text)
 
 void setBudgetMessage(PictureMessage& message, const char* kind, long long bytes)
 {
-    constexpr long long MIB = 1024 * 1024;
-    std::snprintf(message.data(), message.size(), "%s needs %lld MiB to decode; the limit is %lld MiB",
-                  kind, (bytes + MIB - 1) / MIB, PICTURE_MEMORY_BUDGET_MIB);
+    constexpr long long MIB = 1024LL * 1024;
+    std::snprintf(message.data(), message.size(),
+                  "%s needs %lld MiB to decode; the limit is %lld MiB", kind,
+                  (bytes + MIB - 1) / MIB, PICTURE_MEMORY_BUDGET_MIB);
 }
 
 bool pictureSidesAllowed(long long width, long long height, PictureMessage& message)

@@ -88,8 +88,8 @@ bool headerSidesAllowed(PictureInput& input, PictureMessage& message)
 void ignoreDescriptions(png_structp png)
 {
     static const png_byte IGNORED[] = {
-        'i', 'C', 'C', 'P', '\0', 'i', 'T', 'X', 't', '\0', 's', 'P', 'L', 'T', '\0',
-        't', 'E', 'X', 't', '\0', 'z', 'T', 'X', 't', '\0',
+        'i', 'C',  'C', 'P', '\0', 'i', 'T',  'X', 't', '\0', 's', 'P',  'L',
+        'T', '\0', 't', 'E', 'X',  't', '\0', 'z', 'T', 'X',  't', '\0',
     };
     constexpr int IGNORED_COUNT = 5;
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, IGNORED, IGNORED_COUNT);
@@ -197,7 +197,8 @@ bool readInterlaced(PngReader& reader, const Rows& rows, PictureScaler& scaler,
                     PictureMessage& message)
 {
     const std::size_t rowBytes = rows.width * rows.pixelBytes;
-    const auto needs = static_cast<long long>((rowBytes + sizeof(png_bytep)) * rows.height);
+    const std::size_t needsBytes = (rowBytes + sizeof(png_bytep)) * rows.height;
+    const auto needs = static_cast<long long>(needsBytes);
     if (needs > PICTURE_MEMORY_BUDGET) {
         setBudgetMessage(message, "interlaced PNG", needs);
         return false;
@@ -236,8 +237,7 @@ bool readPicture(PngReader& reader, PictureScaler& scaler, int& orientation,
         setPictureMessage(message, PICTURE_OUT_OF_MEMORY);
         return false;
     }
-    const bool interlaced =
-        png_get_interlace_type(reader.png, reader.info) != PNG_INTERLACE_NONE;
+    const bool interlaced = png_get_interlace_type(reader.png, reader.info) != PNG_INTERLACE_NONE;
     scaler.begin(static_cast<int>(width), static_cast<int>(height));
     return interlaced ? readInterlaced(reader, rows, scaler, message)
                       : readRowByRow(reader, rows, scaler);
@@ -258,8 +258,8 @@ bool decodePng(PictureInput& input, PictureScaler& scaler, int& orientation,
     }
     PngReader reader = {};
     reader.input = &input;
-    reader.png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &reader, onPngError,
-                                          onPngWarning, &reader, pngAlloc, pngFree);
+    reader.png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &reader, onPngError, onPngWarning,
+                                          &reader, pngAlloc, pngFree);
     reader.info = reader.png == nullptr ? nullptr : png_create_info_struct(reader.png);
     const PngGuard guard{reader};
     const bool decoded = reader.info != nullptr && readHeader(reader) &&

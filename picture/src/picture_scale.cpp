@@ -24,10 +24,7 @@ int intermediateSide(int side)
 }
 
 // Which intermediate row or column the source's `at`-th falls in.
-int groupOf(long long at, int outSide, int side)
-{
-    return static_cast<int>(at * outSide / side);
-}
+int groupOf(long long at, int outSide, int side) { return static_cast<int>(at * outSide / side); }
 
 struct Point {
     std::size_t x;
@@ -121,12 +118,14 @@ void PictureScaler::addWideRow(const std::uint8_t* samples)
 void PictureScaler::flushGroup()
 {
     const int row = groupOf(rowsAdded_ - 1, outHeight_, height_);
-    std::uint8_t* const out = &intermediate_[std::size_t(row) * std::size_t(outWidth_) * PIXEL_BYTES];
+    std::uint8_t* const out =
+        &intermediate_[std::size_t(row) * std::size_t(outWidth_) * PIXEL_BYTES];
     for (std::size_t column = 0; column < std::size_t(outWidth_); ++column) {
         const std::uint32_t count = groupColumns_[column] * std::uint32_t(groupRows_);
         for (std::size_t channel = 0; channel < PIXEL_BYTES; ++channel) {
             std::uint32_t& sum = sums_[column * PIXEL_BYTES + channel];
-            out[column * PIXEL_BYTES + channel] = static_cast<std::uint8_t>((sum + count / 2) / count);
+            out[column * PIXEL_BYTES + channel] =
+                static_cast<std::uint8_t>((sum + count / 2) / count);
             sum = 0;
         }
     }

@@ -83,14 +83,17 @@ std::array<std::uint8_t, 3> storedColour(PictureContent content, int orientation
 {
     const int right = width - 1;
     const int bottom = height - 1;
+    // Turned a quarter, the upright picture is as wide as the stored one is high.
+    const int uprightWidth = height;
+    const int uprightHeight = width;
     switch (orientation) {
     case 2: return pictureColour(content, right - x, y, width, height);
     case 3: return pictureColour(content, right - x, bottom - y, width, height);
     case 4: return pictureColour(content, x, bottom - y, width, height);
-    case 5: return pictureColour(content, y, x, height, width);
-    case 6: return pictureColour(content, bottom - y, x, height, width);
-    case 7: return pictureColour(content, bottom - y, right - x, height, width);
-    case 8: return pictureColour(content, y, right - x, height, width);
+    case 5: return pictureColour(content, y, x, uprightWidth, uprightHeight);
+    case 6: return pictureColour(content, bottom - y, x, uprightWidth, uprightHeight);
+    case 7: return pictureColour(content, bottom - y, right - x, uprightWidth, uprightHeight);
+    case 8: return pictureColour(content, y, right - x, uprightWidth, uprightHeight);
     default: return pictureColour(content, x, y, width, height);
     }
 }
@@ -248,9 +251,9 @@ bool writePngPicture(const char* path, const PngLayout& layout, PictureContent c
         key.gray = 1;
         png_set_tRNS(png, info, nullptr, 0, &key);
     }
-    std::vector<std::uint8_t> exif;
     if (orientation != 0) {
-        exif = exifOrientationBlock(orientation, false);
+        // libpng keeps its own copy.
+        std::vector<std::uint8_t> exif = exifOrientationBlock(orientation, false);
         png_set_eXIf_1(png, info, static_cast<png_uint_32>(exif.size()), exif.data());
     }
     png_write_info(png, info);

@@ -100,8 +100,7 @@ bool makeHugeGrey8Png(const std::string& path)
     return writeFlatPngPicture(path.c_str(), layout, FLAT_COLOUR);
 }
 
-bool makeProgressiveJpegClaiming(const std::string& path, std::uint16_t width,
-                                 std::uint16_t height)
+bool makeProgressiveJpegClaiming(const std::string& path, std::uint16_t width, std::uint16_t height)
 {
     if (!smallJpeg(path, true)) {
         return false;

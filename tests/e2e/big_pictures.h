@@ -19,8 +19,7 @@ bool makeHugeGrey8Png(const std::string& path);
 bool makeProgressiveJpegClaiming(const std::string& path, std::uint16_t width,
                                  std::uint16_t height);
 // A small interlaced 8-bit RGB PNG whose header claims these sides.
-bool makeInterlacedPngClaiming(const std::string& path, std::uint32_t width,
-                               std::uint32_t height);
+bool makeInterlacedPngClaiming(const std::string& path, std::uint32_t width, std::uint32_t height);
 // A real interlaced 8-bit RGB PNG of one colour.
 bool makeFlatInterlacedPng(const std::string& path, int width, int height);
 

@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr long SIXTEEN_MIB_IN_KIB = 16 * 1024;
+constexpr long SIXTEEN_MIB_IN_KIB = 16L * 1024;
 constexpr std::chrono::milliseconds EXIT_TIMEOUT{300000};
 
 // A folder of the test's own, removed with everything in it.
@@ -41,7 +41,10 @@ protected:
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
     }
-    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+    [[nodiscard]] std::string path(const std::string& name) const
+    {
+        return (folder_ / name).string();
+    }
 
     struct Probe {
         int status = -1;

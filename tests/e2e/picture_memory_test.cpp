@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr long SIXTEEN_MIB_IN_KIB = 16 * 1024;
+constexpr long SIXTEEN_MIB_IN_KIB = 16L * 1024;
 // Only guards against a hang: a 16384 x 16384 16-bit picture is 2 GB of
 // samples to inflate, several seconds of CPU, many more on a loaded machine.
 constexpr std::chrono::milliseconds HUGE_PICTURE_TIMEOUT{600000};
@@ -144,8 +144,8 @@ TEST_F(PictureRun, UnderAnAddressSpaceLimitEveryPictureEndsInOneLine)
         }
     }
     ASSERT_GT(least, 0) << "the program never reached its picture under a limit";
-    const std::vector<std::string> limited = {"prlimit",
-                                              "--as=" + std::to_string(least + 3 * STEP), "--"};
+    const std::vector<std::string> limited = {"prlimit", "--as=" + std::to_string(least + 3 * STEP),
+                                              "--"};
 
     ASSERT_TRUE(makeSparsePngSignatureFile(workPath("sparse.png")));
     ASSERT_TRUE(makeProgressiveJpegClaiming(workPath("bomb.jpg"), 16384, 16384));
@@ -163,7 +163,12 @@ TEST_F(PictureRun, UnderAnAddressSpaceLimitEveryPictureEndsInOneLine)
     for (const auto& [name, message] : cases) {
         const Refusal run = refusal(name, limited);
         EXPECT_EQ(run.exit, "exit status 1") << name;
-        EXPECT_EQ(run.stderrText, "vase: " + name + ": " + message + "\n");
+        std::string line = "vase: ";
+        line += name;
+        line += ": ";
+        line += message;
+        line += "\n";
+        EXPECT_EQ(run.stderrText, line);
     }
 }
 

@@ -45,7 +45,10 @@ public:
         std::error_code ignored;
         fs::remove_all(path_, ignored);
     }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    [[nodiscard]] std::string file(const std::string& name) const
+    {
+        return (path_ / name).string();
+    }
 
 private:
     fs::path path_;
@@ -146,7 +149,11 @@ Bytes withoutApp1(const Bytes& jpeg)
 Bytes withApp1(const Bytes& jpeg, const Bytes& block)
 {
     const std::size_t length = block.size() + 2;
-    Bytes out = {0xFF, 0xD8, 0xFF, 0xE1, static_cast<std::uint8_t>(length >> 8U),
+    Bytes out = {0xFF,
+                 0xD8,
+                 0xFF,
+                 0xE1,
+                 static_cast<std::uint8_t>(length >> 8U),
                  static_cast<std::uint8_t>(length & 0xFFU)};
     out.insert(out.end(), block.begin(), block.end());
     out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
@@ -270,8 +277,7 @@ TEST(ExifOrientationReader, ReadsEachOrientationInEitherByteOrder)
         for (int orientation = 1; orientation <= 8; ++orientation) {
             const Bytes block = exifOrientationBlock(orientation, bigEndian);
             int read = -1;
-            EXPECT_EQ(readExifOrientation(block.data(), block.size(), read),
-                      EXIF_ORIENTATION_READ);
+            EXPECT_EQ(readExifOrientation(block.data(), block.size(), read), EXIF_ORIENTATION_READ);
             EXPECT_EQ(read, orientation) << (bigEndian ? "MM " : "II ") << orientation;
         }
     }

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 enum ExifOrientationResult : int {
-    EXIF_ORIENTATION_READ = 0,     // `orientation` is 1 to 8, or 0 without a usable tag
+    EXIF_ORIENTATION_READ = 0,       // `orientation` is 1 to 8, or 0 without a usable tag
     EXIF_ORIENTATION_NO_MEMORY = 1,  // an allocation failed while reading
 };
 
