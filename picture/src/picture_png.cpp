@@ -17,6 +17,18 @@ namespace {
 constexpr const char* CORRUPT_PNG = "truncated or corrupt PNG";
 constexpr std::size_t SIGNATURE_BYTES = 8;
 constexpr std::size_t IHDR_END = 33;  // signature, IHDR's length, type, data and CRC
+// The most of an eXIf chunk that is read (libexif reads no more of a block);
+// a longer chunk is skipped unread, as libpng skips any chunk over its limit.
+constexpr std::size_t EXIF_BYTES = 0xFFFF;
+
+// The eXIf chunk, kept by our chunk reader in memory set aside before
+// decoding: libpng's own eXIf reader allocates whatever length the chunk
+// claims, a gigabyte for a file of a few bytes.
+struct ExifChunk {
+    std::uint8_t* bytes;
+    std::size_t size;
+    bool kept;
+};
 
 // Where libpng reads from, and where its error handler jumps back to.
 // Plain data only: a longjmp skips destructors.
@@ -27,6 +39,7 @@ struct PngReader {
     PictureInput* input;
     // cppcheck-suppress unusedStructMember ; set through libpng's memory pointer
     bool outOfMemory;
+    ExifChunk exif;
     std::jmp_buf failed;
 };
 
@@ -82,17 +95,34 @@ bool headerSidesAllowed(PictureInput& input, PictureMessage& message)
                                bigEndian32(input.head + IHDR_HEIGHT), message);
 }
 
-// Chunks that only describe the picture: skipped unread, so that no number
-// of them adds to the memory a file takes (libpng would keep up to a
-// thousand text chunks of up to 8 MB each).
-void ignoreDescriptions(png_structp png)
+// The first eXIf chunk, handed over by libpng as an unknown chunk (within
+// the chunk limit set below), copied into the memory set aside for it.
+int readChunk(png_structp png, png_unknown_chunkp chunk)
 {
-    static const png_byte IGNORED[] = {
-        'i', 'C',  'C', 'P', '\0', 'i', 'T',  'X', 't', '\0', 's', 'P',  'L',
-        'T', '\0', 't', 'E', 'X',  't', '\0', 'z', 'T', 'X',  't', '\0',
-    };
+    auto* const reader = static_cast<PngReader*>(png_get_user_chunk_ptr(png));
+    if (std::memcmp(chunk->name, "eXIf", 4) != 0 || reader->exif.kept) {
+        return 1;  // handled: not kept
+    }
+    reader->exif.size = chunk->size < EXIF_BYTES ? chunk->size : EXIF_BYTES;
+    if (reader->exif.size > 0) {
+        std::memcpy(reader->exif.bytes, chunk->data, reader->exif.size);
+    }
+    reader->exif.kept = true;
+    return 1;
+}
+
+// Chunks that only describe the picture are skipped unread, so that no
+// number of them adds to the memory a file takes (libpng would keep up to a
+// thousand text chunks of up to 8 MB each); eXIf comes to our reader.
+void chooseChunks(PngReader& reader)
+{
+    static const png_byte IGNORED[] = "iCCP\0iTXt\0sPLT\0tEXt\0zTXt";
     constexpr int IGNORED_COUNT = 5;
-    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, IGNORED, IGNORED_COUNT);
+    static const png_byte EXIF[] = "eXIf";
+    png_set_keep_unknown_chunks(reader.png, PNG_HANDLE_CHUNK_NEVER, IGNORED, IGNORED_COUNT);
+    png_set_keep_unknown_chunks(reader.png, PNG_HANDLE_CHUNK_ALWAYS, EXIF, 1);
+    png_set_read_user_chunk_fn(reader.png, &reader, readChunk);
+    png_set_chunk_malloc_max(reader.png, EXIF_BYTES + 1);
 }
 
 // Reads the header and asks libpng for 8-bit or 16-bit RGB rows, whatever
@@ -103,7 +133,7 @@ bool readHeader(PngReader& reader)
         return false;
     }
     png_set_read_fn(reader.png, &reader, readFromInput);
-    ignoreDescriptions(reader.png);
+    chooseChunks(reader);
     png_read_info(reader.png, reader.info);
     png_set_palette_to_rgb(reader.png);
     png_set_expand_gray_1_2_4_to_8(reader.png);
@@ -136,13 +166,12 @@ bool readImage(PngReader& reader, png_bytep* rows)
 // The Orientation of an eXIf chunk before the image data, or 0.
 bool readOrientation(const PngReader& reader, int& orientation)
 {
-    png_uint_32 size = 0;
-    png_bytep block = nullptr;
     orientation = 0;
-    if (png_get_eXIf_1(reader.png, reader.info, &size, &block) == 0 || block == nullptr) {
+    if (!reader.exif.kept) {
         return true;
     }
-    return readExifOrientation(block, size, orientation) == EXIF_ORIENTATION_READ;
+    return readExifOrientation(reader.exif.bytes, reader.exif.size, orientation) ==
+           EXIF_ORIENTATION_READ;
 }
 
 // libpng's structures, destroyed however the decoding ends.
@@ -256,8 +285,10 @@ bool decodePng(PictureInput& input, PictureScaler& scaler, int& orientation,
     if (!headerSidesAllowed(input, message)) {
         return false;
     }
+    std::vector<std::uint8_t> exifBytes(EXIF_BYTES);
     PngReader reader = {};
     reader.input = &input;
+    reader.exif.bytes = exifBytes.data();
     reader.png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &reader, onPngError, onPngWarning,
                                           &reader, pngAlloc, pngFree);
     reader.info = reader.png == nullptr ? nullptr : png_create_info_struct(reader.png);
