@@ -340,18 +340,19 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::string build = BUILD_DIR;
+    const std::string vase = VASE_EXECUTABLE;
     std::vector<Program> programs = {
-        {"vase", build + "/vase", nullptr, true, {}},
+        {"vase", vase, nullptr, true, {}},
         {"minimal_vase", build + "/bench/minimal_vase", nullptr, true, {}},
         {"minimal+menu", build + "/bench/minimal_vase", "--quit-menu", true, {}},
         {"clear_window", build + "/bench/clear_window", nullptr, false, {}},
     };
     if (argc >= 4) {
-        programs.push_back({"vase JPEG", build + "/vase", argv[2], true, {}});
-        programs.push_back({"vase PNG", build + "/vase", argv[3], true, {}});
+        programs.push_back({"vase JPEG", vase, argv[2], true, {}});
+        programs.push_back({"vase PNG", vase, argv[3], true, {}});
     }
     bool measured = measureAll(display, programs, rounds);
-    Program huge = {"vase 16384² PNG", build + "/vase", argc == 5 ? argv[4] : nullptr, true, {}};
+    Program huge = {"vase 16384² PNG", vase, argc == 5 ? argv[4] : nullptr, true, {}};
     for (int start = 0; measured && argc == 5 && start < HUGE_STARTS; ++start) {
         Sample sample{};
         measured = measureOnce(display, huge, sample);
