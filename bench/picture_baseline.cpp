@@ -112,12 +112,14 @@ void baselinePng(const char* path, PictureTexels& texels)
         png_read_row(png, row.data(), nullptr);
         for (std::size_t x = 0; x < std::size_t(width); ++x) {
             for (std::size_t c = 0; c < 3; ++c) {
-                sums[block[x] * 3 + c] += row[x * 3 + c];
+                sums[std::size_t{block[x]} * 3 + c] += row[x * 3 + c];
             }
         }
         ++rows;
         const std::int64_t blockRow = std::int64_t{y} * outHeight / height;
-        if (y + 1 < height && std::int64_t{y + 1} * outHeight / height == blockRow) {
+        const std::int64_t next = std::int64_t{y} + 1;
+        const bool blockGoesOn = next < height && next * outHeight / height == blockRow;
+        if (blockGoesOn) {
             continue;
         }
         for (std::size_t j = 0; j < sums.size(); ++j) {

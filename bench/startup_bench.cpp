@@ -298,8 +298,9 @@ void printPictureTarget(const char* what, const Program& picture, const Program&
         what, median(picture.samples, &Sample::wallMs), median(vase.samples, &Sample::wallMs),
         extraMs, median(extra, &Sample::cpuMs), decodeMs);
     if (judge) {
-        std::printf("Target start-up %s <= raw + %.2f x baseline decode (+%.1f ms): %s (+%.1f ms)\n",
-                    what, DECODE_TARGET, allowed, extraMs <= allowed ? "met" : "MISSED", extraMs);
+        std::printf(
+            "Target start-up %s <= raw + %.2f x baseline decode (+%.1f ms): %s (+%.1f ms)\n", what,
+            DECODE_TARGET, allowed, extraMs <= allowed ? "met" : "MISSED", extraMs);
     }
 }
 
@@ -340,19 +341,19 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::string build = BUILD_DIR;
-    const std::string vase = VASE_EXECUTABLE;
+    const std::string vasePath = VASE_EXECUTABLE;
     std::vector<Program> programs = {
-        {"vase", vase, nullptr, true, {}},
+        {"vase", vasePath, nullptr, true, {}},
         {"minimal_vase", build + "/bench/minimal_vase", nullptr, true, {}},
         {"minimal+menu", build + "/bench/minimal_vase", "--quit-menu", true, {}},
         {"clear_window", build + "/bench/clear_window", nullptr, false, {}},
     };
     if (argc >= 4) {
-        programs.push_back({"vase JPEG", vase, argv[2], true, {}});
-        programs.push_back({"vase PNG", vase, argv[3], true, {}});
+        programs.push_back({"vase JPEG", vasePath, argv[2], true, {}});
+        programs.push_back({"vase PNG", vasePath, argv[3], true, {}});
     }
     bool measured = measureAll(display, programs, rounds);
-    Program huge = {"vase 16384² PNG", vase, argc == 5 ? argv[4] : nullptr, true, {}};
+    Program huge = {"vase 16384² PNG", vasePath, argc == 5 ? argv[4] : nullptr, true, {}};
     for (int start = 0; measured && argc == 5 && start < HUGE_STARTS; ++start) {
         Sample sample{};
         measured = measureOnce(display, huge, sample);
@@ -374,7 +375,8 @@ int main(int argc, char** argv)
         printMemoryTarget("PNG", extraPeakKib(programs[PICTURE_PROGRAMS + 1], vase));
         if (argc == 5) {
             std::printf("16384² PNG: %d starts, median %.1f ms, cpu %.1f ms\n", HUGE_STARTS,
-                        median(huge.samples, &Sample::wallMs), median(huge.samples, &Sample::cpuMs));
+                        median(huge.samples, &Sample::wallMs),
+                        median(huge.samples, &Sample::cpuMs));
             printMemoryTarget("16384² PNG", extraPeakKib(huge, vase));
         }
     }
