@@ -81,7 +81,7 @@ bool startViewer(Display* display, Viewer& viewer)
     viewer.pid = fork();
     if (viewer.pid == 0) {
         if (chdir(BUILD_DIR) == 0) {
-            execl(BUILD_DIR "/vase", "vase", static_cast<char*>(nullptr));
+            execl(VASE_EXECUTABLE, "vase", static_cast<char*>(nullptr));
         }
         _exit(127);
     }

@@ -12,8 +12,9 @@
 
 namespace {
 
-constexpr int SIDE = TEXTURE_SIZE;
+constexpr int SIDE = PICTURE_TEXTURE_SIZE;
 constexpr unsigned SCALE_DENOMINATOR = 8;
+constexpr int LEAST_INTERMEDIATE_SIDE = 512;
 
 // Texel (row r, column c) is pixel (row 255 - c, column 255 - r) of the
 // scaled picture: the raw recipe's half turn, read transposed.
@@ -38,19 +39,11 @@ void scaleAndPlace(const std::vector<std::uint8_t>& rgb, int width, int height,
     place(scaled, texels);
 }
 
-// Used through libpng's io pointer, which cppcheck cannot follow.
-struct MemoryReader {
-    // cppcheck-suppress unusedStructMember
-    const std::uint8_t* bytes;
-    // cppcheck-suppress unusedStructMember
-    std::size_t at;
-};
-
-void readFromMemory(png_structp png, png_bytep into, png_size_t length)
+// A side under twice the least is kept; a longer one is cut into blocks of
+// n or n + 1 pixels, n = side / least.
+int reduced(int side)
 {
-    auto* const reader = static_cast<MemoryReader*>(png_get_io_ptr(png));
-    std::memcpy(into, reader->bytes + reader->at, length);
-    reader->at += length;
+    return side < 2 * LEAST_INTERMEDIATE_SIDE ? side : side / (side / LEAST_INTERMEDIATE_SIDE);
 }
 
 }  // namespace
@@ -58,14 +51,15 @@ void readFromMemory(png_structp png, png_bytep into, png_size_t length)
 namespace bench {
 
 // The smallest eighth-scale whose sides both reach the texture's, decoded to
-// RGB and resampled.
-void baselineJpeg(const std::uint8_t* bytes, std::size_t size, PictureTexels& texels)
+// RGB (here never more than 1023 a side: kept whole) and resampled.
+void baselineJpeg(const char* path, PictureTexels& texels)
 {
+    std::FILE* const file = std::fopen(path, "rb");
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
     jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
+    jpeg_stdio_src(&info, file);
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
     info.scale_denom = SCALE_DENOMINATOR;
@@ -87,28 +81,58 @@ void baselineJpeg(const std::uint8_t* bytes, std::size_t size, PictureTexels& te
     const int width = static_cast<int>(info.output_width);
     const int height = static_cast<int>(info.output_height);
     jpeg_destroy_decompress(&info);
+    std::fclose(file);
     scaleAndPlace(rgb, width, height, texels);
 }
 
-// An 8-bit RGB PNG decoded whole, then resampled.
-void baselinePng(const std::uint8_t* bytes, std::size_t /*size*/, PictureTexels& texels)
+// Each row, as libpng gives it, added into the sums of its block row; each
+// block row, once whole, averaged (rounded) into the intermediate.
+void baselinePng(const char* path, PictureTexels& texels)
 {
-    MemoryReader reader = {bytes, 0};
+    std::FILE* const file = std::fopen(path, "rb");
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
-    png_set_read_fn(png, &reader, readFromMemory);
+    png_init_io(png, file);
     png_read_info(png, info);
-    const int width = static_cast<int>(png_get_image_width(png, info));
-    const int height = static_cast<int>(png_get_image_height(png, info));
-    const std::size_t rowBytes = png_get_rowbytes(png, info);
-    std::vector<std::uint8_t> rgb(rowBytes * static_cast<std::size_t>(height));
-    std::vector<png_bytep> rows(static_cast<std::size_t>(height));
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        rows[row] = &rgb[row * rowBytes];
+    const auto width = static_cast<int>(png_get_image_width(png, info));
+    const auto height = static_cast<int>(png_get_image_height(png, info));
+    const int outWidth = reduced(width);
+    const int outHeight = reduced(height);
+    std::vector<std::uint8_t> row(std::size_t(width) * 3);
+    std::vector<std::uint8_t> out(std::size_t(outWidth) * std::size_t(outHeight) * 3);
+    std::vector<std::uint32_t> sums(std::size_t(outWidth) * 3);
+    std::vector<std::uint32_t> columns(static_cast<std::size_t>(outWidth));
+    std::vector<std::uint32_t> block(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x) {
+        block[std::size_t(x)] = static_cast<std::uint32_t>(std::int64_t{x} * outWidth / width);
+        ++columns[block[std::size_t(x)]];
     }
-    png_read_image(png, rows.data());
+    std::uint32_t rows = 0;
+    for (int y = 0; y < height; ++y) {
+        png_read_row(png, row.data(), nullptr);
+        for (std::size_t x = 0; x < std::size_t(width); ++x) {
+            for (std::size_t c = 0; c < 3; ++c) {
+                sums[std::size_t{block[x]} * 3 + c] += row[x * 3 + c];
+            }
+        }
+        ++rows;
+        const std::int64_t blockRow = std::int64_t{y} * outHeight / height;
+        const std::int64_t next = std::int64_t{y} + 1;
+        const bool blockGoesOn = next < height && next * outHeight / height == blockRow;
+        if (blockGoesOn) {
+            continue;
+        }
+        for (std::size_t j = 0; j < sums.size(); ++j) {
+            const std::uint32_t count = columns[j / 3] * rows;
+            out[std::size_t(blockRow) * sums.size() + j] =
+                static_cast<std::uint8_t>((sums[j] + count / 2) / count);
+            sums[j] = 0;
+        }
+        rows = 0;
+    }
     png_destroy_read_struct(&png, &info, nullptr);
-    scaleAndPlace(rgb, width, height, texels);
+    std::fclose(file);
+    scaleAndPlace(out, outWidth, outHeight, texels);
 }
 
 }  // namespace bench

@@ -1,8 +1,10 @@
 // The least a program can do with the loader's own libraries to get the same
-// 256 x 256 texels from a valid picture in memory: libjpeg-turbo's scaled
-// decode or libpng's full decode, stb's resampler, and the raw file's
-// placement. No checks beyond what the libraries make: the yardstick for
-// the loader's time, on pictures known to be good.
+// 256 x 256 texels from a valid picture file, the same way: libjpeg-turbo's
+// scaled decode from the open file, or libpng's row-by-row decode with each
+// row folded into the same block-averaged intermediate as it comes; then
+// stb's resampler and the raw file's placement. No checks beyond what the
+// libraries make, no EXIF (the benchmark's pictures have none): the
+// yardstick for the loader's time, on pictures known to be good.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +14,8 @@
 
 namespace bench {
 
-void baselineJpeg(const std::uint8_t* bytes, std::size_t size, PictureTexels& texels);
-void baselinePng(const std::uint8_t* bytes, std::size_t size, PictureTexels& texels);
+void baselineJpeg(const char* path, PictureTexels& texels);
+// An 8-bit RGB PNG.
+void baselinePng(const char* path, PictureTexels& texels);
 
 }  // namespace bench

@@ -1,6 +1,8 @@
 // The picture loader's time against the least code that gets the same
-// 256 x 256 texels from the same libraries (bench/picture_baseline.h), for a
-// JPEG and a PNG held in memory. First both outputs are compared: the
+// 256 x 256 texels from the same libraries the same way
+// (bench/picture_baseline.h), for a JPEG and a PNG file, each read from the
+// file as it is decoded, as `vase PICTURE` reads it (from the page cache
+// after the first round). First both outputs are compared: the
 // figures mean something only if the two do the same job. Then round after
 // round of loader, baseline, baseline, loader: each round's ratio of the
 // loader's time to the baseline's is taken under the same load from other
@@ -14,8 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,7 +25,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Decoder = void (*)(const std::uint8_t*, std::size_t, PictureTexels&);
+using Decoder = void (*)(const char*, PictureTexels&);
 
 constexpr double TARGET = 1.10;
 constexpr int DEFAULT_ROUNDS = 21;
@@ -60,36 +60,30 @@ double median(std::vector<double> values)
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
-std::vector<std::uint8_t> readFile(const char* path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void loader(const std::uint8_t* bytes, std::size_t size, PictureTexels& texels)
+void loader(const char* path, PictureTexels& texels)
 {
     PictureMessage message{};
-    if (!decodePicture(bytes, size, texels, message)) {
+    if (!loadPictureFile(path, texels, message)) {
         std::fprintf(stderr, "picture_bench: the loader refused the picture: %s\n", message.data());
         std::exit(1);
     }
 }
 
-Timing timeOnce(Decoder decoder, const std::vector<std::uint8_t>& bytes, PictureTexels& texels)
+Timing timeOnce(Decoder decoder, const char* path, PictureTexels& texels)
 {
     const double cpuStart = threadCpuMs();
     const Clock::time_point wallStart = Clock::now();
-    decoder(bytes.data(), bytes.size(), texels);
+    decoder(path, texels);
     const double wallMs =
         std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count();
     return {wallMs, threadCpuMs() - cpuStart};
 }
 
 // Both must give the very same texels, or the comparison is void.
-bool sameTexels(const char* name, const std::vector<std::uint8_t>& bytes, Decoder baseline)
+bool sameTexels(const char* name, const char* path, Decoder baseline)
 {
-    loader(bytes.data(), bytes.size(), loaderTexels);
-    baseline(bytes.data(), bytes.size(), baselineTexels);
+    loader(path, loaderTexels);
+    baseline(path, baselineTexels);
     std::size_t differing = 0;
     for (std::size_t i = 0; i < loaderTexels.size(); ++i) {
         differing += loaderTexels[i] != baselineTexels[i] ? 1 : 0;
@@ -101,18 +95,17 @@ bool sameTexels(const char* name, const std::vector<std::uint8_t>& bytes, Decode
     return differing == 0;
 }
 
-Result measure(const char* name, const std::vector<std::uint8_t>& bytes, Decoder baseline,
-               int rounds)
+Result measure(const char* name, const char* path, Decoder baseline, int rounds)
 {
     std::vector<double> loaderMs;
     std::vector<double> baselineMs;
     std::vector<double> wallRatios;
     std::vector<double> cpuRatios;
     for (int round = 0; round < rounds; ++round) {
-        const Timing first = timeOnce(loader, bytes, loaderTexels);
-        const Timing second = timeOnce(baseline, bytes, baselineTexels);
-        const Timing third = timeOnce(baseline, bytes, baselineTexels);
-        const Timing fourth = timeOnce(loader, bytes, loaderTexels);
+        const Timing first = timeOnce(loader, path, loaderTexels);
+        const Timing second = timeOnce(baseline, path, baselineTexels);
+        const Timing third = timeOnce(baseline, path, baselineTexels);
+        const Timing fourth = timeOnce(loader, path, loaderTexels);
         loaderMs.push_back(first.wallMs);
         loaderMs.push_back(fourth.wallMs);
         baselineMs.push_back(second.wallMs);
@@ -132,8 +125,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s JPEG PNG [ROUNDS [DATA]]\n", argv[0]);
         return 2;
     }
-    const std::vector<std::uint8_t> jpeg = readFile(argv[1]);
-    const std::vector<std::uint8_t> png = readFile(argv[2]);
+    const char* const jpeg = argv[1];
+    const char* const png = argv[2];
     if (!sameTexels("JPEG", jpeg, bench::baselineJpeg) ||
         !sameTexels("PNG", png, bench::baselinePng)) {
         return 1;
@@ -145,7 +138,7 @@ int main(int argc, char** argv)
     const std::vector<Result> measured = {measure("JPEG", jpeg, bench::baselineJpeg, rounds),
                                           measure("PNG", png, bench::baselinePng, rounds)};
     std::printf(
-        "Picture to texels, in memory, median of %d rounds of loader, baseline, "
+        "Picture file to texels, median of %d rounds of loader, baseline, "
         "baseline, loader\n",
         rounds);
     std::printf("%-6s %11s %13s %12s %11s\n", "", "loader ms", "baseline ms", "paired wall",

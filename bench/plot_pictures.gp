@@ -3,7 +3,7 @@
 # gnuplot -e "data='FILE.dat'; output='FILE.png'" plot_pictures.gp
 set terminal pngcairo size 700,450 font "DejaVu Sans,11"
 set output output
-set title "12-megapixel picture to 256 x 256 texels, in memory (median ms)"
+set title "12-megapixel picture file to 256 x 256 texels (median ms)"
 set ylabel "milliseconds"
 set style data histogram
 set style histogram clustered gap 1

@@ -7,8 +7,14 @@
 // to the first frame seen in the window's pixels, and its CPU time and peak
 // resident memory are read from /proc before it is ended.
 //
-// Usage: startup_bench [ROUNDS [JPEG PNG]]   (default 15 rounds; the targets
-// need at least 9)
+// With the pictures, start-up with each is judged against the raw start-up
+// plus what decoding the picture alone costs (the baseline decode of
+// bench/picture_baseline.h, timed here, in this process, on the same file),
+// and the peak memory with each against the raw start-up's. A 16384 x 16384
+// PNG, when given, is started a few times after the rounds, for its memory.
+//
+// Usage: startup_bench [ROUNDS [JPEG PNG [HUGE_PNG]]]   (default 15 rounds;
+// the targets need at least 9)
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include "picture_baseline.h"
 #include "scene/vase_window.h"
 #include "testkit/x11_capture.h"
 
@@ -33,14 +40,20 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* TITLE = VASE_TITLE;
 constexpr double START_TARGET = 1.10;
-constexpr double PICTURE_START_TARGET = 1.25;
+// Start-up with a picture: at most the raw start-up plus this times the
+// baseline decode of the same picture.
+constexpr double DECODE_TARGET = 1.10;
 constexpr long MEMORY_TARGET_KIB = 1024;
+// Peak memory with a picture above the raw start-up's.
+constexpr long PICTURE_MEMORY_TARGET_KIB = 16 * 1024L;
+constexpr int DECODE_TIMINGS = 21;
+constexpr int HUGE_STARTS = 3;
 constexpr int MIN_ROUNDS = 9;
 constexpr int DEFAULT_ROUNDS = 15;
 // The programs before the two picture runs, which come last when given.
 constexpr std::size_t PICTURE_PROGRAMS = 4;
 constexpr auto POLL_INTERVAL = std::chrono::milliseconds(2);
-constexpr auto TIMEOUT = std::chrono::seconds(30);
+constexpr auto TIMEOUT = std::chrono::seconds(300);
 
 struct Sample {
     double wallMs;
@@ -264,13 +277,53 @@ void printResults(const std::vector<Program>& programs, int rounds)
         "peak memory %+.0f KiB\n",
         median(vase.samples, &Sample::wallMs) / median(minimal.samples, &Sample::wallMs),
         extraPeakKib(vase, minimal));
-    if (programs.size() >= PICTURE_PROGRAMS + 2) {
-        const Program& jpeg = programs[PICTURE_PROGRAMS];
-        const Program& png = programs[PICTURE_PROGRAMS + 1];
-        printStartTarget("vase JPEG/vase raw", jpeg, vase, PICTURE_START_TARGET, judged);
-        std::printf("Peak memory above the raw file: JPEG %+.0f KiB, PNG %+.0f KiB\n",
-                    extraPeakKib(jpeg, vase), extraPeakKib(png, vase));
+}
+
+// Start-up with a picture against the raw start-up plus the picture's
+// baseline decode: the median of each round's extra time over the raw start
+// of the same round, against 1.1 times the decode.
+void printPictureTarget(const char* what, const Program& picture, const Program& vase,
+                        double decodeMs, bool judge)
+{
+    std::vector<Sample> extra(picture.samples.size());
+    for (std::size_t round = 0; round < extra.size(); ++round) {
+        extra[round].wallMs = picture.samples[round].wallMs - vase.samples[round].wallMs;
+        extra[round].cpuMs = picture.samples[round].cpuMs - vase.samples[round].cpuMs;
     }
+    const double extraMs = median(extra, &Sample::wallMs);
+    const double allowed = DECODE_TARGET * decodeMs;
+    std::printf(
+        "%s start-up %.1f ms = raw %.1f ms + %.1f ms (paired; cpu +%.1f ms); baseline decode "
+        "%.1f ms\n",
+        what, median(picture.samples, &Sample::wallMs), median(vase.samples, &Sample::wallMs),
+        extraMs, median(extra, &Sample::cpuMs), decodeMs);
+    if (judge) {
+        std::printf(
+            "Target start-up %s <= raw + %.2f x baseline decode (+%.1f ms): %s (+%.1f ms)\n", what,
+            DECODE_TARGET, allowed, extraMs <= allowed ? "met" : "MISSED", extraMs);
+    }
+}
+
+void printMemoryTarget(const char* what, double extraKib)
+{
+    std::printf("Target peak memory %s - raw <= %ld KiB: %s (%+.0f KiB)\n", what,
+                PICTURE_MEMORY_TARGET_KIB, extraKib <= PICTURE_MEMORY_TARGET_KIB ? "met" : "MISSED",
+                extraKib);
+}
+
+// The baseline decode of a picture, in this process, warm: the median of a
+// few timings.
+double baselineDecodeMs(void (*decode)(const char*, PictureTexels&), const char* path)
+{
+    static PictureTexels texels{};
+    std::vector<Sample> timings(DECODE_TIMINGS);
+    decode(path, texels);
+    for (Sample& timing : timings) {
+        const Clock::time_point started = Clock::now();
+        decode(path, texels);
+        timing.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    }
+    return median(timings, &Sample::wallMs);
 }
 
 }  // namespace
@@ -278,8 +331,8 @@ void printResults(const std::vector<Program>& programs, int rounds)
 int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : DEFAULT_ROUNDS;
-    if (rounds < 1 || argc == 3 || argc > 4) {
-        std::fprintf(stderr, "usage: %s [ROUNDS [JPEG PNG]]\n", argv[0]);
+    if (rounds < 1 || argc == 3 || argc > 5) {
+        std::fprintf(stderr, "usage: %s [ROUNDS [JPEG PNG [HUGE_PNG]]]\n", argv[0]);
         return 2;
     }
     Display* const display = XOpenDisplay(nullptr);
@@ -288,21 +341,44 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::string build = BUILD_DIR;
+    const std::string vasePath = VASE_EXECUTABLE;
     std::vector<Program> programs = {
-        {"vase", build + "/vase", nullptr, true, {}},
+        {"vase", vasePath, nullptr, true, {}},
         {"minimal_vase", build + "/bench/minimal_vase", nullptr, true, {}},
         {"minimal+menu", build + "/bench/minimal_vase", "--quit-menu", true, {}},
         {"clear_window", build + "/bench/clear_window", nullptr, false, {}},
     };
-    if (argc == 4) {
-        programs.push_back({"vase JPEG", build + "/vase", argv[2], true, {}});
-        programs.push_back({"vase PNG", build + "/vase", argv[3], true, {}});
+    if (argc >= 4) {
+        programs.push_back({"vase JPEG", vasePath, argv[2], true, {}});
+        programs.push_back({"vase PNG", vasePath, argv[3], true, {}});
     }
-    const bool measured = measureAll(display, programs, rounds);
+    bool measured = measureAll(display, programs, rounds);
+    Program huge = {"vase 16384² PNG", vasePath, argc == 5 ? argv[4] : nullptr, true, {}};
+    for (int start = 0; measured && argc == 5 && start < HUGE_STARTS; ++start) {
+        Sample sample{};
+        measured = measureOnce(display, huge, sample);
+        huge.samples.push_back(sample);
+    }
     XCloseDisplay(display);
     if (!measured) {
         return 1;
     }
     printResults(programs, rounds);
+    if (argc >= 4) {
+        const Program& vase = programs[0];
+        const bool judge = rounds >= MIN_ROUNDS;
+        const double jpegDecode = baselineDecodeMs(bench::baselineJpeg, argv[2]);
+        const double pngDecode = baselineDecodeMs(bench::baselinePng, argv[3]);
+        printPictureTarget("JPEG", programs[PICTURE_PROGRAMS], vase, jpegDecode, judge);
+        printPictureTarget("PNG", programs[PICTURE_PROGRAMS + 1], vase, pngDecode, false);
+        printMemoryTarget("JPEG", extraPeakKib(programs[PICTURE_PROGRAMS], vase));
+        printMemoryTarget("PNG", extraPeakKib(programs[PICTURE_PROGRAMS + 1], vase));
+        if (argc == 5) {
+            std::printf("16384² PNG: %d starts, median %.1f ms, cpu %.1f ms\n", HUGE_STARTS,
+                        median(huge.samples, &Sample::wallMs),
+                        median(huge.samples, &Sample::cpuMs));
+            printMemoryTarget("16384² PNG", extraPeakKib(huge, vase));
+        }
+    }
     return 0;
 }

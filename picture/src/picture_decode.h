@@ -1,9 +1,13 @@
-// The loader's own pieces: each format's decoder gives whole 8-bit RGB rows
-// at whatever size suits the scaling that follows.
+// The loader's own pieces. The picture is read as the decoders ask for it,
+// from an open file or from memory, never held whole; each decoder hands its
+// rows, 8-bit RGB, one at a time to the scaler, which folds them into a
+// small intermediate picture as they come, so that memory grows with the
+// picture's width, not with its area or with the file.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "picture/picture_loader.h"
@@ -12,10 +16,76 @@
 // header, before anything is allocated for them.
 inline constexpr int PICTURE_MAX_SIDE = 16384;
 
-struct DecodedPicture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgb;  // row after row from the top, 3 bytes a pixel
+// What decoding one picture may take beyond the program's own start-up
+// memory: a picture that would need more is refused before the memory is
+// taken, with a message naming the limit.
+inline constexpr long long PICTURE_MEMORY_BUDGET = 256LL * 1024 * 1024;
+inline constexpr long long PICTURE_MEMORY_BUDGET_MIB = PICTURE_MEMORY_BUDGET / (1024 * 1024);
+
+inline constexpr const char* PICTURE_OUT_OF_MEMORY = "not enough memory to load this picture";
+
+// The bytes of the picture, served in order: from an open file or from
+// memory, after the few bytes read first to tell the format.
+struct PictureInput {
+    std::FILE* file = nullptr;            // read from here when set
+    const std::uint8_t* bytes = nullptr;  // otherwise from here
+    std::size_t size = 0;
+    std::size_t at = 0;
+    // Bytes already read (the signature and the PNG header), served first.
+    std::uint8_t head[64] = {};
+    std::size_t headSize = 0;
+    std::size_t headAt = 0;
+    bool failed = false;  // the file could not be read (not: it ended)
+};
+
+// Up to `count` bytes into `into`; fewer only at the end of the input or
+// on a read error (which sets `failed`).
+std::size_t readPictureInput(PictureInput& input, void* into, std::size_t count);
+
+// Reads up to `count` more bytes into the head, to be served again; returns
+// how many the head holds now.
+std::size_t peekPictureInput(PictureInput& input, std::size_t count);
+
+// The bytes left in the input when that can be known (a file's size less
+// where it stands, or the memory's); -1 when it cannot.
+long long remainingPictureBytes(const PictureInput& input);
+
+// Folds a picture's rows, as they come, into an intermediate picture of at
+// least 512 pixels a side (or the picture itself when it is smaller than
+// 1024 on a side): each intermediate pixel is the average of the block of
+// source pixels it covers. Memory: a few rows of the source's width and the
+// intermediate, never the whole source.
+class PictureScaler {
+public:
+    // Throws std::bad_alloc when the memory is not there.
+    void begin(int width, int height);
+    // One row of `width` RGB pixels, top to bottom.
+    void addRow(const std::uint8_t* rgb);
+    // 16-bit samples, big-endian as libpng gives them, narrowed as
+    // ImageMagick does (v / 257) and added as a row.
+    void addWideRow(const std::uint8_t* samples);
+    int rowsAdded() const { return rowsAdded_; }
+    int width() const { return width_; }
+    // The intermediate resampled to the texture's size with stb's filter
+    // (a picture of that size is used as it is), turned as `orientation`
+    // (EXIF, 1 to 8; anything else: as stored) says, and placed as the raw
+    // file's texels. False when stb finds no memory; `texels` then untouched.
+    bool finish(int orientation, PictureTexels& texels);
+
+private:
+    void flushGroup();
+
+    int width_ = 0;
+    int height_ = 0;
+    int outWidth_ = 0;  // the intermediate's sides
+    int outHeight_ = 0;
+    int rowsAdded_ = 0;
+    int groupRows_ = 0;                        // source rows summed into sums_ so far
+    std::vector<std::uint32_t> columnGroup_;   // intermediate column of each source column
+    std::vector<std::uint32_t> groupColumns_;  // source columns in each intermediate column
+    std::vector<std::uint32_t> sums_;
+    std::vector<std::uint8_t> narrow_;  // a wide row narrowed
+    std::vector<std::uint8_t> intermediate_;
 };
 
 // True when the sides may be decoded; otherwise writes the size message.
@@ -24,13 +94,19 @@ bool pictureSidesAllowed(long long width, long long height, PictureMessage& mess
 // Writes a message, cut to fit.
 void setPictureMessage(PictureMessage& message, const char* text);
 
+// Writes "KIND needs N MiB to decode; the limit is 256 MiB".
+void setBudgetMessage(PictureMessage& message, const char* kind, long long bytes);
+
 bool isPngSignature(const std::uint8_t* bytes, std::size_t size);
 bool isJpegSignature(const std::uint8_t* bytes, std::size_t size);
 
-// Each returns true with `picture` filled, or false with `message` written.
-bool decodePng(const std::uint8_t* bytes, std::size_t size, DecodedPicture& picture,
+// Each reads the rest of the input (its signature is in the input's head),
+// hands every row to `scaler` and sets `orientation` from the picture's EXIF
+// block (0 without one). True on success; otherwise false with `message`
+// written. Allocations of their own may throw std::bad_alloc.
+bool decodePng(PictureInput& input, PictureScaler& scaler, int& orientation,
                PictureMessage& message);
 // Decodes at the smallest eighth-scale that still gives 256 pixels on each
 // side, or at full size when even that is smaller.
-bool decodeJpeg(const std::uint8_t* bytes, std::size_t size, DecodedPicture& picture,
+bool decodeJpeg(PictureInput& input, PictureScaler& scaler, int& orientation,
                 PictureMessage& message);

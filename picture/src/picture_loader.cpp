@@ -1,13 +1,12 @@
-// The user's picture as the texture: read, decoded, scaled to the texture's
-// size and placed as the raw file's texels are placed.
+// The user's picture as the texture: read as the decoders ask for it,
+// decoded row by row, scaled to the texture's size, turned upright and
+// placed as the raw file's texels are placed. Nothing leaves this boundary
+// but a picture or a message: a failed allocation anywhere is one.
 #include "picture/picture_loader.h"
 
-#include <stb_image_resize.h>
-
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <vector>
+#include <new>
+#include <stdexcept>
 
 #include "picture/regular_file.h"
 #include "picture_decode.h"
@@ -15,51 +14,58 @@
 namespace {
 
 constexpr const char* NOT_A_PICTURE = "not a PNG or JPEG file (vase reads PNG and JPEG)";
-constexpr std::size_t PIXEL_BYTES = 3;
+constexpr const char* UNREADABLE = "cannot be read";
+constexpr std::size_t SIGNATURE_BYTES = 8;
 
-// Scales to the texture's size with stb's resampling filter; a picture of
-// that size already is kept as it is, not resampled.
-bool scaleToTexture(const DecodedPicture& picture, std::vector<std::uint8_t>& scaled)
+bool decodeInput(PictureInput& input, PictureTexels& texels, PictureMessage& message)
 {
-    if (picture.width == PICTURE_TEXTURE_SIZE && picture.height == PICTURE_TEXTURE_SIZE) {
-        scaled = picture.rgb;
-        return true;
+    const std::size_t have = peekPictureInput(input, SIGNATURE_BYTES);
+    if (input.failed) {
+        setPictureMessage(message, UNREADABLE);
+        return false;
     }
-    scaled.resize(PICTURE_TEXTURE_BYTES);
-    return stbir_resize_uint8(picture.rgb.data(), picture.width, picture.height, 0, scaled.data(),
-                              PICTURE_TEXTURE_SIZE, PICTURE_TEXTURE_SIZE, 0,
-                              static_cast<int>(PIXEL_BYTES)) != 0;
+    if (have == 0) {
+        setPictureMessage(message, "empty file");
+        return false;
+    }
+    PictureScaler scaler;
+    int orientation = 0;
+    bool decoded = false;
+    if (isPngSignature(input.head, have)) {
+        decoded = decodePng(input, scaler, orientation, message);
+    } else if (isJpegSignature(input.head, have)) {
+        decoded = decodeJpeg(input, scaler, orientation, message);
+    } else {
+        setPictureMessage(message, NOT_A_PICTURE);
+        return false;
+    }
+    if (!decoded) {
+        if (input.failed) {
+            setPictureMessage(message, UNREADABLE);
+        }
+        return false;
+    }
+    if (!scaler.finish(orientation, texels)) {
+        setPictureMessage(message, PICTURE_OUT_OF_MEMORY);
+        return false;
+    }
+    return true;
 }
 
-// The raw file holds the picture turned half a turn (flipped top to bottom
-// and left to right), and the program reads that file transposed. Both at
-// once: texel (row r, column c) is picture pixel (row 255 - c, column 255 - r).
-void placeAsRawFile(const std::vector<std::uint8_t>& scaled, PictureTexels& texels)
+// The boundary: no exception gets past it.
+bool decodeGuarded(PictureInput& input, PictureTexels& texels, PictureMessage& message) noexcept
 {
-    constexpr std::size_t SIDE = PICTURE_TEXTURE_SIZE;
-    constexpr std::size_t LAST = SIDE - 1;
-    for (std::size_t row = 0; row < SIDE; ++row) {
-        for (std::size_t column = 0; column < SIDE; ++column) {
-            const std::size_t from = (LAST - column) * SIDE + LAST - row;
-            const std::size_t to = row * SIDE + column;
-            std::copy_n(&scaled[from * PIXEL_BYTES], PIXEL_BYTES, &texels[to * PIXEL_BYTES]);
-        }
+    message[0] = '\0';
+    try {
+        return decodeInput(input, texels, message);
+    } catch (const std::bad_alloc&) {
+        setPictureMessage(message, PICTURE_OUT_OF_MEMORY);
+    } catch (const std::length_error&) {
+        setPictureMessage(message, PICTURE_OUT_OF_MEMORY);
+    } catch (...) {
+        setPictureMessage(message, "cannot be decoded");
     }
-}
-
-// The whole of an opened file, or false when reading it fails.
-bool readWhole(std::FILE* file, std::vector<std::uint8_t>& bytes)
-{
-    constexpr std::size_t CHUNK = std::size_t{1} << 16U;
-    for (;;) {
-        const std::size_t had = bytes.size();
-        bytes.resize(had + CHUNK);
-        const std::size_t got = std::fread(&bytes[had], 1, CHUNK, file);
-        bytes.resize(had + got);
-        if (got < CHUNK) {
-            return std::ferror(file) == 0;
-        }
-    }
+    return false;
 }
 
 }  // namespace
@@ -67,6 +73,14 @@ bool readWhole(std::FILE* file, std::vector<std::uint8_t>& bytes)
 void setPictureMessage(PictureMessage& message, const char* text)
 {
     std::snprintf(message.data(), message.size(), "%s", text);
+}
+
+void setBudgetMessage(PictureMessage& message, const char* kind, long long bytes)
+{
+    constexpr long long MIB = 1024LL * 1024;
+    std::snprintf(message.data(), message.size(),
+                  "%s needs %lld MiB to decode; the limit is %lld MiB", kind,
+                  (bytes + MIB - 1) / MIB, PICTURE_MEMORY_BUDGET_MIB);
 }
 
 bool pictureSidesAllowed(long long width, long long height, PictureMessage& message)
@@ -83,31 +97,17 @@ bool pictureSidesAllowed(long long width, long long height, PictureMessage& mess
 bool decodePicture(const std::uint8_t* bytes, std::size_t size, PictureTexels& texels,
                    PictureMessage& message)
 {
-    message[0] = '\0';
-    if (size == 0) {
-        setPictureMessage(message, "empty file");
-        return false;
-    }
-    DecodedPicture picture;
-    bool decoded = false;
-    if (isPngSignature(bytes, size)) {
-        decoded = decodePng(bytes, size, picture, message);
-    } else if (isJpegSignature(bytes, size)) {
-        decoded = decodeJpeg(bytes, size, picture, message);
-    } else {
-        setPictureMessage(message, NOT_A_PICTURE);
-        return false;
-    }
-    if (!decoded) {
-        return false;
-    }
-    std::vector<std::uint8_t> scaled;
-    if (!scaleToTexture(picture, scaled)) {
-        setPictureMessage(message, "not enough memory to scale the picture");
-        return false;
-    }
-    placeAsRawFile(scaled, texels);
-    return true;
+    PictureInput input;
+    input.bytes = bytes;
+    input.size = bytes == nullptr ? 0 : size;
+    return decodeGuarded(input, texels, message);
+}
+
+bool decodePictureStream(std::FILE* file, PictureTexels& texels, PictureMessage& message)
+{
+    PictureInput input;
+    input.file = file;
+    return decodeGuarded(input, texels, message);
 }
 
 bool loadPictureFile(const char* path, PictureTexels& texels, PictureMessage& message)
@@ -118,12 +118,7 @@ bool loadPictureFile(const char* path, PictureTexels& texels, PictureMessage& me
         setPictureMessage(message, describeRegularFileStatus(status));
         return false;
     }
-    std::vector<std::uint8_t> bytes;
-    const bool read = readWhole(file, bytes);
+    const bool loaded = decodePictureStream(file, texels, message);
     std::fclose(file);
-    if (!read) {
-        setPictureMessage(message, "cannot be read");
-        return false;
-    }
-    return decodePicture(bytes.data(), bytes.size(), texels, message);
+    return loaded;
 }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,10 +110,12 @@ bool isRunning(ChildProcess& child)
         return false;
     }
     int status = 0;
-    const pid_t reaped = waitpid(child.pid, &status, WNOHANG);
+    struct rusage usage = {};
+    const pid_t reaped = wait4(child.pid, &status, WNOHANG, &usage);
     if (reaped == child.pid) {
         child.exited = true;
         child.status = status;
+        child.peakResidentKiB = usage.ru_maxrss;
         return false;
     }
     return reaped == 0;
@@ -139,9 +142,11 @@ void stopChild(ChildProcess& child, int signal, std::chrono::milliseconds grace)
     if (!waitForExit(child, grace)) {
         kill(child.pid, SIGKILL);
         int status = 0;
-        if (waitpid(child.pid, &status, 0) == child.pid) {
+        struct rusage usage = {};
+        if (wait4(child.pid, &status, 0, &usage) == child.pid) {
             child.exited = true;
             child.status = status;
+            child.peakResidentKiB = usage.ru_maxrss;
         }
     }
 }

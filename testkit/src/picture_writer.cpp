@@ -75,14 +75,38 @@ void pushSample(std::vector<png_byte>& row, int bitDepth, std::uint8_t value, in
     }
 }
 
-void fillPngRow(const PngLayout& layout, PictureContent content, int y, std::vector<png_byte>& row)
+// The colour of stored pixel (x, y) of a width x height stored picture that
+// `orientation` turns upright (EXIF's meanings; 6: shown turned a quarter
+// clockwise).
+std::array<std::uint8_t, 3> storedColour(PictureContent content, int orientation, int x, int y,
+                                         int width, int height)
+{
+    const int right = width - 1;
+    const int bottom = height - 1;
+    // Turned a quarter, the upright picture is as wide as the stored one is high.
+    const int uprightWidth = height;
+    const int uprightHeight = width;
+    switch (orientation) {
+    case 2: return pictureColour(content, right - x, y, width, height);
+    case 3: return pictureColour(content, right - x, bottom - y, width, height);
+    case 4: return pictureColour(content, x, bottom - y, width, height);
+    case 5: return pictureColour(content, y, x, uprightWidth, uprightHeight);
+    case 6: return pictureColour(content, bottom - y, x, uprightWidth, uprightHeight);
+    case 7: return pictureColour(content, bottom - y, right - x, uprightWidth, uprightHeight);
+    case 8: return pictureColour(content, y, right - x, uprightWidth, uprightHeight);
+    default: return pictureColour(content, x, y, width, height);
+    }
+}
+
+void fillPngRow(const PngLayout& layout, PictureContent content, int orientation, int y,
+                std::vector<png_byte>& row)
 {
     row.clear();
     const bool colour = (layout.colourType & PNG_COLOR_MASK_COLOR) != 0;
     const bool alpha = (layout.colourType & PNG_COLOR_MASK_ALPHA) != 0;
     for (int x = 0; x < layout.width; ++x) {
         const std::array<std::uint8_t, 3> rgb =
-            pictureColour(content, x, y, layout.width, layout.height);
+            storedColour(content, orientation, x, y, layout.width, layout.height);
         if (layout.colourType == PNG_COLOR_TYPE_PALETTE) {
             row.push_back(static_cast<png_byte>(greyOf(rgb) >> (8 - layout.bitDepth)));
             continue;
@@ -102,12 +126,13 @@ void fillPngRow(const PngLayout& layout, PictureContent content, int y, std::vec
 
 int jpegComponents(JpegModel model) { return model == JPEG_GREY ? 1 : model == JPEG_CMYK ? 4 : 3; }
 
-void fillJpegRow(const JpegLayout& layout, PictureContent content, int y, std::vector<JSAMPLE>& row)
+void fillJpegRow(const JpegLayout& layout, PictureContent content, int orientation, int y,
+                 std::vector<JSAMPLE>& row)
 {
     row.clear();
     for (int x = 0; x < layout.width; ++x) {
         const std::array<std::uint8_t, 3> rgb =
-            pictureColour(content, x, y, layout.width, layout.height);
+            storedColour(content, orientation, x, y, layout.width, layout.height);
         switch (layout.model) {
         case JPEG_GREY: row.push_back(greyOf(rgb)); break;
         case JPEG_CMYK: {
@@ -177,7 +202,35 @@ std::array<std::uint8_t, 3> pictureColour(PictureContent content, int x, int y, 
 // libpng's full writer, so that every colour type, depth and interlace can
 // be chosen; rows are made one at a time (Adam7 needs them all, in order,
 // once per pass).
-bool writePngPicture(const char* path, const PngLayout& layout, PictureContent content)
+std::vector<std::uint8_t> exifOrientationBlock(int orientation, bool bigEndian)
+{
+    constexpr std::uint16_t TIFF_MAGIC = 42;
+    constexpr std::uint32_t FIRST_IFD = 8;
+    constexpr std::uint16_t ORIENTATION_TAG = 0x0112;
+    constexpr std::uint16_t SHORT_TYPE = 3;
+    std::vector<std::uint8_t> block;
+    const auto put = [&block, bigEndian](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            const int shift = bigEndian ? 8 * (bytes - 1 - i) : 8 * i;
+            block.push_back(static_cast<std::uint8_t>(value >> static_cast<unsigned>(shift)));
+        }
+    };
+    block.push_back(bigEndian ? 'M' : 'I');
+    block.push_back(bigEndian ? 'M' : 'I');
+    put(TIFF_MAGIC, 2);
+    put(FIRST_IFD, 4);
+    put(1, 2);  // one entry
+    put(ORIENTATION_TAG, 2);
+    put(SHORT_TYPE, 2);
+    put(1, 4);  // one value, held in the entry itself
+    put(static_cast<std::uint32_t>(orientation), 2);
+    put(0, 2);
+    put(0, 4);  // no next IFD
+    return block;
+}
+
+bool writePngPicture(const char* path, const PngLayout& layout, PictureContent content,
+                     int orientation)
 {
     std::FILE* const file = std::fopen(path, "wb");
     if (file == nullptr) {
@@ -198,6 +251,11 @@ bool writePngPicture(const char* path, const PngLayout& layout, PictureContent c
         key.gray = 1;
         png_set_tRNS(png, info, nullptr, 0, &key);
     }
+    if (orientation != 0) {
+        // libpng keeps its own copy.
+        std::vector<std::uint8_t> exif = exifOrientationBlock(orientation, false);
+        png_set_eXIf_1(png, info, static_cast<png_uint_32>(exif.size()), exif.data());
+    }
     png_write_info(png, info);
     if (layout.bitDepth < 8) {
         png_set_packing(png);
@@ -206,7 +264,51 @@ bool writePngPicture(const char* path, const PngLayout& layout, PictureContent c
     std::vector<png_byte> row;
     for (int pass = 0; pass < passes; ++pass) {
         for (int y = 0; y < layout.height; ++y) {
-            fillPngRow(layout, content, y, row);
+            fillPngRow(layout, content, orientation, y, row);
+            png_write_row(png, row.data());
+        }
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0;
+}
+
+bool writeFlatPngPicture(const char* path, const PngLayout& layout,
+                         const std::array<std::uint8_t, 3>& colour)
+{
+    std::FILE* const file = std::fopen(path, "wb");
+    if (file == nullptr) {
+        std::perror(path);
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFailed, pngWarned);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(layout.width),
+                 static_cast<png_uint_32>(layout.height), layout.bitDepth, layout.colourType,
+                 layout.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_compression_strategy(png, 3);  // Z_RLE
+    png_write_info(png, info);
+    std::vector<png_byte> row;
+    const bool grey = (layout.colourType & PNG_COLOR_MASK_COLOR) == 0;
+    const bool alpha = (layout.colourType & PNG_COLOR_MASK_ALPHA) != 0;
+    for (int x = 0; x < layout.width; ++x) {
+        if (grey) {
+            pushSample(row, layout.bitDepth, greyOf(colour), 0);
+        } else {
+            for (const std::uint8_t channel : colour) {
+                pushSample(row, layout.bitDepth, channel, 0);
+            }
+        }
+        if (alpha) {
+            pushSample(row, layout.bitDepth, 255, 0);
+        }
+    }
+    const int passes = png_set_interlace_handling(png);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < layout.height; ++y) {
             png_write_row(png, row.data());
         }
     }
@@ -216,7 +318,8 @@ bool writePngPicture(const char* path, const PngLayout& layout, PictureContent c
 }
 
 // libjpeg's writer; its own error handler prints the fault and exits.
-bool writeJpegPicture(const char* path, const JpegLayout& layout, PictureContent content)
+bool writeJpegPicture(const char* path, const JpegLayout& layout, PictureContent content,
+                      int orientation)
 {
     std::FILE* const file = std::fopen(path, "wb");
     if (file == nullptr) {
@@ -229,10 +332,20 @@ bool writeJpegPicture(const char* path, const JpegLayout& layout, PictureContent
     jpeg_create_compress(&jpeg);
     jpeg_stdio_dest(&jpeg, file);
     setJpegLayout(jpeg, layout);
+    if (orientation != 0) {
+        jpeg.write_JFIF_header = FALSE;
+    }
     jpeg_start_compress(&jpeg, TRUE);
+    if (orientation != 0) {
+        std::vector<std::uint8_t> segment = {'E', 'x', 'i', 'f', 0, 0};
+        const std::vector<std::uint8_t> block = exifOrientationBlock(orientation, true);
+        segment.insert(segment.end(), block.begin(), block.end());
+        jpeg_write_marker(&jpeg, JPEG_APP0 + 1, segment.data(),
+                          static_cast<unsigned>(segment.size()));
+    }
     std::vector<JSAMPLE> row;
     while (jpeg.next_scanline < jpeg.image_height) {
-        fillJpegRow(layout, content, static_cast<int>(jpeg.next_scanline), row);
+        fillJpegRow(layout, content, orientation, static_cast<int>(jpeg.next_scanline), row);
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&jpeg, rows, 1);
     }

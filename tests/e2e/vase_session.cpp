@@ -81,14 +81,16 @@ void VaseSession::copyDefaultTexture() const
     std::filesystem::copy_file(VASE_DEFAULT_TEXTURE, workPath(TEXTURE_NAME));
 }
 
-bool VaseSession::startProgram(const std::vector<std::string>& arguments)
+bool VaseSession::startProgram(const std::vector<std::string>& arguments,
+                               const std::vector<std::string>& wrapper)
 {
     ChildOptions options;
     options.workDir = work_dir_;
     options.stdoutPath = run_dir_ + "/stdout.txt";
     options.stderrPath = run_dir_ + "/stderr.txt";
     options.unprivileged = unprivileged_;
-    std::vector<std::string> argv = {VASE_EXECUTABLE};
+    std::vector<std::string> argv = wrapper;
+    argv.emplace_back(VASE_EXECUTABLE);
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     return startChild(vase_, argv, options);
 }
@@ -107,7 +109,8 @@ void VaseSession::quitAndAwaitWindowGone()
     window_ = None;
 }
 
-void VaseSession::launch(const std::vector<std::string>& arguments)
+void VaseSession::launch(const std::vector<std::string>& arguments,
+                         std::chrono::milliseconds windowTimeout)
 {
     ASSERT_TRUE(startProgram(arguments)) << "cannot start " << VASE_EXECUTABLE;
 
@@ -119,9 +122,9 @@ void VaseSession::launch(const std::vector<std::string>& arguments)
             return window_ != None && XGetWindowAttributes(display_, window_, &attributes) != 0 &&
                    attributes.map_state == IsViewable;
         },
-        PICTURE_TIMEOUT);
+        windowTimeout);
     ASSERT_TRUE(found.met) << "no window titled \"" << WINDOW_TITLE << "\" appeared within "
-                           << PICTURE_TIMEOUT.count() << " ms; the program is "
+                           << windowTimeout.count() << " ms; the program is "
                            << (isRunning(vase_) ? "running" : describeExit(vase_)) << "; it said:\n"
                            << programOutput();
     Window child = None;

@@ -40,12 +40,18 @@ protected:
     // Starts the program with these arguments, finds its window and waits
     // for its first settled picture, kept as `start_`. Use inside
     // ASSERT_NO_FATAL_FAILURE.
-    void launch(const std::vector<std::string>& arguments = {});
+    // `windowTimeout` bounds the wait for the window (a huge picture is
+    // decoded before it opens).
+    void launch(const std::vector<std::string>& arguments = {},
+                std::chrono::milliseconds windowTimeout = PICTURE_TIMEOUT);
     // Run the program as the unprivileged account when the tests run as root,
     // for cases about file permissions.
     void runUnprivileged() { unprivileged_ = true; }
-    // Only starts the program, in its working directory, with its output kept.
-    bool startProgram(const std::vector<std::string>& arguments);
+    // Only starts the program, in its working directory, with its output
+    // kept; under `wrapper` (a command that runs the rest of the line, such
+    // as prlimit) when given.
+    bool startProgram(const std::vector<std::string>& arguments,
+                      const std::vector<std::string>& wrapper = {});
     // Ends the program with Escape and waits until its window is gone.
     void quitAndAwaitWindowGone();
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "testkit/picture_writer.h"
 
@@ -59,6 +60,13 @@ constexpr std::array<JpegSeed, 9> JPEG_SEEDS = {{
     {"scaled-grey.jpg", {1040, 528, JPEG_GREY, 10, true, false, false, 0}},
 }};
 
+// A phone-style JPEG (EXIF in APP1, no JFIF) and a PNG with an eXIf chunk
+// for each of the eight orientations, so that the fuzzer starts with the
+// EXIF reader reached from both decoders.
+constexpr JpegLayout ORIENTED_JPEG = {24, 16, JPEG_COLOUR, 50, false, false, false, 0};
+constexpr PngLayout ORIENTED_PNG = {12, 8, 8, PNG_COLOR_TYPE_RGB, false, false};
+constexpr int ORIENTATIONS = 8;
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -75,6 +83,21 @@ int main(int argc, char** argv)
     }
     for (const JpegSeed& seed : JPEG_SEEDS) {
         if (!writeJpegPicture((folder + "/" + seed.name).c_str(), seed.layout, CONTENT_GRADIENT)) {
+            return 1;
+        }
+    }
+    for (int orientation = 1; orientation <= ORIENTATIONS; ++orientation) {
+        const std::string stem = folder + "/exif-orientation-" + std::to_string(orientation);
+        // Stored turned a quarter for 5 to 8, as a phone stores a portrait.
+        const bool turned = orientation >= 5;
+        JpegLayout jpeg = ORIENTED_JPEG;
+        PngLayout png = ORIENTED_PNG;
+        if (turned) {
+            std::swap(jpeg.width, jpeg.height);
+            std::swap(png.width, png.height);
+        }
+        if (!writeJpegPicture((stem + ".jpg").c_str(), jpeg, CONTENT_GRADIENT, orientation) ||
+            !writePngPicture((stem + ".png").c_str(), png, CONTENT_GRADIENT, orientation)) {
             return 1;
         }
     }

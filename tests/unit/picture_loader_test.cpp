@@ -256,6 +256,37 @@ Bytes jpegClaiming(std::uint32_t width, std::uint32_t height, Bytes jpeg = small
     return jpeg;
 }
 
+// A small interlaced PNG with these sides in its header.
+Bytes interlacedPngClaiming(std::uint32_t width, std::uint32_t height)
+{
+    makeSources();
+    const std::string path = pathOf("small-interlaced.png");
+    EXPECT_TRUE(convert(pathOf("source.png") +
+                        " -resize 40x30! -strip -interlace PNG -define png:color-type=2 -depth 8 " +
+                        path));
+    Bytes png = readFile(path);
+    putBigEndian(png, 16, width, 4);
+    putBigEndian(png, 20, height, 4);
+    const auto crc = crc32(0, &png[12], 17);
+    putBigEndian(png, 29, static_cast<std::uint32_t>(crc), 4);
+    return png;
+}
+
+// The small baseline JPEG with its frame marker and sample precision changed.
+Bytes jpegFrameChanged(std::uint8_t frame, std::uint8_t precision)
+{
+    Bytes jpeg = smallFile("small.jpg");
+    for (std::size_t at = 2; at + 4 < jpeg.size(); ++at) {
+        if (jpeg[at] == 0xFF && jpeg[at + 1] == BASELINE_FRAME) {
+            jpeg[at + 1] = frame;
+            jpeg[at + 4] = precision;
+            return jpeg;
+        }
+    }
+    ADD_FAILURE() << "no baseline frame header";
+    return jpeg;
+}
+
 Bytes firstPart(const Bytes& bytes, std::size_t size)
 {
     return {bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size)};
@@ -324,9 +355,36 @@ const std::array BAD_BYTES = {
              "picture is 40 x 0 pixels; each side must be 1 to 16384"},
     BadBytes{"JpegTwentyThousandWide", [] { return jpegClaiming(20000, 30); },
              "picture is 20000 x 30 pixels; each side must be 1 to 16384"},
+    // Every coefficient of a 16384 x 16384 picture in three full-size
+    // components (ImageMagick's quality 92 keeps 4:4:4): 1536 MiB, refused
+    // from the header before any of it is taken.
     BadBytes{"ProgressiveJpegLargestOnAFewBytes",
              [] { return jpegClaiming(16384, 16384, smallProgressiveJpeg(), PROGRESSIVE_FRAME); },
-             "picture needs more than 512 MiB to decode"},
+             "progressive JPEG needs 1536 MiB to decode; the limit is 256 MiB"},
+    // The whole image of an interlaced picture, 16384 x 16384 RGB: 768 MiB
+    // and the row pointers.
+    BadBytes{"InterlacedPngLargestOnAFewBytes", [] { return interlacedPngClaiming(16384, 16384); },
+             "interlaced PNG needs 769 MiB to decode; the limit is 256 MiB"},
+    // Within the budget, but far more rows than the file could hold.
+    BadBytes{"InterlacedPngLargerThanItsFile", [] { return interlacedPngClaiming(4000, 4000); },
+             CORRUPT_PNG},
+    BadBytes{"JpegTwelveBitSamples", [] { return jpegFrameChanged(0xC1, 12); },
+             "unsupported JPEG: 12-bit samples"},
+    BadBytes{"JpegLossless", [] { return jpegFrameChanged(0xC3, 8); },
+             "unsupported JPEG: lossless"},
+    BadBytes{"JpegHierarchical", [] { return jpegFrameChanged(0xC5, 8); },
+             "unsupported JPEG: hierarchical"},
+    // Over what libjpeg itself takes (65500): the size message all the same.
+    BadBytes{"JpegWiderThanLibjpegTakes", [] { return jpegClaiming(65535, 30); },
+             "picture is 65535 x 30 pixels; each side must be 1 to 16384"},
+    BadBytes{"JpegEndingInStrayBytes",
+             [] {
+                 Bytes jpeg = smallFile("small.jpg");
+                 jpeg.resize(jpeg.size() - 2);  // no end marker: the data ends early
+                 jpeg.insert(jpeg.end(), 100, 0x20);
+                 return jpeg;
+             },
+             CORRUPT_JPEG},
 };
 
 class PictureBadBytes : public ::testing::TestWithParam<BadBytes> {};

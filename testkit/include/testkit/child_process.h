@@ -13,6 +13,7 @@ struct ChildProcess {
     pid_t pid = -1;
     bool exited = false;  // reaped; status holds the wait status
     int status = 0;
+    long peakResidentKiB = -1;  // once reaped: the peak resident memory of its whole run
 };
 
 struct ChildOptions {

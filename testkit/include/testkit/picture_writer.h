@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 enum PictureContent : int {
     CONTENT_GRADIENT = 0,  // smooth ramps and a few bars: small files
@@ -44,5 +45,24 @@ struct JpegLayout {
 
 // Each writes a whole file; false (and a line on stderr) when the file cannot
 // be written. The libraries' own errors end the program, as fits a tool.
-bool writePngPicture(const char* path, const PngLayout& layout, PictureContent content);
-bool writeJpegPicture(const char* path, const JpegLayout& layout, PictureContent content);
+//
+// `orientation` 1 to 8 writes an EXIF block with that Orientation (a PNG's
+// eXIf chunk, a JPEG's APP1 segment in place of JFIF's, as phones write
+// it) and stores the pixels turned so that a viewer applying the tag shows
+// our picture upright: the layout's sides are the stored ones, and for 5 to
+// 8 the upright picture is layout.height wide. 0: no EXIF, stored upright.
+bool writePngPicture(const char* path, const PngLayout& layout, PictureContent content,
+                     int orientation = 0);
+bool writeJpegPicture(const char* path, const JpegLayout& layout, PictureContent content,
+                      int orientation = 0);
+
+// A picture of one colour (grey for grey types, opaque), written fast and
+// small whatever its sides: libpng's "up" filter and zlib's run-length
+// strategy make a 16384 x 16384 16-bit RGBA picture a file of about 2 MB,
+// the most deflate packs it into. Colour types RGB, RGBA and grey only.
+bool writeFlatPngPicture(const char* path, const PngLayout& layout,
+                         const std::array<std::uint8_t, 3>& colour);
+
+// The EXIF block (TIFF header and IFD0 with the one Orientation entry) the
+// writers store, big-endian ("MM") or little-endian ("II").
+std::vector<std::uint8_t> exifOrientationBlock(int orientation, bool bigEndian);

@@ -1,0 +1,161 @@
+// The picture's rows folded, as they come, into a small intermediate, then
+// resampled to the texture's size, turned upright and placed as the raw
+// file's texels are placed.
+#include <stb_image_resize.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "picture_decode.h"
+
+namespace {
+
+constexpr std::size_t PIXEL_BYTES = 3;
+// A side below twice this is kept whole; a longer one is averaged down in
+// whole blocks to between this and one and a half times this.
+constexpr int LEAST_INTERMEDIATE_SIDE = 512;
+
+int intermediateSide(int side)
+{
+    if (side < 2 * LEAST_INTERMEDIATE_SIDE) {
+        return side;
+    }
+    return side / (side / LEAST_INTERMEDIATE_SIDE);
+}
+
+// Which intermediate row or column the source's `at`-th falls in.
+int groupOf(long long at, int outSide, int side) { return static_cast<int>(at * outSide / side); }
+
+struct Point {
+    std::size_t x;
+    std::size_t y;
+};
+
+// Where a pixel of the upright picture lies in the stored one, for a square
+// of side `last` + 1 and each EXIF orientation (TIFF 6.0's meanings: 6 is
+// "row 0 is the right side, column 0 the top", stored turned a quarter
+// anticlockwise, shown turned a quarter clockwise).
+Point storedPoint(int orientation, Point shown, std::size_t last)
+{
+    const std::size_t x = shown.x;
+    const std::size_t y = shown.y;
+    switch (orientation) {
+    case 2: return {last - x, y};         // mirrored left to right
+    case 3: return {last - x, last - y};  // half a turn
+    case 4: return {x, last - y};         // mirrored top to bottom
+    case 5: return {y, x};                // mirrored about the main diagonal
+    case 6: return {y, last - x};         // to be turned a quarter clockwise
+    case 7: return {last - y, last - x};  // mirrored about the other diagonal
+    case 8: return {last - y, x};         // to be turned a quarter anticlockwise
+    default: return {x, y};
+    }
+}
+
+}  // namespace
+
+void PictureScaler::begin(int width, int height)
+{
+    width_ = width;
+    height_ = height;
+    outWidth_ = intermediateSide(width);
+    outHeight_ = intermediateSide(height);
+    rowsAdded_ = 0;
+    groupRows_ = 0;
+    intermediate_.assign(std::size_t(outWidth_) * std::size_t(outHeight_) * PIXEL_BYTES, 0);
+    narrow_.clear();
+    if (outWidth_ == width_ && outHeight_ == height_) {
+        return;  // rows are copied as they are
+    }
+    columnGroup_.resize(std::size_t(width_));
+    groupColumns_.assign(std::size_t(outWidth_), 0);
+    for (int x = 0; x < width_; ++x) {
+        const int group = groupOf(x, outWidth_, width_);
+        columnGroup_[std::size_t(x)] = static_cast<std::uint32_t>(group);
+        ++groupColumns_[std::size_t(group)];
+    }
+    sums_.assign(std::size_t(outWidth_) * PIXEL_BYTES, 0);
+}
+
+void PictureScaler::addRow(const std::uint8_t* rgb)
+{
+    if (rowsAdded_ >= height_) {
+        return;
+    }
+    const int row = rowsAdded_++;
+    if (outWidth_ == width_ && outHeight_ == height_) {
+        std::memcpy(&intermediate_[std::size_t(row) * std::size_t(width_) * PIXEL_BYTES], rgb,
+                    std::size_t(width_) * PIXEL_BYTES);
+        return;
+    }
+    for (std::size_t x = 0; x < std::size_t(width_); ++x) {
+        std::uint32_t* const sum = &sums_[columnGroup_[x] * PIXEL_BYTES];
+        const std::uint8_t* const pixel = &rgb[x * PIXEL_BYTES];
+        sum[0] += pixel[0];
+        sum[1] += pixel[1];
+        sum[2] += pixel[2];
+    }
+    ++groupRows_;
+    const bool lastOfGroup = row + 1 == height_ || groupOf(row + 1, outHeight_, height_) !=
+                                                       groupOf(row, outHeight_, height_);
+    if (lastOfGroup) {
+        flushGroup();
+    }
+}
+
+void PictureScaler::addWideRow(const std::uint8_t* samples)
+{
+    constexpr unsigned WIDE_PER_NARROW = 257;
+    const std::size_t count = std::size_t(width_) * PIXEL_BYTES;
+    narrow_.resize(count);
+    for (std::size_t at = 0; at < count; ++at) {
+        const unsigned wide = (unsigned{samples[at * 2]} << 8U) | samples[at * 2 + 1];
+        narrow_[at] = static_cast<std::uint8_t>(wide / WIDE_PER_NARROW);
+    }
+    addRow(narrow_.data());
+}
+
+// The rows summed so far are one intermediate row: their averages, rounded.
+void PictureScaler::flushGroup()
+{
+    const int row = groupOf(rowsAdded_ - 1, outHeight_, height_);
+    std::uint8_t* const out =
+        &intermediate_[std::size_t(row) * std::size_t(outWidth_) * PIXEL_BYTES];
+    for (std::size_t column = 0; column < std::size_t(outWidth_); ++column) {
+        const std::uint32_t count = groupColumns_[column] * std::uint32_t(groupRows_);
+        for (std::size_t channel = 0; channel < PIXEL_BYTES; ++channel) {
+            std::uint32_t& sum = sums_[column * PIXEL_BYTES + channel];
+            out[column * PIXEL_BYTES + channel] =
+                static_cast<std::uint8_t>((sum + count / 2) / count);
+            sum = 0;
+        }
+    }
+    groupRows_ = 0;
+}
+
+bool PictureScaler::finish(int orientation, PictureTexels& texels)
+{
+    constexpr int SIDE = PICTURE_TEXTURE_SIZE;
+    std::vector<std::uint8_t> resized;
+    const std::vector<std::uint8_t>* scaled = &intermediate_;
+    if (outWidth_ != SIDE || outHeight_ != SIDE) {
+        resized.resize(PICTURE_TEXTURE_BYTES);
+        if (stbir_resize_uint8(intermediate_.data(), outWidth_, outHeight_, 0, resized.data(), SIDE,
+                               SIDE, 0, static_cast<int>(PIXEL_BYTES)) == 0) {
+            return false;
+        }
+        scaled = &resized;
+    }
+    // The raw file holds the picture turned half a turn (flipped top to
+    // bottom and left to right), and the program reads that file
+    // transposed. Both at once: texel (row r, column c) is the upright
+    // picture's pixel (row 255 - c, column 255 - r).
+    constexpr std::size_t LAST = SIDE - 1;
+    for (std::size_t row = 0; row < SIDE; ++row) {
+        for (std::size_t column = 0; column < SIDE; ++column) {
+            const Point from = storedPoint(orientation, {LAST - row, LAST - column}, LAST);
+            std::copy_n(&(*scaled)[(from.y * SIDE + from.x) * PIXEL_BYTES], PIXEL_BYTES,
+                        &texels[(row * SIDE + column) * PIXEL_BYTES]);
+        }
+    }
+    return true;
+}
