@@ -13,6 +13,7 @@
 #include "shell/controls_overlay.h"
 #include "testkit/glut_seam.h"
 #include "testkit/offscreen_context.h"
+#include "testkit/temp_folder.h"
 #include "view/view_state.h"
 
 namespace offscreen {
@@ -22,13 +23,12 @@ namespace {
 // Runs the scene's one-time set-up in a folder prepared to hold the test's texture.
 void initSceneIn(const PrepareFolder& prepare)
 {
-    const std::filesystem::path folder = makeTempDir();
-    prepare(folder);
+    const TempFolder folder;
+    prepare(folder.path);
     const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
+    std::filesystem::current_path(folder.path);
     startVase(nullptr);
     std::filesystem::current_path(previous);
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
@@ -151,16 +151,6 @@ std::string saveFailure(const RgbImage& image, const std::string& name)
     std::string path = (folder / (name + ".png")).string();
     writePng(path, image);
     return path;
-}
-
-std::string makeTempDir()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "vase-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::perror("mkdtemp");
-        std::abort();
-    }
-    return pattern;
 }
 
 }  // namespace offscreen

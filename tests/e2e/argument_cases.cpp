@@ -10,10 +10,13 @@
 #include <iterator>
 
 #include "shell/option_table.h"
+#include "testkit/test_files.h"
 
 namespace {
 
-constexpr const char* CONVERT = "/usr/bin/convert";
+using test_files::convert;
+using test_files::readFile;
+using test_files::writeFile;
 
 // A small picture of each format, made in `folder`.
 Bytes smallPicture(const std::string& folder, const std::string& name)
@@ -216,23 +219,4 @@ bool layArgumentFile(const ArgumentCase& c, const std::string& folder)
     case Lay::FIFO: return mkfifo(path.c_str(), 0600) == 0;
     }
     return false;
-}
-
-bool convert(const std::string& arguments)
-{
-    const std::string command = std::string(CONVERT) + " " + arguments + " 2>/dev/null";
-    return std::system(command.c_str()) == 0;
-}
-
-Bytes readFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const std::string& path, const Bytes& bytes)
-{
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
 }

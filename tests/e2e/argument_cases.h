@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-using Bytes = std::vector<std::uint8_t>;
+#include "testkit/test_files.h"
+
+using Bytes = test_files::Bytes;
 
 // What a case lays in the program's working folder under its last argument.
 enum class Lay {
@@ -40,12 +42,6 @@ std::string expectedStderr(const ArgumentCase& c);
 
 // Lays the case's file in `folder`. False, with a test failure, when it cannot.
 bool layArgumentFile(const ArgumentCase& c, const std::string& folder);
-
-// ImageMagick's convert, by its Debian path, with these arguments.
-bool convert(const std::string& arguments);
-
-Bytes readFile(const std::string& path);
-void writeFile(const std::string& path, const Bytes& bytes);
 
 // An arrow pointing right along the top and an "F" below it, as convert's
 // arguments: upside down, mirrored or turned, the picture looks different.

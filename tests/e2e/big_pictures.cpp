@@ -12,8 +12,13 @@
 #include <vector>
 
 #include "testkit/picture_writer.h"
+#include "testkit/test_files.h"
 
 namespace {
+
+using test_files::convert;
+using test_files::readFile;
+using test_files::writeFile;
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -21,20 +26,6 @@ constexpr int HUGE_SIDE = 16384;
 constexpr std::array<std::uint8_t, 3> FLAT_COLOUR = {200, 120, 40};
 constexpr std::uint8_t BASELINE_FRAME = 0xC0;
 constexpr std::uint8_t PROGRESSIVE_FRAME = 0xC2;
-
-Bytes readFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-bool writeFile(const std::string& path, const Bytes& bytes)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(file);
-}
 
 void putBigEndian(Bytes& bytes, std::size_t at, std::uint32_t value, int length)
 {

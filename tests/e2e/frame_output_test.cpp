@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "testkit/test_files.h"
 #include "vase_profile.h"
 #include "vase_session.h"
 
 namespace {
 
-constexpr const char* CONVERT = "/usr/bin/convert";
 constexpr std::chrono::milliseconds EXIT_TIMEOUT{60000};
 
 std::string readWhole(const std::string& path)
@@ -106,7 +106,8 @@ TEST_P(OutputEqualsWindow, PixelForPixel)
     std::vector<std::string> windowArguments;
     if (c.picture) {
         ASSERT_EQ(
-            std::system((std::string(CONVERT) + " -size 256x256 xc:'#1838a0' -fill '#f0c020'" +
+            std::system((std::string(test_files::CONVERT) +
+                         " -size 256x256 xc:'#1838a0' -fill '#f0c020'" +
                          " -draw 'polygon 20,40 170,40 170,15 235,60 170,105' -fill white" +
                          " -draw 'rectangle 60,120 95,245' -depth 8 " + workPath("picture.png"))
                             .c_str()),

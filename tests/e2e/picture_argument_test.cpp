@@ -9,6 +9,8 @@
 #include "argument_cases.h"
 #include "vase_session.h"
 
+using test_files::convert;
+
 class PictureArgument : public VaseSession {};
 
 // The frame with `vase picture.png` is the frame with the raw file the

@@ -18,6 +18,7 @@
 #include "testkit/glut_seam.h"
 #include "testkit/offscreen.h"
 #include "testkit/png_file.h"
+#include "testkit/temp_folder.h"
 
 namespace {
 
@@ -30,13 +31,11 @@ protected:
         const std::vector<std::uint8_t> texture = offscreen::uniformTextureFile({30, 160, 90});
         offscreen::startProgram(&texture);
         previous_ = fs::current_path();
-        folder_ = offscreen::makeTempDir();
-        fs::current_path(folder_);
+        fs::current_path(folder_.path);
     }
     void TearDown() override
     {
         fs::current_path(previous_);
-        fs::remove_all(folder_);
         offscreen::release();
     }
 
@@ -60,7 +59,7 @@ protected:
     }
 
     fs::path previous_;
-    fs::path folder_;
+    const TempFolder folder_;
 };
 
 // F12 twice, the list shown the second time and the vase turned: two files
@@ -109,7 +108,7 @@ class FrameFileFailure : public FrameFile, public ::testing::WithParamInterface<
 // behind, and the next save works again.
 TEST_P(FrameFileFailure, SaysSoOnceAndLeavesNoFile)
 {
-    GetParam().arrange(folder_);
+    GetParam().arrange(folder_.path);
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     EXPECT_FALSE(saveFrameFile(drawFrame));
@@ -118,9 +117,9 @@ TEST_P(FrameFileFailure, SaysSoOnceAndLeavesNoFile)
     GetParam().restore();
     EXPECT_EQ(err.rfind("vase: cannot save vase-001.png: ", 0), 0U) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    fs::create_directories(folder_);
-    fs::current_path(folder_);
-    EXPECT_FALSE(fs::exists(folder_ / "vase-001.png"));
+    fs::create_directories(folder_.path);
+    fs::current_path(folder_.path);
+    EXPECT_FALSE(fs::exists(folder_.path / "vase-001.png"));
     testing::internal::CaptureStdout();
     EXPECT_TRUE(saveFrameFile(drawFrame));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "saved vase-001.png\n");

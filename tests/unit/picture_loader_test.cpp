@@ -17,35 +17,25 @@
 
 #include "picture/picture_loader.h"
 #include "testkit/offscreen.h"
+#include "testkit/temp_folder.h"
+#include "testkit/test_files.h"
 
 namespace {
 
+using test_files::convert;
+using test_files::readFile;
+using test_files::writeFile;
+
 using Bytes = std::vector<std::uint8_t>;
 
-// The real ImageMagick, by its Debian path: the oracle must be the program
-// the README's recipe names, not whatever `convert` comes first in PATH.
-constexpr const char* CONVERT = "/usr/bin/convert";
-
+// One folder for the whole test program, removed when it ends.
 std::string folder()
 {
-    static const std::string made = offscreen::makeTempDir();
-    return made;
+    static const TempFolder made;
+    return made.path.string();
 }
 
 std::string pathOf(const std::string& name) { return folder() + "/" + name; }
-
-// Runs ImageMagick with these arguments; false if it fails.
-bool convert(const std::string& arguments)
-{
-    const std::string command = std::string(CONVERT) + " " + arguments + " 2>/dev/null";
-    return std::system(command.c_str()) == 0;
-}
-
-Bytes readFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // The pictures the table's files are made from: a 256 x 256 picture with
 // smooth colour, sharp edges and an "F" that is neither symmetric left to

@@ -18,8 +18,13 @@
 #include "picture/exif_orientation.h"
 #include "picture/picture_loader.h"
 #include "testkit/picture_writer.h"
+#include "testkit/test_files.h"
 
 namespace {
+
+using test_files::convert;
+using test_files::readFile;
+using test_files::writeFile;
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
@@ -53,12 +58,6 @@ public:
 private:
     fs::path path_;
 };
-
-Bytes readFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 struct Loaded {
     bool ok = false;

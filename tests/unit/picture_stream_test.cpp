@@ -16,8 +16,13 @@
 
 #include "picture/picture_loader.h"
 #include "testkit/picture_writer.h"
+#include "testkit/test_files.h"
 
 namespace {
+
+using test_files::convert;
+using test_files::readFile;
+using test_files::writeFile;
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
@@ -42,19 +47,6 @@ protected:
 
     fs::path folder_;
 };
-
-Bytes readFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const std::string& path, const Bytes& bytes)
-{
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-}
 
 struct Streamed {
     bool ok = false;

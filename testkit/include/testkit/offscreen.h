@@ -73,7 +73,4 @@ std::string describe(const Rgb& colour);
 // Saves the frame under the build tree's test-output folder and returns the path.
 std::string saveFailure(const RgbImage& image, const std::string& name);
 
-// A new empty folder under the system's temporary folder.
-std::string makeTempDir();
-
 }  // namespace offscreen

@@ -1,0 +1,29 @@
+#include "testkit/test_files.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+namespace test_files {
+
+bool convert(const std::string& arguments)
+{
+    const std::string command = std::string(CONVERT) + " " + arguments + " 2>/dev/null";
+    return std::system(command.c_str()) == 0;
+}
+
+Bytes readFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+bool writeFile(const std::string& path, const Bytes& bytes)
+{
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(file);
+}
+
+}  // namespace test_files
