@@ -20,7 +20,7 @@ inline constexpr int PICTURE_MAX_SIDE = 16384;
 // memory: a picture that would need more is refused before the memory is
 // taken, with a message naming the limit.
 inline constexpr long long PICTURE_MEMORY_BUDGET = 256LL * 1024 * 1024;
-inline constexpr long long PICTURE_MEMORY_BUDGET_MIB = PICTURE_MEMORY_BUDGET / (1024 * 1024);
+inline constexpr long long PICTURE_MEMORY_BUDGET_MIB = PICTURE_MEMORY_BUDGET / (1024LL * 1024);
 
 inline constexpr const char* PICTURE_OUT_OF_MEMORY = "not enough memory to load this picture";
 
@@ -55,38 +55,33 @@ long long remainingPictureBytes(const PictureInput& input);
 // 1024 on a side): each intermediate pixel is the average of the block of
 // source pixels it covers. Memory: a few rows of the source's width and the
 // intermediate, never the whole source.
-class PictureScaler {
-public:
-    // Throws std::bad_alloc when the memory is not there.
-    void begin(int width, int height);
-    // One row of `width` RGB pixels, top to bottom.
-    void addRow(const std::uint8_t* rgb);
-    // 16-bit samples, big-endian as libpng gives them, narrowed as
-    // ImageMagick does (v / 257) and added as a row.
-    void addWideRow(const std::uint8_t* samples);
-    int rowsAdded() const { return rowsAdded_; }
-    int width() const { return width_; }
-    // The intermediate resampled to the texture's size with stb's filter
-    // (a picture of that size is used as it is), turned as `orientation`
-    // (EXIF, 1 to 8; anything else: as stored) says, and placed as the raw
-    // file's texels. False when stb finds no memory; `texels` then untouched.
-    bool finish(int orientation, PictureTexels& texels);
-
-private:
-    void flushGroup();
-
-    int width_ = 0;
-    int height_ = 0;
-    int outWidth_ = 0;  // the intermediate's sides
-    int outHeight_ = 0;
-    int rowsAdded_ = 0;
-    int groupRows_ = 0;                        // source rows summed into sums_ so far
-    std::vector<std::uint32_t> columnGroup_;   // intermediate column of each source column
-    std::vector<std::uint32_t> groupColumns_;  // source columns in each intermediate column
-    std::vector<std::uint32_t> sums_;
-    std::vector<std::uint8_t> narrow_;  // a wide row narrowed
-    std::vector<std::uint8_t> intermediate_;
+struct PictureScaler {
+    int width = 0;
+    int height = 0;
+    int outWidth = 0;  // the intermediate's sides
+    int outHeight = 0;
+    int rowsAdded = 0;
+    int groupRows = 0;                        // source rows summed into sums so far
+    std::vector<std::uint32_t> columnGroup;   // intermediate column of each source column
+    std::vector<std::uint32_t> groupColumns;  // source columns in each intermediate column
+    std::vector<std::uint32_t> sums;
+    std::vector<std::uint8_t> narrow;  // a wide row narrowed
+    std::vector<std::uint8_t> intermediate;
 };
+
+// Sets the scaler up for a picture of these sides. Throws std::bad_alloc
+// when the memory is not there.
+void scalerBegin(PictureScaler& scaler, int width, int height);
+// One row of `width` RGB pixels, top to bottom.
+void scalerAddRow(PictureScaler& scaler, const std::uint8_t* rgb);
+// 16-bit samples, big-endian as libpng gives them, narrowed as ImageMagick
+// does (v / 257) and added as a row.
+void scalerAddWideRow(PictureScaler& scaler, const std::uint8_t* samples);
+// The intermediate resampled to the texture's size with stb's filter (a
+// picture of that size is used as it is), turned as `orientation` (EXIF, 1
+// to 8; anything else: as stored) says, and placed as the raw file's
+// texels. False when stb finds no memory; `texels` then untouched.
+bool scalerFinish(const PictureScaler& scaler, int orientation, PictureTexels& texels);
 
 // True when the sides may be decoded; otherwise writes the size message.
 bool pictureSidesAllowed(long long width, long long height, PictureMessage& message);

@@ -284,7 +284,7 @@ bool readPicture(jpeg_decompress_struct& info, JpegErrors& errors, PictureScaler
         return false;
     }
     const auto width = static_cast<int>(info.output_width);
-    scaler.begin(width, static_cast<int>(info.output_height));
+    scalerBegin(scaler, width, static_cast<int>(info.output_height));
     std::vector<std::uint8_t> row(std::size_t{info.output_width} *
                                   static_cast<unsigned>(info.output_components));
     const bool inks = info.out_color_space == JCS_CMYK;
@@ -295,7 +295,7 @@ bool readPicture(jpeg_decompress_struct& info, JpegErrors& errors, PictureScaler
         if (inks) {
             cmykToRgb(row.data(), std::size_t(width), info.saw_Adobe_marker != 0);
         }
-        scaler.addRow(row.data());
+        scalerAddRow(scaler, row.data());
     }
     return finishDecompress(info, errors);
 }

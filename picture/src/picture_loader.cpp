@@ -45,7 +45,7 @@ bool decodeInput(PictureInput& input, PictureTexels& texels, PictureMessage& mes
         }
         return false;
     }
-    if (!scaler.finish(orientation, texels)) {
+    if (!scalerFinish(scaler, orientation, texels)) {
         setPictureMessage(message, PICTURE_OUT_OF_MEMORY);
         return false;
     }

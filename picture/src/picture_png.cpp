@@ -192,9 +192,9 @@ struct Rows {
 void addRow(PictureScaler& scaler, const Rows& rows, const std::uint8_t* row)
 {
     if (rows.pixelBytes == 3) {
-        scaler.addRow(row);
+        scalerAddRow(scaler, row);
     } else {
-        scaler.addWideRow(row);
+        scalerAddWideRow(scaler, row);
     }
 }
 
@@ -267,7 +267,7 @@ bool readPicture(PngReader& reader, PictureScaler& scaler, int& orientation,
         return false;
     }
     const bool interlaced = png_get_interlace_type(reader.png, reader.info) != PNG_INTERLACE_NONE;
-    scaler.begin(static_cast<int>(width), static_cast<int>(height));
+    scalerBegin(scaler, static_cast<int>(width), static_cast<int>(height));
     return interlaced ? readInterlaced(reader, rows, scaler, message)
                       : readRowByRow(reader, rows, scaler);
 }

@@ -51,96 +51,99 @@ Point storedPoint(int orientation, Point shown, std::size_t last)
     }
 }
 
-}  // namespace
-
-void PictureScaler::begin(int width, int height)
-{
-    width_ = width;
-    height_ = height;
-    outWidth_ = intermediateSide(width);
-    outHeight_ = intermediateSide(height);
-    rowsAdded_ = 0;
-    groupRows_ = 0;
-    intermediate_.assign(std::size_t(outWidth_) * std::size_t(outHeight_) * PIXEL_BYTES, 0);
-    narrow_.clear();
-    if (outWidth_ == width_ && outHeight_ == height_) {
-        return;  // rows are copied as they are
-    }
-    columnGroup_.resize(std::size_t(width_));
-    groupColumns_.assign(std::size_t(outWidth_), 0);
-    for (int x = 0; x < width_; ++x) {
-        const int group = groupOf(x, outWidth_, width_);
-        columnGroup_[std::size_t(x)] = static_cast<std::uint32_t>(group);
-        ++groupColumns_[std::size_t(group)];
-    }
-    sums_.assign(std::size_t(outWidth_) * PIXEL_BYTES, 0);
-}
-
-void PictureScaler::addRow(const std::uint8_t* rgb)
-{
-    if (rowsAdded_ >= height_) {
-        return;
-    }
-    const int row = rowsAdded_++;
-    if (outWidth_ == width_ && outHeight_ == height_) {
-        std::memcpy(&intermediate_[std::size_t(row) * std::size_t(width_) * PIXEL_BYTES], rgb,
-                    std::size_t(width_) * PIXEL_BYTES);
-        return;
-    }
-    for (std::size_t x = 0; x < std::size_t(width_); ++x) {
-        std::uint32_t* const sum = &sums_[columnGroup_[x] * PIXEL_BYTES];
-        const std::uint8_t* const pixel = &rgb[x * PIXEL_BYTES];
-        sum[0] += pixel[0];
-        sum[1] += pixel[1];
-        sum[2] += pixel[2];
-    }
-    ++groupRows_;
-    const bool lastOfGroup = row + 1 == height_ || groupOf(row + 1, outHeight_, height_) !=
-                                                       groupOf(row, outHeight_, height_);
-    if (lastOfGroup) {
-        flushGroup();
-    }
-}
-
-void PictureScaler::addWideRow(const std::uint8_t* samples)
-{
-    constexpr unsigned WIDE_PER_NARROW = 257;
-    const std::size_t count = std::size_t(width_) * PIXEL_BYTES;
-    narrow_.resize(count);
-    for (std::size_t at = 0; at < count; ++at) {
-        const unsigned wide = (unsigned{samples[at * 2]} << 8U) | samples[at * 2 + 1];
-        narrow_[at] = static_cast<std::uint8_t>(wide / WIDE_PER_NARROW);
-    }
-    addRow(narrow_.data());
-}
-
 // The rows summed so far are one intermediate row: their averages, rounded.
-void PictureScaler::flushGroup()
+void flushGroup(PictureScaler& scaler)
 {
-    const int row = groupOf(rowsAdded_ - 1, outHeight_, height_);
+    const int row = groupOf(scaler.rowsAdded - 1, scaler.outHeight, scaler.height);
     std::uint8_t* const out =
-        &intermediate_[std::size_t(row) * std::size_t(outWidth_) * PIXEL_BYTES];
-    for (std::size_t column = 0; column < std::size_t(outWidth_); ++column) {
-        const std::uint32_t count = groupColumns_[column] * std::uint32_t(groupRows_);
+        &scaler.intermediate[std::size_t(row) * std::size_t(scaler.outWidth) * PIXEL_BYTES];
+    for (std::size_t column = 0; column < std::size_t(scaler.outWidth); ++column) {
+        const std::uint32_t count = scaler.groupColumns[column] * std::uint32_t(scaler.groupRows);
         for (std::size_t channel = 0; channel < PIXEL_BYTES; ++channel) {
-            std::uint32_t& sum = sums_[column * PIXEL_BYTES + channel];
+            std::uint32_t& sum = scaler.sums[column * PIXEL_BYTES + channel];
             out[column * PIXEL_BYTES + channel] =
                 static_cast<std::uint8_t>((sum + count / 2) / count);
             sum = 0;
         }
     }
-    groupRows_ = 0;
+    scaler.groupRows = 0;
 }
 
-bool PictureScaler::finish(int orientation, PictureTexels& texels)
+}  // namespace
+
+void scalerBegin(PictureScaler& scaler, int width, int height)
+{
+    scaler.width = width;
+    scaler.height = height;
+    scaler.outWidth = intermediateSide(width);
+    scaler.outHeight = intermediateSide(height);
+    scaler.rowsAdded = 0;
+    scaler.groupRows = 0;
+    scaler.intermediate.assign(
+        std::size_t(scaler.outWidth) * std::size_t(scaler.outHeight) * PIXEL_BYTES, 0);
+    scaler.narrow.clear();
+    if (scaler.outWidth == scaler.width && scaler.outHeight == scaler.height) {
+        return;  // rows are copied as they are
+    }
+    scaler.columnGroup.resize(std::size_t(scaler.width));
+    scaler.groupColumns.assign(std::size_t(scaler.outWidth), 0);
+    for (int x = 0; x < scaler.width; ++x) {
+        const int group = groupOf(x, scaler.outWidth, scaler.width);
+        scaler.columnGroup[std::size_t(x)] = static_cast<std::uint32_t>(group);
+        ++scaler.groupColumns[std::size_t(group)];
+    }
+    scaler.sums.assign(std::size_t(scaler.outWidth) * PIXEL_BYTES, 0);
+}
+
+void scalerAddRow(PictureScaler& scaler, const std::uint8_t* rgb)
+{
+    if (scaler.rowsAdded >= scaler.height) {
+        return;
+    }
+    const int row = scaler.rowsAdded++;
+    if (scaler.outWidth == scaler.width && scaler.outHeight == scaler.height) {
+        std::memcpy(
+            &scaler.intermediate[std::size_t(row) * std::size_t(scaler.width) * PIXEL_BYTES], rgb,
+            std::size_t(scaler.width) * PIXEL_BYTES);
+        return;
+    }
+    for (std::size_t x = 0; x < std::size_t(scaler.width); ++x) {
+        std::uint32_t* const sum = &scaler.sums[scaler.columnGroup[x] * PIXEL_BYTES];
+        const std::uint8_t* const pixel = &rgb[x * PIXEL_BYTES];
+        sum[0] += pixel[0];
+        sum[1] += pixel[1];
+        sum[2] += pixel[2];
+    }
+    ++scaler.groupRows;
+    const bool lastOfGroup =
+        row + 1 == scaler.height || groupOf(row + 1, scaler.outHeight, scaler.height) !=
+                                        groupOf(row, scaler.outHeight, scaler.height);
+    if (lastOfGroup) {
+        flushGroup(scaler);
+    }
+}
+
+void scalerAddWideRow(PictureScaler& scaler, const std::uint8_t* samples)
+{
+    constexpr unsigned WIDE_PER_NARROW = 257;
+    const std::size_t count = std::size_t(scaler.width) * PIXEL_BYTES;
+    scaler.narrow.resize(count);
+    for (std::size_t at = 0; at < count; ++at) {
+        const unsigned wide = (unsigned{samples[at * 2]} << 8U) | samples[at * 2 + 1];
+        scaler.narrow[at] = static_cast<std::uint8_t>(wide / WIDE_PER_NARROW);
+    }
+    scalerAddRow(scaler, scaler.narrow.data());
+}
+
+bool scalerFinish(const PictureScaler& scaler, int orientation, PictureTexels& texels)
 {
     constexpr int SIDE = PICTURE_TEXTURE_SIZE;
     std::vector<std::uint8_t> resized;
-    const std::vector<std::uint8_t>* scaled = &intermediate_;
-    if (outWidth_ != SIDE || outHeight_ != SIDE) {
+    const std::vector<std::uint8_t>* scaled = &scaler.intermediate;
+    if (scaler.outWidth != SIDE || scaler.outHeight != SIDE) {
         resized.resize(PICTURE_TEXTURE_BYTES);
-        if (stbir_resize_uint8(intermediate_.data(), outWidth_, outHeight_, 0, resized.data(), SIDE,
-                               SIDE, 0, static_cast<int>(PIXEL_BYTES)) == 0) {
+        if (stbir_resize_uint8(scaler.intermediate.data(), scaler.outWidth, scaler.outHeight, 0,
+                               resized.data(), SIDE, SIDE, 0, static_cast<int>(PIXEL_BYTES)) == 0) {
             return false;
         }
         scaled = &resized;

@@ -46,7 +46,7 @@ protected:
         options.workDir = workPath("");
         options.stdoutPath = workPath("../output-stdout.txt");
         options.stderrPath = workPath("../output-stderr.txt");
-        const FinishedRun run = ::runWithoutDisplay(argv, options, EXIT_TIMEOUT);
+        FinishedRun run = ::runWithoutDisplay(argv, options, EXIT_TIMEOUT);
         EXPECT_TRUE(run.started) << "cannot start " << argv[0];
         EXPECT_TRUE(run.ended || !run.started) << argv[0] << " did not end";
         return run;
