@@ -17,7 +17,9 @@ start_xvfb() {
     echo "Xvfb did not start" >&2
     return 1
   fi
-  export DISPLAY=":$(head -n1 "$display_file")"
+  local number
+  number=$(head -n1 "$display_file")
+  export DISPLAY=":$number"
   rm -f "$display_file"
 }
 
