@@ -82,6 +82,10 @@ protected:
 // program's peak stays within 16 MiB of the raw start-up's.
 TEST_F(PictureRun, HugePngsOpenWithinSixteenMiBOfTheRawStartUp)
 {
+    if (UNDER_ADDRESS_SANITIZER) {
+        GTEST_SKIP() << "AddressSanitizer's shadow memory and quarantine are not the program's: "
+                        "the plain build measures the peak";
+    }
     ASSERT_TRUE(makeHugeRgba16Png(workPath("rgba16.png")));
     ASSERT_TRUE(makeHugeGrey8Png(workPath("grey8.png")));
     const long raw = rawStartUpPeak();
