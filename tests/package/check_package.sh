@@ -39,7 +39,10 @@ unpacked="$work/root"
 dpkg-deb -x "$deb" "$unpacked"
 
 echo "== lintian"
-findings=$(lintian "$deb" 2>&1 | grep -v '^running with root privileges' || true)
+# lintian leaves a cache folder of its own behind in TMPDIR: give it one
+# inside ours.
+mkdir "$work/lintian-tmp"
+findings=$(TMPDIR="$work/lintian-tmp" lintian "$deb" 2>&1 | grep -v '^running with root privileges' || true)
 if grep -qE '^[EW]: ' <<<"$findings"; then
   fail "lintian: $findings"
 fi
