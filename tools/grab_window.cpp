@@ -17,7 +17,12 @@ int main(int argc, char** argv)
         return 2;
     }
     const char* const output = argv[1];
-    const double timeout = argc >= 3 ? std::atof(argv[2]) : 20.0;
+    char* end = nullptr;
+    const double timeout = argc >= 3 ? std::strtod(argv[2], &end) : 20.0;
+    if (argc >= 3 && (end == argv[2] || *end != '\0' || !(timeout > 0.0))) {
+        std::fprintf(stderr, "grab_window: the timeout is a number of seconds above 0\n");
+        return 2;
+    }
     const char* const title = argc == 4 ? argv[3] : VASE_TITLE;
     Display* const display = XOpenDisplay(nullptr);
     if (display == nullptr) {

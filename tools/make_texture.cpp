@@ -65,8 +65,8 @@ double noise(double x, double y, int period)
 // Soil at the base, wind-bent grass with flowers in the body, sky at the rim.
 Rgb meadow(int row, int column)
 {
-    const double height = row / double(SIZE - 1);
-    const double around = column / double(SIZE);
+    const double height = row / static_cast<double>(SIZE - 1);
+    const double around = column / static_cast<double>(SIZE);
     const Rgb soil = {0.36, 0.24, 0.14};
     const Rgb grassDark = {0.16, 0.42, 0.10};
     const Rgb grassLight = {0.55, 0.80, 0.25};

@@ -293,7 +293,7 @@ bool readPicture(jpeg_decompress_struct& info, JpegErrors& errors, PictureScaler
             return false;
         }
         if (inks) {
-            cmykToRgb(row.data(), std::size_t(width), info.saw_Adobe_marker != 0);
+            cmykToRgb(row.data(), static_cast<std::size_t>(width), info.saw_Adobe_marker != 0);
         }
         scalerAddRow(scaler, row.data());
     }
@@ -322,9 +322,13 @@ void describeFailure(const jpeg_decompress_struct& info, PictureMessage& message
         const bool lossless = (marker & 0xF3) == 0xC3;
         const bool hierarchical =
             marker == 0xC5 || marker == 0xC6 || marker == 0xCD || marker == 0xCE;
-        setPictureMessage(message, lossless       ? "unsupported JPEG: lossless"
-                                   : hierarchical ? "unsupported JPEG: hierarchical"
-                                                  : CORRUPT_JPEG);
+        if (lossless) {
+            setPictureMessage(message, "unsupported JPEG: lossless");
+        } else if (hierarchical) {
+            setPictureMessage(message, "unsupported JPEG: hierarchical");
+        } else {
+            setPictureMessage(message, CORRUPT_JPEG);
+        }
         return;
     }
     case JERR_EMPTY_IMAGE:

@@ -55,10 +55,12 @@ Point storedPoint(int orientation, Point shown, std::size_t last)
 void flushGroup(PictureScaler& scaler)
 {
     const int row = groupOf(scaler.rowsAdded - 1, scaler.outHeight, scaler.height);
+    const auto columns = static_cast<std::size_t>(scaler.outWidth);
     std::uint8_t* const out =
-        &scaler.intermediate[std::size_t(row) * std::size_t(scaler.outWidth) * PIXEL_BYTES];
-    for (std::size_t column = 0; column < std::size_t(scaler.outWidth); ++column) {
-        const std::uint32_t count = scaler.groupColumns[column] * std::uint32_t(scaler.groupRows);
+        &scaler.intermediate[static_cast<std::size_t>(row) * columns * PIXEL_BYTES];
+    for (std::size_t column = 0; column < columns; ++column) {
+        const std::uint32_t count =
+            scaler.groupColumns[column] * static_cast<std::uint32_t>(scaler.groupRows);
         for (std::size_t channel = 0; channel < PIXEL_BYTES; ++channel) {
             std::uint32_t& sum = scaler.sums[column * PIXEL_BYTES + channel];
             out[column * PIXEL_BYTES + channel] =
@@ -79,20 +81,21 @@ void scalerBegin(PictureScaler& scaler, int width, int height)
     scaler.outHeight = intermediateSide(height);
     scaler.rowsAdded = 0;
     scaler.groupRows = 0;
-    scaler.intermediate.assign(
-        std::size_t(scaler.outWidth) * std::size_t(scaler.outHeight) * PIXEL_BYTES, 0);
+    scaler.intermediate.assign(static_cast<std::size_t>(scaler.outWidth) *
+                                   static_cast<std::size_t>(scaler.outHeight) * PIXEL_BYTES,
+                               0);
     scaler.narrow.clear();
     if (scaler.outWidth == scaler.width && scaler.outHeight == scaler.height) {
         return;  // rows are copied as they are
     }
-    scaler.columnGroup.resize(std::size_t(scaler.width));
-    scaler.groupColumns.assign(std::size_t(scaler.outWidth), 0);
+    scaler.columnGroup.resize(static_cast<std::size_t>(scaler.width));
+    scaler.groupColumns.assign(static_cast<std::size_t>(scaler.outWidth), 0);
     for (int x = 0; x < scaler.width; ++x) {
         const int group = groupOf(x, scaler.outWidth, scaler.width);
-        scaler.columnGroup[std::size_t(x)] = static_cast<std::uint32_t>(group);
-        ++scaler.groupColumns[std::size_t(group)];
+        scaler.columnGroup[static_cast<std::size_t>(x)] = static_cast<std::uint32_t>(group);
+        ++scaler.groupColumns[static_cast<std::size_t>(group)];
     }
-    scaler.sums.assign(std::size_t(scaler.outWidth) * PIXEL_BYTES, 0);
+    scaler.sums.assign(static_cast<std::size_t>(scaler.outWidth) * PIXEL_BYTES, 0);
 }
 
 void scalerAddRow(PictureScaler& scaler, const std::uint8_t* rgb)
@@ -102,12 +105,13 @@ void scalerAddRow(PictureScaler& scaler, const std::uint8_t* rgb)
     }
     const int row = scaler.rowsAdded++;
     if (scaler.outWidth == scaler.width && scaler.outHeight == scaler.height) {
-        std::memcpy(
-            &scaler.intermediate[std::size_t(row) * std::size_t(scaler.width) * PIXEL_BYTES], rgb,
-            std::size_t(scaler.width) * PIXEL_BYTES);
+        std::memcpy(&scaler.intermediate[static_cast<std::size_t>(row) *
+                                         static_cast<std::size_t>(scaler.width) * PIXEL_BYTES],
+                    rgb, static_cast<std::size_t>(scaler.width) * PIXEL_BYTES);
         return;
     }
-    for (std::size_t x = 0; x < std::size_t(scaler.width); ++x) {
+    const auto width = static_cast<std::size_t>(scaler.width);
+    for (std::size_t x = 0; x < width; ++x) {
         std::uint32_t* const sum = &scaler.sums[scaler.columnGroup[x] * PIXEL_BYTES];
         const std::uint8_t* const pixel = &rgb[x * PIXEL_BYTES];
         sum[0] += pixel[0];
@@ -126,7 +130,7 @@ void scalerAddRow(PictureScaler& scaler, const std::uint8_t* rgb)
 void scalerAddWideRow(PictureScaler& scaler, const std::uint8_t* samples)
 {
     constexpr unsigned WIDE_PER_NARROW = 257;
-    const std::size_t count = std::size_t(scaler.width) * PIXEL_BYTES;
+    const std::size_t count = static_cast<std::size_t>(scaler.width) * PIXEL_BYTES;
     scaler.narrow.resize(count);
     for (std::size_t at = 0; at < count; ++at) {
         const unsigned wide = (unsigned{samples[at * 2]} << 8U) | samples[at * 2 + 1];

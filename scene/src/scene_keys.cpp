@@ -21,7 +21,7 @@ int lowered(int steps) { return steps - 1 < MIN_STEPS ? MIN_STEPS : steps - 1; }
 // A character key and what it does to the scene.
 struct SceneKey {
     unsigned char key;
-    // cppcheck-suppress unusedStructMember ; called through find_if's iterator
+    // cppcheck-suppress unusedStructMember ; called through the row found
     void (*apply)(SceneState& scene);
 };
 
@@ -41,7 +41,7 @@ constexpr std::array<SceneKey, 7> SCENE_KEYS = {{
 // window keeps showing what it showed.
 struct SceneSpecialKey {
     int key;
-    // cppcheck-suppress unusedStructMember ; called through find_if's iterator
+    // cppcheck-suppress unusedStructMember ; called through the row found
     void (*apply)();
 };
 
@@ -53,9 +53,7 @@ constexpr std::array<SceneSpecialKey, 2> SCENE_SPECIAL_KEYS = {{
 // Returns 1 when the key changed the scene.
 int sceneKey(unsigned char key)
 {
-    const auto* const found =
-        std::find_if(SCENE_KEYS.begin(), SCENE_KEYS.end(),
-                     [key](const SceneKey& binding) { return binding.key == key; });
+    const auto* const found = std::ranges::find(SCENE_KEYS, key, &SceneKey::key);
     if (found == SCENE_KEYS.end()) {
         return 0;
     }
@@ -65,9 +63,7 @@ int sceneKey(unsigned char key)
 
 void sceneSpecialKey(int key)
 {
-    const auto* const found =
-        std::find_if(SCENE_SPECIAL_KEYS.begin(), SCENE_SPECIAL_KEYS.end(),
-                     [key](const SceneSpecialKey& binding) { return binding.key == key; });
+    const auto* const found = std::ranges::find(SCENE_SPECIAL_KEYS, key, &SceneSpecialKey::key);
     if (found != SCENE_SPECIAL_KEYS.end()) {
         found->apply();
     }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <ranges>
 
 #include "shell/control_list.h"
 
@@ -49,11 +50,11 @@ const std::array<ListType, 3>& listTypes()
 // The largest type the window is tall enough for.
 const ListType& listTypeFor(int windowHeight)
 {
-    const auto& types = listTypes();
-    const auto largest = std::find_if(
-        types.rbegin(), types.rend(),
-        [windowHeight](const ListType& type) { return windowHeight >= type.fromHeight; });
-    return largest == types.rend() ? types.front() : *largest;
+    const auto tallestFirst = std::views::reverse(listTypes());
+    const auto largest = std::ranges::find_if(tallestFirst, [windowHeight](const ListType& type) {
+        return windowHeight >= type.fromHeight;
+    });
+    return largest == tallestFirst.end() ? listTypes().front() : *largest;
 }
 
 // The next character of UTF-8 `text` as Latin-1, the bitmap fonts' range;

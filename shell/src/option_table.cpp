@@ -50,10 +50,9 @@ std::span<const OptionRow> glutOptions() { return GLUT_OPTIONS; }
 const OptionRow* findOption(const char* argument)
 {
     for (const std::span<const OptionRow> table : {programOptions(), glutOptions()}) {
-        const auto row =
-            std::find_if(table.begin(), table.end(), [argument](const OptionRow& candidate) {
-                return candidate.kind != OPTION_PICTURE && isSpelledBy(candidate, argument);
-            });
+        const auto row = std::ranges::find_if(table, [argument](const OptionRow& candidate) {
+            return candidate.kind != OPTION_PICTURE && isSpelledBy(candidate, argument);
+        });
         if (row != table.end()) {
             return std::to_address(row);
         }

@@ -78,8 +78,8 @@ bool startChild(ChildProcess& child, const std::vector<std::string>& argv,
     std::vector<std::string> args = argv;
     std::vector<char*> pointers;
     pointers.reserve(args.size() + 1);
-    std::transform(args.begin(), args.end(), std::back_inserter(pointers),
-                   [](std::string& arg) { return arg.data(); });
+    std::ranges::transform(args, std::back_inserter(pointers),
+                           [](std::string& arg) { return arg.data(); });
     pointers.push_back(nullptr);
     const std::string out = options.stdoutPath.empty() ? "/dev/null" : options.stdoutPath;
     const std::string err = options.stderrPath.empty() ? "/dev/null" : options.stderrPath;
@@ -156,7 +156,7 @@ long residentKiB(pid_t pid)
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
+        if (line.starts_with("VmRSS:")) {
             std::istringstream fields(line.substr(6));
             long kib = -1;
             fields >> kib;

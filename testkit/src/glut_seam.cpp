@@ -47,8 +47,7 @@ const std::array<StandInFont, 3>& standInFonts()
 const StandInFont& standInFont(const void* font)
 {
     const auto& fonts = standInFonts();
-    const auto* const found = std::find_if(fonts.begin(), fonts.end(),
-                                           [font](const StandInFont& f) { return f.font == font; });
+    const auto* const found = std::ranges::find(fonts, font, &StandInFont::font);
     return found == fonts.end() ? fonts.front() : *found;
 }
 

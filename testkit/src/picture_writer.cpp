@@ -9,11 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
 
 // A cheap integer hash: the grain that no codec predicts.
 std::uint32_t grain(int x, int y)
@@ -124,7 +123,25 @@ void fillPngRow(const PngLayout& layout, PictureContent content, int orientation
     }
 }
 
-int jpegComponents(JpegModel model) { return model == JPEG_GREY ? 1 : model == JPEG_CMYK ? 4 : 3; }
+int jpegComponents(JpegModel model)
+{
+    switch (model) {
+    case JPEG_GREY: return 1;
+    case JPEG_CMYK: return 4;
+    case JPEG_COLOUR: break;
+    }
+    return 3;
+}
+
+J_COLOR_SPACE jpegInputSpace(JpegModel model)
+{
+    switch (model) {
+    case JPEG_GREY: return JCS_GRAYSCALE;
+    case JPEG_CMYK: return JCS_CMYK;
+    case JPEG_COLOUR: break;
+    }
+    return JCS_RGB;
+}
 
 void fillJpegRow(const JpegLayout& layout, PictureContent content, int orientation, int y,
                  std::vector<JSAMPLE>& row)
@@ -154,9 +171,7 @@ void setJpegLayout(jpeg_compress_struct& jpeg, const JpegLayout& layout)
     jpeg.image_width = static_cast<JDIMENSION>(layout.width);
     jpeg.image_height = static_cast<JDIMENSION>(layout.height);
     jpeg.input_components = jpegComponents(layout.model);
-    jpeg.in_color_space = layout.model == JPEG_GREY   ? JCS_GRAYSCALE
-                          : layout.model == JPEG_CMYK ? JCS_CMYK
-                                                      : JCS_RGB;
+    jpeg.in_color_space = jpegInputSpace(layout.model);
     jpeg_set_defaults(&jpeg);
     jpeg_set_quality(&jpeg, layout.quality, TRUE);
     if (layout.model == JPEG_CMYK) {
@@ -190,8 +205,8 @@ std::array<std::uint8_t, 3> pictureColour(PictureContent content, int x, int y, 
     }
     const double dx = (x - width / 2.0) / width;
     const double dy = (y - height / 2.0) / width;
-    const double rings = std::sin(std::sqrt(dx * dx + dy * dy) * 2.0 * PI * 40.0);
-    const double stripes = std::sin((x + 0.3 * y) * 2.0 * PI / 23.0);
+    const double rings = std::sin(std::sqrt(dx * dx + dy * dy) * 2.0 * std::numbers::pi * 40.0);
+    const double stripes = std::sin((x + 0.3 * y) * 2.0 * std::numbers::pi / 23.0);
     const std::uint32_t noise = grain(x, y);
     const double fine = static_cast<double>(noise & 0x3FU) - 32.0;
     return {clampByte(128.0 + 80.0 * rings + fine), clampByte(128.0 + 70.0 * stripes - fine),

@@ -42,12 +42,12 @@ std::vector<std::string> tableRows(const std::string& heading)
     bool inSection = false;
     int tableLines = 0;
     while (std::getline(lines, line)) {
-        if (line.rfind("## ", 0) == 0) {
+        if (line.starts_with("## ")) {
             inSection = line == "## " + heading;
             continue;
         }
         // The heading row comes first; the rule row starts with "|-".
-        if (inSection && line.rfind("| ", 0) == 0 && ++tableLines > 1) {
+        if (inSection && line.starts_with("| ") && ++tableLines > 1) {
             // "| a | b |" without the outer bars.
             rows.push_back(plain(line.substr(2, line.size() - 4)));
         }

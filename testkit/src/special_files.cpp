@@ -43,7 +43,7 @@ bool laySocket(const std::filesystem::path& path, HeldOpen& held)
     if (name.size() >= sizeof(address.sun_path)) {
         return false;
     }
-    std::copy(name.begin(), name.end(), std::begin(address.sun_path));
+    std::ranges::copy(name, std::begin(address.sun_path));
     return bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
 }
 

@@ -9,7 +9,9 @@ namespace test_files {
 bool convert(const std::string& arguments)
 {
     const std::string command = std::string(CONVERT) + " " + arguments + " 2>/dev/null";
-    return std::system(command.c_str()) == 0;
+    // The arguments are the tests' own text with paths in their temporary
+    // folders; the shell splits and unquotes them as it would on a terminal.
+    return std::system(command.c_str()) == 0;  // NOLINT(bugprone-command-processor)
 }
 
 Bytes readFile(const std::string& path)

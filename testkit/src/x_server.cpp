@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -36,7 +37,9 @@ int readDisplayNumber(int fd)
         }
         text.append(buffer.data(), static_cast<std::size_t>(got));
     }
-    return std::atoi(text.c_str());
+    int number = -1;
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), number);
+    return parsed.ec == std::errc{} ? number : -1;
 }
 
 // freeglut reports Alt through Mod1; a keymap that puts Alt elsewhere would

@@ -69,7 +69,7 @@ bool isLibraryLine(const std::string& line)
     constexpr std::array<const char*, 4> PREFIXES = {
         "MESA-LOADER: ", "libGL error: ", "libGL warning: ", "freeglut ("};
     return std::ranges::any_of(PREFIXES,
-                               [&line](const char* prefix) { return line.rfind(prefix, 0) == 0; });
+                               [&line](const char* prefix) { return line.starts_with(prefix); });
 }
 
 void writeWhite(const std::string& path, std::size_t size)

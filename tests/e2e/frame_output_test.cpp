@@ -105,13 +105,11 @@ TEST_P(OutputEqualsWindow, PixelForPixel)
     std::vector<std::string> arguments = {"--output", "out.png"};
     std::vector<std::string> windowArguments;
     if (c.picture) {
-        ASSERT_EQ(
-            std::system((std::string(test_files::CONVERT) +
-                         " -size 256x256 xc:'#1838a0' -fill '#f0c020'" +
-                         " -draw 'polygon 20,40 170,40 170,15 235,60 170,105' -fill white" +
-                         " -draw 'rectangle 60,120 95,245' -depth 8 " + workPath("picture.png"))
-                            .c_str()),
-            0);
+        ASSERT_TRUE(
+            test_files::convert("-size 256x256 xc:'#1838a0' -fill '#f0c020'"
+                                " -draw 'polygon 20,40 170,40 170,15 235,60 170,105' -fill white"
+                                " -draw 'rectangle 60,120 95,245' -depth 8 " +
+                                workPath("picture.png")));
         arguments.emplace_back("picture.png");
         windowArguments.emplace_back("picture.png");
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "testkit/vase_bezier.h"
 #include "vase_session.h"
@@ -59,7 +60,7 @@ double arcExtentAt45(int steps)
     for (int k = 0; k <= steps; ++k) {
         const double u = static_cast<double>(k) / steps;
         const double reach = vase_bezier::arcX(u) + vase_bezier::arcZ(u);
-        extent = std::max(extent, reach / std::sqrt(2.0));
+        extent = std::max(extent, reach / std::numbers::sqrt2);
     }
     return extent;
 }

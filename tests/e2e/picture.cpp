@@ -26,8 +26,8 @@ std::string fileNameFor(const std::string& label)
     std::string name = info != nullptr
                            ? std::string(info->test_suite_name()) + "." + info->name() + "-" + label
                            : label;
-    std::replace_if(
-        name.begin(), name.end(),
+    std::ranges::replace_if(
+        name,
         [](char c) {
             return std::isalnum(static_cast<unsigned char>(c)) == 0 && c != '.' && c != '-';
         },

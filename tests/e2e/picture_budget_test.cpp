@@ -147,7 +147,7 @@ TEST_F(PictureBudget, InterlacedPngWithinTheBudgetLoads)
     EXPECT_LE(run.kib, IMAGE_KIB + SIXTEEN_MIB_IN_KIB);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef __SANITIZE_ADDRESS__
 constexpr bool UNDER_ADDRESS_SANITIZER = true;
 #else
 constexpr bool UNDER_ADDRESS_SANITIZER = false;

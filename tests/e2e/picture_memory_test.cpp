@@ -20,7 +20,7 @@ constexpr long SIXTEEN_MIB_IN_KIB = 16L * 1024;
 // samples to inflate, several seconds of CPU, many more on a loaded machine.
 constexpr std::chrono::milliseconds HUGE_PICTURE_TIMEOUT{600000};
 
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef __SANITIZE_ADDRESS__
 constexpr bool UNDER_ADDRESS_SANITIZER = true;
 #else
 constexpr bool UNDER_ADDRESS_SANITIZER = false;

@@ -39,7 +39,7 @@ constexpr std::chrono::milliseconds BREATH_TIMEOUT = PICTURE_TIMEOUT;
 // sanitizer here means a sanitizer there. AddressSanitizer keeps freed memory
 // in quarantine and maps shadow memory as it goes: resident memory then says
 // nothing about the program's own.
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef __SANITIZE_ADDRESS__
 constexpr bool MEMORY_IS_MEANINGFUL = false;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -59,7 +59,8 @@ constexpr std::array<KeySym, 3> MODIFIER_KEYS = {XK_Shift_L, XK_Control_L, XK_Al
 // The soak's own account of what it did, to keep the density near where it
 // started and to end where it began.
 struct SoakState {
-    std::mt19937 random;
+    // The same events every run, so that a failure can be replayed.
+    std::mt19937 random{SOAK_SEED};  // NOLINT(bugprone-random-generator-seed)
     int events = 0;
     int uSteps = 0;  // offsets from the start density
     int vSteps = 0;
@@ -88,7 +89,11 @@ void densityKey(Display* display, SoakState& soak)
 {
     int& steps = pick(soak, 2) == 0 ? soak.uSteps : soak.vSteps;
     const KeySym key = &steps == &soak.uSteps ? XK_q : XK_s;
-    const bool raise = steps <= -3 ? true : steps >= 3 ? false : pick(soak, 2) == 0;
+    // Within three steps of the start either way; a coin toss in between.
+    bool raise = steps <= -3;
+    if (steps > -3 && steps < 3) {
+        raise = pick(soak, 2) == 0;
+    }
     tapKey(display, key, raise ? NO_MODIFIERS : SHIFT);
     steps += raise ? 1 : -1;
     soak.events += raise ? 2 : 4;

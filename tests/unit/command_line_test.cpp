@@ -170,8 +170,8 @@ std::vector<char*> argvOf(std::vector<std::string>& strings)
 {
     std::vector<char*> argv;
     argv.reserve(strings.size() + 1);
-    std::transform(strings.begin(), strings.end(), std::back_inserter(argv),
-                   [](std::string& text) { return text.data(); });
+    std::ranges::transform(strings, std::back_inserter(argv),
+                           [](std::string& text) { return text.data(); });
     argv.push_back(nullptr);
     return argv;
 }

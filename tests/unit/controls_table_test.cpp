@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr unsigned char KEY_ESCAPE = 27;
+constexpr int KEY_ESCAPE = 27;
 
 TEST(ControlsTable, ReadmeListsEveryRowInTheSameWordsAndOrder)
 {

@@ -30,7 +30,7 @@ std::vector<fs::path> filesIn(const char* folder)
             files.push_back(entry.path());
         }
     }
-    std::sort(files.begin(), files.end());
+    std::ranges::sort(files);
     return files;
 }
 
@@ -44,8 +44,8 @@ std::vector<std::uint8_t> readBytes(const fs::path& path)
 std::string caseName(const testing::TestParamInfo<fs::path>& info)
 {
     std::string name = info.param.filename().string();
-    std::replace_if(
-        name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) == 0; }, '_');
+    std::ranges::replace_if(
+        name, [](unsigned char c) { return std::isalnum(c) == 0; }, '_');
     return name;
 }
 
@@ -73,7 +73,7 @@ Outcome decodeFile(const fs::path& path)
     for (std::size_t i = 0; i < texels.size() && untouched; ++i) {
         untouched = texels[i] == canary(i);
     }
-    const auto* const end = std::find(message.cbegin(), message.cend(), '\0');
+    const auto* const end = std::ranges::find(message, '\0');
     return {decoded, end != message.cend(), std::string(message.cbegin(), end), untouched};
 }
 

@@ -187,7 +187,7 @@ TEST(PictureScaling, FineCheckerboardBecomesEvenGrey)
     static PictureTexels texels;
     PictureMessage message = {};
     ASSERT_TRUE(loadPictureFile(pathOf("checkers.png").c_str(), texels, message)) << message.data();
-    const auto [darkest, lightest] = std::minmax_element(texels.begin(), texels.end());
+    const auto [darkest, lightest] = std::ranges::minmax_element(texels);
     EXPECT_GE(*darkest, 112);
     EXPECT_LE(*lightest, 143);
 }

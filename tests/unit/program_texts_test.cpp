@@ -17,9 +17,9 @@ TEST(ProgramTexts, ReadmeListsEveryExitStatusInTheSameWords)
 {
     std::vector<std::string> table;
     table.reserve(EXIT_STATUSES.size());
-    std::transform(
-        EXIT_STATUSES.begin(), EXIT_STATUSES.end(), std::back_inserter(table),
-        [](const ExitStatusRow& row) { return std::to_string(row.status) + " | " + row.meaning; });
+    std::ranges::transform(EXIT_STATUSES, std::back_inserter(table), [](const ExitStatusRow& row) {
+        return std::to_string(row.status) + " | " + row.meaning;
+    });
     EXPECT_EQ(readme::tableRows("Exit status"), table);
 }
 

@@ -126,7 +126,7 @@ struct ViewLetter {
     float change;
 };
 
-void PrintTo(const ViewLetter& letter, std::ostream* out) { *out << letter.key; }
+void PrintTo(const ViewLetter& letter, std::ostream* out) { *out << static_cast<char>(letter.key); }
 
 class SceneViewLetters : public SceneKeys, public ::testing::WithParamInterface<ViewLetter> {};
 

@@ -62,10 +62,9 @@ std::vector<Vec3> controlPointsInWindow()
             const double a = r * scene_outline::HANDLE;
             const std::array<Vec3, 4> net = {Vec3{r, row.height, 0}, Vec3{r, row.height, a},
                                              Vec3{a, row.height, r}, Vec3{0, row.height, r}};
-            std::transform(
-                net.begin(), net.end(), std::back_inserter(points), [quarter](const Vec3& point) {
-                    return scene_outline::toWindow(scene_outline::turnY(point, 90.0 * quarter));
-                });
+            std::ranges::transform(net, std::back_inserter(points), [quarter](const Vec3& point) {
+                return scene_outline::toWindow(scene_outline::turnY(point, 90.0 * quarter));
+            });
         }
     }
     return points;
@@ -124,7 +123,7 @@ TEST(ScenePictures, ControlPointsSitWhereTheNetProjects)
         if (point.z < largestRadius + 0.1 && !clearOfOutline(column, row)) {
             continue;
         }
-        if (std::find(probed.begin(), probed.end(), std::pair{column, row}) != probed.end()) {
+        if (std::ranges::find(probed, std::pair{column, row}) != probed.end()) {
             continue;
         }
         probed.emplace_back(column, row);

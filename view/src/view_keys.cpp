@@ -34,9 +34,7 @@ constexpr std::array<PresetOrientation, 6> PRESETS = {{
 
 const PresetOrientation* findPreset(int key)
 {
-    const auto* const found =
-        std::find_if(PRESETS.begin(), PRESETS.end(),
-                     [key](const PresetOrientation& preset) { return preset.key == key; });
+    const auto* const found = std::ranges::find(PRESETS, key, &PresetOrientation::key);
     return found == PRESETS.end() ? nullptr : found;
 }
 
@@ -66,7 +64,7 @@ void turnByKey(ViewState& view, int key, float step)
 // A character key and what it does.
 struct CharacterKey {
     unsigned char key;
-    // cppcheck-suppress unusedStructMember ; called through find_if's iterator
+    // cppcheck-suppress unusedStructMember ; called through the row found
     void (*apply)(ViewState& view);
 };
 
@@ -111,9 +109,7 @@ int viewKeyboard(unsigned char key, int /*x*/, int /*y*/)
 {
     ViewState& view = viewStateForUpdate();
     view.mode = viewModeFromModifiers();
-    const auto* const found =
-        std::find_if(CHARACTER_KEYS.begin(), CHARACTER_KEYS.end(),
-                     [key](const CharacterKey& binding) { return binding.key == key; });
+    const auto* const found = std::ranges::find(CHARACTER_KEYS, key, &CharacterKey::key);
     if (found == CHARACTER_KEYS.end()) {
         return 0;
     }

@@ -44,8 +44,8 @@ inline double bernstein(int degree, int index, double t)
 inline double profileRadius(double v)
 {
     double sum = 0.0;
-    for (int i = 0; i < static_cast<int>(PROFILE.size()); ++i) {
-        sum += bernstein(9, i, v) * PROFILE[i].radius;
+    for (std::size_t i = 0; i < PROFILE.size(); ++i) {
+        sum += bernstein(9, static_cast<int>(i), v) * PROFILE[i].radius;
     }
     return sum;
 }
@@ -54,8 +54,8 @@ inline double profileRadius(double v)
 inline double profileHeight(double v)
 {
     double sum = 0.0;
-    for (int i = 0; i < static_cast<int>(PROFILE.size()); ++i) {
-        sum += bernstein(9, i, v) * PROFILE[i].height;
+    for (std::size_t i = 0; i < PROFILE.size(); ++i) {
+        sum += bernstein(9, static_cast<int>(i), v) * PROFILE[i].height;
     }
     return sum;
 }
