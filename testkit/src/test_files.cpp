@@ -28,4 +28,20 @@ bool writeFile(const std::string& path, const Bytes& bytes)
     return static_cast<bool>(file);
 }
 
+Difference compare(const Bytes& expected, const Bytes& seen)
+{
+    Difference difference;
+    long long total = 0;
+    for (std::size_t at = 0; at < expected.size() && at < seen.size(); ++at) {
+        const int off = std::abs(int{expected[at]} - int{seen[at]});
+        total += off;
+        if (off > difference.largest) {
+            difference.largest = off;
+            difference.where = at;
+        }
+    }
+    difference.mean = static_cast<double>(total) / static_cast<double>(expected.size());
+    return difference;
+}
+
 }  // namespace test_files

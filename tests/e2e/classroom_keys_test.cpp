@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int WHEEL_AWAY = 4;  // X buttons 4 and 5: the wheel's notches
-constexpr int WHEEL_TOWARDS = 5;
 // Long enough that a timer left running would have drawn dozens of frames.
 constexpr std::chrono::seconds IDLE_WATCH{2};
 

@@ -7,13 +7,6 @@
 
 #include "vase_session.h"
 
-namespace {
-
-constexpr int WHEEL_AWAY = 4;  // X buttons 4 and 5: the wheel's notches
-constexpr int WHEEL_TOWARDS = 5;
-
-}  // namespace
-
 using ControlsTest = DefaultVase;
 
 // A notch away from the user shows the picture of a 25-pixel Ctrl drag down,

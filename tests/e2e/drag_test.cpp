@@ -12,10 +12,6 @@ namespace {
 // back, the four quarters being identical, but for rounding at the edges.
 constexpr int QUARTER_TURN_PIXELS = 200;
 
-// The outline of the picture turned upside down differs from the picture's
-// own flipped outline only at edge pixels.
-constexpr int FLIPPED_OUTLINE_PIXELS = 300;
-
 }  // namespace
 
 using DragTest = DefaultVase;

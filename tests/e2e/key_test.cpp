@@ -11,10 +11,6 @@
 
 namespace {
 
-// The upside-down picture's outline differs from the start's flipped outline
-// only at edge pixels.
-constexpr int FLIPPED_OUTLINE_PIXELS = 300;
-
 // Where a world point seen from the front lands in the 300 x 300 window.
 std::array<int, 2> pixelOf(double x, double y)
 {

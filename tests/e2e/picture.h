@@ -40,6 +40,10 @@ int countDifferences(const RgbImage& a, const RgbImage& b, int tolerance = 0);
 // Pixels drawn in one picture and background in the other.
 int countOutlineDifferences(const RgbImage& a, const RgbImage& b, Rgb background);
 
+// The picture turned upside down differs from the start's flipped outline
+// only at edge pixels: at most this many.
+constexpr int FLIPPED_OUTLINE_PIXELS = 300;
+
 RgbImage cropPicture(const RgbImage& image, int left, int top, int width, int height);
 RgbImage flipVertically(const RgbImage& image);
 

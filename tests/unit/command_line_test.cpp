@@ -24,7 +24,7 @@ struct ParseCase {
 
 void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.name; }
 
-const ParseCase CASES[] = {
+const ParseCase PARSE_CASES[] = {
     {"Nothing", {}, COMMAND_RUN, nullptr, {}},
     {"Picture", {"photo.jpg"}, COMMAND_RUN, "photo.jpg", {}},
     {"LoneDashIsAPicture", {"-"}, COMMAND_RUN, "-", {}},
@@ -202,7 +202,7 @@ TEST_P(ParseCommandLine, ReadsTheWholeLine)
     EXPECT_EQ(argv[static_cast<std::size_t>(command.glutArgc)], nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, ParseCommandLine, ::testing::ValuesIn(CASES),
+INSTANTIATE_TEST_SUITE_P(Lines, ParseCommandLine, ::testing::ValuesIn(PARSE_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The values of the offscreen frame's options are kept as given, for the

@@ -25,7 +25,7 @@ struct ShrinkCase {
 
 void PrintTo(const ShrinkCase& c, std::ostream* out) { *out << c.name; }
 
-const ShrinkCase CASES[] = {
+const ShrinkCase SHRINK_CASES[] = {
     {"FactorOneKeepsEveryPixel",
      2,
      1,
@@ -89,7 +89,7 @@ TEST_P(ShrinkRgba, AveragesEachBlock)
     EXPECT_EQ(result.rgba, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, ShrinkRgba, testing::ValuesIn(CASES),
+INSTANTIATE_TEST_SUITE_P(Pictures, ShrinkRgba, testing::ValuesIn(SHRINK_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShrinkRgbaRefuses, FactorsThatDoNotDivideThePicture)

@@ -18,7 +18,7 @@ struct EscapeCase {
 
 void PrintTo(const EscapeCase& c, std::ostream* out) { *out << c.name; }
 
-const EscapeCase CASES[] = {
+const EscapeCase ESCAPE_CASES[] = {
     {"Plain", "photo.jpg", "photo.jpg"},
     {"Spaces", "my photo.jpg", "my photo.jpg"},
     {"Newline", "a\nb.png", "a\\nb.png"},
@@ -66,7 +66,7 @@ TEST_P(EscapedPath, StaysOneLine)
               std::string("vase: ") + GetParam().shown + ": empty file\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, EscapedPath, ::testing::ValuesIn(CASES),
+INSTANTIATE_TEST_SUITE_P(Names, EscapedPath, ::testing::ValuesIn(ESCAPE_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A path far longer than any buffer the writer keeps comes out whole.

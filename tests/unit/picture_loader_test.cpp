@@ -22,7 +22,9 @@
 
 namespace {
 
+using test_files::compare;
 using test_files::convert;
+using test_files::Difference;
 using test_files::readFile;
 using test_files::writeFile;
 
@@ -82,28 +84,6 @@ Bytes glTextureImage()
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, image.data());
     return image;
-}
-
-struct Difference {
-    int largest = 0;
-    double mean = 0.0;
-    std::size_t where = 0;  // byte of the largest difference
-};
-
-Difference compare(const Bytes& expected, const Bytes& seen)
-{
-    Difference difference;
-    long long total = 0;
-    for (std::size_t at = 0; at < expected.size() && at < seen.size(); ++at) {
-        const int off = std::abs(int{expected[at]} - int{seen[at]});
-        total += off;
-        if (off > difference.largest) {
-            difference.largest = off;
-            difference.where = at;
-        }
-    }
-    difference.mean = static_cast<double>(total) / static_cast<double>(expected.size());
-    return difference;
 }
 
 // One good file: how ImageMagick makes it from a source picture, and how

@@ -18,15 +18,17 @@
 #include "picture/exif_orientation.h"
 #include "picture/picture_loader.h"
 #include "testkit/picture_writer.h"
+#include "testkit/temp_folder.h"
 #include "testkit/test_files.h"
 
 namespace {
 
+using test_files::compare;
 using test_files::convert;
+using test_files::Difference;
 using test_files::readFile;
 using test_files::writeFile;
 
-namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
 // The upright picture: a phone's portrait, its sides multiples of 16 so
@@ -34,30 +36,10 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr int UPRIGHT_WIDTH = 480;
 constexpr int UPRIGHT_HEIGHT = 640;
 
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "vase-test-orient-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    [[nodiscard]] std::string file(const std::string& name) const
-    {
-        return (path_ / name).string();
-    }
-
-private:
-    fs::path path_;
-};
+std::string fileIn(const TempFolder& folder, const std::string& name)
+{
+    return (folder.path / name).string();
+}
 
 struct Loaded {
     bool ok = false;
@@ -76,24 +58,6 @@ Loaded decode(const Bytes& bytes)
     return loaded;
 }
 
-struct Difference {
-    int largest = 0;
-    double mean = 0.0;
-};
-
-Difference compare(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b)
-{
-    Difference difference;
-    long long total = 0;
-    for (std::size_t at = 0; at < a.size() && at < b.size(); ++at) {
-        const int off = std::abs(int{a[at]} - int{b[at]});
-        total += off;
-        difference.largest = std::max(difference.largest, off);
-    }
-    difference.mean = static_cast<double>(total) / static_cast<double>(a.size());
-    return difference;
-}
-
 // The stored sides for an orientation: turned a quarter for 5 to 8.
 bool quarterTurned(int orientation) { return orientation >= 5; }
 
@@ -108,7 +72,7 @@ Bytes phoneJpeg(const TempFolder& folder, int orientation)
                                false,
                                false,
                                0};
-    const std::string path = folder.file("phone-" + std::to_string(orientation) + ".jpg");
+    const std::string path = fileIn(folder, "phone-" + std::to_string(orientation) + ".jpg");
     EXPECT_TRUE(writeJpegPicture(path.c_str(), layout, CONTENT_GRADIENT, orientation));
     return readFile(path);
 }
@@ -122,7 +86,7 @@ Bytes exifPng(const TempFolder& folder, int orientation)
                               PNG_COLOR_TYPE_RGB,
                               false,
                               false};
-    const std::string path = folder.file("exif-" + std::to_string(orientation) + ".png");
+    const std::string path = fileIn(folder, "exif-" + std::to_string(orientation) + ".png");
     EXPECT_TRUE(writePngPicture(path.c_str(), layout, CONTENT_GRADIENT, orientation));
     return readFile(path);
 }

@@ -25,7 +25,7 @@ using scene_outline::FRAME_SIZE;
 using scene_outline::Outline;
 using scene_outline::Vec3;
 
-constexpr offscreen::Rgb WHITE = {255, 255, 255};
+using offscreen::WHITE;
 // Lit and modulated, this colour never comes out grey or white: blue stays 0.
 constexpr offscreen::Rgb ORANGE = {230, 120, 0};
 

@@ -27,7 +27,7 @@ using scene_outline::PIXELS_PER_UNIT;
 using Bytes = std::vector<std::uint8_t>;
 using special_files::Lay;
 
-constexpr offscreen::Rgb WHITE = {255, 255, 255};
+using offscreen::WHITE;
 constexpr offscreen::Rgb BLACK = {0, 0, 0};
 
 // Lighting terms of the fixed-function model with the program's light and

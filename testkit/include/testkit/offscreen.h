@@ -53,6 +53,7 @@ struct Rgb {
     int g;
     int b;
 };
+inline constexpr Rgb WHITE = {255, 255, 255};
 
 // A texture file's bytes: one colour throughout.
 std::vector<std::uint8_t> uniformTextureFile(const Rgb& colour);

@@ -2,6 +2,7 @@
 // made by ImageMagick, the oracle the README's raw recipe names.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,5 +22,14 @@ bool convert(const std::string& arguments);
 Bytes readFile(const std::string& path);
 // False when the file could not be written whole.
 bool writeFile(const std::string& path, const Bytes& bytes);
+
+// How far two byte runs (texels, say) stray from each other, over the
+// expected run's length.
+struct Difference {
+    int largest = 0;
+    double mean = 0.0;
+    std::size_t where = 0;  // byte of the largest difference
+};
+Difference compare(const Bytes& expected, const Bytes& seen);
 
 }  // namespace test_files

@@ -17,6 +17,8 @@ enum Modifiers : unsigned {
 constexpr int LEFT_BUTTON = 1;
 constexpr int MIDDLE_BUTTON = 2;
 constexpr int RIGHT_BUTTON = 3;
+constexpr int WHEEL_AWAY = 4;  // X buttons 4 and 5: the wheel's notches
+constexpr int WHEEL_TOWARDS = 5;
 
 // Presses or releases the keys of a modifier set, in a fixed order.
 void pressModifiers(Display* display, unsigned modifiers);
