@@ -244,68 +244,91 @@ std::vector<std::uint8_t> exifOrientationBlock(int orientation, bool bigEndian)
     return block;
 }
 
-bool writePngPicture(const char* path, const PngLayout& layout, PictureContent content,
-                     int orientation)
+namespace {
+
+struct PngWrite {
+    std::FILE* file = nullptr;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+};
+
+// The file made and the header set from the layout; false, said on stderr,
+// when the file cannot be made.
+bool beginPng(const char* path, const PngLayout& layout, PngWrite& write)
 {
-    std::FILE* const file = std::fopen(path, "wb");
-    if (file == nullptr) {
+    write.file = std::fopen(path, "wb");
+    if (write.file == nullptr) {
         std::perror(path);
         return false;
     }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFailed, pngWarned);
-    png_infop info = png_create_info_struct(png);
-    png_init_io(png, file);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(layout.width),
+    write.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFailed, pngWarned);
+    write.info = png_create_info_struct(write.png);
+    png_init_io(write.png, write.file);
+    png_set_IHDR(write.png, write.info, static_cast<png_uint_32>(layout.width),
                  static_cast<png_uint_32>(layout.height), layout.bitDepth, layout.colourType,
                  layout.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    return true;
+}
+
+// Every pass's rows, row y from rowOf(y), after png_write_info; then the
+// file closed.
+template <typename RowOf>
+bool endPng(PngWrite& write, int height, RowOf rowOf)
+{
+    const int passes = png_set_interlace_handling(write.png);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < height; ++y) {
+            png_write_row(write.png, rowOf(y));
+        }
+    }
+    png_write_end(write.png, nullptr);
+    png_destroy_write_struct(&write.png, &write.info);
+    return std::fclose(write.file) == 0;
+}
+
+}  // namespace
+
+bool writePngPicture(const char* path, const PngLayout& layout, PictureContent content,
+                     int orientation)
+{
+    PngWrite write;
+    if (!beginPng(path, layout, write)) {
+        return false;
+    }
     if (layout.colourType == PNG_COLOR_TYPE_PALETTE) {
-        writePalette(png, info, layout);
+        writePalette(write.png, write.info, layout);
     } else if (layout.transparent && layout.colourType == PNG_COLOR_TYPE_GRAY) {
         png_color_16 key{};
         key.gray = 1;
-        png_set_tRNS(png, info, nullptr, 0, &key);
+        png_set_tRNS(write.png, write.info, nullptr, 0, &key);
     }
     if (orientation != 0) {
         // libpng keeps its own copy.
         std::vector<std::uint8_t> exif = exifOrientationBlock(orientation, false);
-        png_set_eXIf_1(png, info, static_cast<png_uint_32>(exif.size()), exif.data());
+        png_set_eXIf_1(write.png, write.info, static_cast<png_uint_32>(exif.size()), exif.data());
     }
-    png_write_info(png, info);
+    png_write_info(write.png, write.info);
     if (layout.bitDepth < 8) {
-        png_set_packing(png);
+        png_set_packing(write.png);
     }
-    const int passes = png_set_interlace_handling(png);
     std::vector<png_byte> row;
-    for (int pass = 0; pass < passes; ++pass) {
-        for (int y = 0; y < layout.height; ++y) {
-            fillPngRow(layout, content, orientation, y, row);
-            png_write_row(png, row.data());
-        }
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0;
+    return endPng(write, layout.height, [&](int y) {
+        fillPngRow(layout, content, orientation, y, row);
+        return row.data();
+    });
 }
 
 bool writeFlatPngPicture(const char* path, const PngLayout& layout,
                          const std::array<std::uint8_t, 3>& colour)
 {
-    std::FILE* const file = std::fopen(path, "wb");
-    if (file == nullptr) {
-        std::perror(path);
+    PngWrite write;
+    if (!beginPng(path, layout, write)) {
         return false;
     }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFailed, pngWarned);
-    png_infop info = png_create_info_struct(png);
-    png_init_io(png, file);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(layout.width),
-                 static_cast<png_uint_32>(layout.height), layout.bitDepth, layout.colourType,
-                 layout.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_set_compression_strategy(png, 3);  // Z_RLE
-    png_write_info(png, info);
+    png_set_filter(write.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_compression_strategy(write.png, 3);  // Z_RLE
+    png_write_info(write.png, write.info);
     std::vector<png_byte> row;
     const bool grey = (layout.colourType & PNG_COLOR_MASK_COLOR) == 0;
     const bool alpha = (layout.colourType & PNG_COLOR_MASK_ALPHA) != 0;
@@ -321,15 +344,7 @@ bool writeFlatPngPicture(const char* path, const PngLayout& layout,
             pushSample(row, layout.bitDepth, 255, 0);
         }
     }
-    const int passes = png_set_interlace_handling(png);
-    for (int pass = 0; pass < passes; ++pass) {
-        for (int y = 0; y < layout.height; ++y) {
-            png_write_row(png, row.data());
-        }
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0;
+    return endPng(write, layout.height, [&row](int /*y*/) { return row.data(); });
 }
 
 // libjpeg's writer; its own error handler prints the fault and exits.
