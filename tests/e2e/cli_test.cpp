@@ -22,21 +22,11 @@
 #include "shell/program_texts.h"
 #include "shell/vase_version.h"
 #include "testkit/child_process.h"
+#include "testkit/temp_folder.h"
 
 namespace {
 
 constexpr std::chrono::milliseconds EXIT_TIMEOUT{30000};
-
-// A fresh folder of its own for each run, removed by the run.
-std::filesystem::path makeFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "vase-cli-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        ADD_FAILURE() << "cannot create a temporary folder";
-        return {};
-    }
-    return pattern;
-}
 
 // Runs `argv` in `folder` with no display and no stdin, and collects what it
 // printed. Standard output goes to `stdoutPath` when one is given. An
@@ -55,19 +45,11 @@ FinishedRun runIn(const std::filesystem::path& folder, const std::vector<std::st
     return run;
 }
 
-void removeFolder(const std::filesystem::path& folder)
-{
-    std::error_code ignored;
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
-    std::filesystem::remove_all(folder, ignored);
-}
-
+// In a fresh folder of its own, removed after the run.
 FinishedRun runInFreshFolder(const std::vector<std::string>& argv)
 {
-    const std::filesystem::path folder = makeFolder();
-    FinishedRun run = runIn(folder, argv);
-    removeFolder(folder);
-    return run;
+    const TempFolder folder;
+    return runIn(folder.path, argv);
 }
 
 std::string textureParagraph()
@@ -153,9 +135,8 @@ class WriteFailure : public ::testing::TestWithParam<WriteCase> {};
 // so, and the status is 1.
 TEST_P(WriteFailure, SaysSoAndExitsOne)
 {
-    const std::filesystem::path folder = makeFolder();
-    const FinishedRun run = runIn(folder, {VASE_EXECUTABLE, GetParam().option}, "/dev/full");
-    removeFolder(folder);
+    const TempFolder folder;
+    const FinishedRun run = runIn(folder.path, {VASE_EXECUTABLE, GetParam().option}, "/dev/full");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, std::string("vase: cannot write the ") + GetParam().what + ": " +
                            std::strerror(ENOSPC) + "\n");
@@ -175,7 +156,8 @@ class ArgumentWithoutDisplay : public ::testing::TestWithParam<ArgumentCase> {};
 TEST_P(ArgumentWithoutDisplay, SameLinesAndStatusAsWithADisplay)
 {
     const ArgumentCase& c = GetParam();
-    const std::filesystem::path folder = makeFolder();
+    const TempFolder temp;
+    const std::filesystem::path& folder = temp.path;
     // Root reads every file: the unreadable picture is tried as a user, who
     // must still reach the folder.
     const bool unprivileged = c.lay == Lay::UNREADABLE;
@@ -192,7 +174,6 @@ TEST_P(ArgumentWithoutDisplay, SameLinesAndStatusAsWithADisplay)
     } else {
         ADD_FAILURE() << "cannot lay the case's file";
     }
-    removeFolder(folder);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.err, expectedStderr(c));
     EXPECT_EQ(run.out, "");

@@ -19,10 +19,9 @@
 #include "big_pictures.h"
 #include "testkit/child_process.h"
 #include "testkit/picture_writer.h"
+#include "testkit/temp_folder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr long SIXTEEN_MIB_IN_KIB = 16L * 1024;
 constexpr std::chrono::milliseconds EXIT_TIMEOUT{300000};
@@ -30,20 +29,9 @@ constexpr std::chrono::milliseconds EXIT_TIMEOUT{300000};
 // A folder of the test's own, removed with everything in it.
 class PictureBudget : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "vase-test-budget-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
     [[nodiscard]] std::string path(const std::string& name) const
     {
-        return (folder_ / name).string();
+        return (folder_.path / name).string();
     }
 
     struct Probe {
@@ -86,7 +74,7 @@ protected:
         return result;
     }
 
-    fs::path folder_;
+    TempFolder folder_;
 };
 
 // Pictures of any accepted size that need no whole image: within 16 MiB.

@@ -16,6 +16,7 @@
 
 #include "picture/picture_loader.h"
 #include "testkit/picture_writer.h"
+#include "testkit/temp_folder.h"
 #include "testkit/test_files.h"
 
 namespace {
@@ -24,28 +25,16 @@ using test_files::convert;
 using test_files::readFile;
 using test_files::writeFile;
 
-namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
 class PictureStream : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "vase-test-stream-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
     [[nodiscard]] std::string path(const std::string& name) const
     {
-        return (folder_ / name).string();
+        return (folder_.path / name).string();
     }
 
-    fs::path folder_;
+    TempFolder folder_;
 };
 
 struct Streamed {
