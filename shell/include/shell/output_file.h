@@ -30,6 +30,7 @@ struct OutputFile {
     // every link on the way to it is followed.
     OutputPath temporary;
     OutputPath target;
+    bool partial;        // a file of our own is there to remove on failure
     int error;           // errno of the first failure, 0 while there is none
     const char* reason;  // a failure that no errno names, or nullptr
 };
