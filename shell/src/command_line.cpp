@@ -118,6 +118,7 @@ void readOption(CommandLine& command, Reading& reading, char* argument)
         break;
     case OPTION_SIZE: noteValue(command, command.size, argument, value); break;
     case OPTION_KEYS: noteValue(command, command.keys, argument, value); break;
+    case OPTION_PROFILE: noteValue(command, command.profile, argument, value); break;
     case OPTION_END: reading.optionsEnded = true; break;
     case OPTION_GLUT: readGlutOption(command, reading, argument, value); break;
     case OPTION_PICTURE: break;
@@ -163,6 +164,7 @@ CommandLine parseCommandLine(int argc, char** argv)
                            .output = nullptr,
                            .size = nullptr,
                            .keys = nullptr,
+                           .profile = nullptr,
                            .glutArgc = argc > 0 ? 1 : 0,
                            .error = {.problem = USAGE_FINE, .argument = nullptr, .other = nullptr}};
     Reading reading = {.argc = argc,

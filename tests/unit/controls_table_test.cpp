@@ -11,6 +11,7 @@
 #include "shell/controls_overlay.h"
 #include "testkit/glut_seam.h"
 #include "testkit/readme.h"
+#include "testkit/temp_folder.h"
 #include "view/view_state.h"
 
 namespace {
@@ -34,9 +35,13 @@ TEST(ControlsTable, ReadmeListsEveryRowInTheSameWordsAndOrder)
 
 // Every character key the keyboard callback answers with a redisplay has a
 // row that names it, and every key a row names is answered. Escape ends the
-// process and is left to the end-to-end tests.
+// process and is left to the end-to-end tests. The keys that save the
+// profile save it in a folder of the test's own.
 TEST(ControlsTable, NamesExactlyTheKeysTheProgramAnswers)
 {
+    const TempFolder folder;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path);
     std::set<int> named;
     for (int i = 0; i < controlCount(programControls()); ++i) {
         for (const char* key = controlAt(programControls(), i).keys; *key != '\0'; ++key) {
@@ -63,6 +68,7 @@ TEST(ControlsTable, NamesExactlyTheKeysTheProgramAnswers)
     }
     sceneResetState();
     hideControlsOverlay();
+    std::filesystem::current_path(previous);
     answered.insert(KEY_ESCAPE);
     EXPECT_EQ(answered, named);
 }

@@ -40,6 +40,7 @@ struct CommandLine {
     const char* output;   // --output's file, or nullptr
     const char* size;     // --size's value as given, or nullptr
     const char* keys;     // --keys's value as given, or nullptr
+    const char* profile;  // --profile's file, or nullptr
     // The command line glutInit is given: argv[0], then GLUT's options and
     // their values in their order, moved to the front of argv and ended by
     // nullptr. Nothing after "--" is among them.

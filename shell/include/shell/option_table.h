@@ -12,6 +12,7 @@ enum OptionKind : int {
     OPTION_OUTPUT,
     OPTION_SIZE,
     OPTION_KEYS,
+    OPTION_PROFILE,
     OPTION_END,   // "--": what follows is the picture
     OPTION_GLUT,  // handed on to glutInit, with its value if it has one
 };
@@ -25,7 +26,8 @@ struct OptionRow {
 };
 
 inline constexpr const char* PROGRAM_SYNOPSIS =
-    "vase [GLUT options] [--help] [--version] [--output FILE.png [--size WxH] [--keys KEYS]] "
+    "vase [GLUT options] [--help] [--version] [--profile FILE] "
+    "[--output FILE.png [--size WxH] [--keys KEYS]] "
     "[PICTURE]";
 
 // The program's own options, and the picture.
