@@ -209,8 +209,9 @@ void drawProfilePanel(const PanelLayout& layout, const PanelPlane& plane, const 
     drawPolygon(plane, profile);
     drawCurve(plane, profile, sizes.curveWidth);
     glLineWidth(sizes.lineWidth);
-    drawPoints(plane, profile, marks, sizes);
+    // The numbers under the points, so that no number hides a point.
     drawNumbers(plane, profile, sizes);
+    drawPoints(plane, profile, marks, sizes);
     colour(EDGE);
     fillBox({panel.x + panel.width - static_cast<int>(sizes.lineWidth), panel.y,
              static_cast<int>(sizes.lineWidth), panel.height});

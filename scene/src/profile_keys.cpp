@@ -45,8 +45,6 @@ void moveBy(float radius, float height)
     editWorkingProfile(moveChosen);
 }
 
-void afterHistoryStep() { keepPointsInRange(); }
-
 }  // namespace
 
 void profilePanelByKey(int /*which*/) { toggleProfilePanel(); }
@@ -75,9 +73,12 @@ void moveAcrossByKey(int which)
     moveBy(which == 0 ? -step : step, 0.0F);
 }
 
+// Past 30 points the edit itself refuses; below, a GL whose evaluators
+// take fewer says so.
 void addPointByKey(int /*which*/)
 {
-    if (!evaluatorTakes(workingProfile().count + 1)) {
+    const int points = workingProfile().count + 1;
+    if (points <= PROFILE_MAX_POINTS && !evaluatorTakes(points)) {
         return;
     }
     editWorkingProfile(
@@ -99,7 +100,7 @@ void undoRedoByKey(int which)
     } else {
         redoProfileEdit(working);
     }
-    afterHistoryStep();
+    keepPointsInRange();
 }
 
 // Ctrl+Z, and with Shift Ctrl+Shift+Z, come as the same control code.
