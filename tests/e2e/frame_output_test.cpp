@@ -361,7 +361,7 @@ TEST_F(OutputRun, StandardOutputPipedIntoAPngReader)
     const RgbImage file = outputPicture({"--output", "out.png", "--size", "320x200"});
     const FinishedRun run = runWithoutDisplay(
         {"/bin/sh", "-c",
-         "{ \"$0\" --output - --size 320x200; echo $? >status; } | \"$1\" png:- piped.png",
+         R"({ "$0" --output - --size 320x200; echo $? >status; } | "$1" png:- piped.png)",
          VASE_EXECUTABLE, test_files::CONVERT});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -60,9 +61,9 @@ bool isDevice(const fs::path& path, Device device)
 std::vector<std::string> namesIn(const fs::path& folder)
 {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
+    std::ranges::transform(
+        fs::directory_iterator(folder), fs::directory_iterator(), std::back_inserter(names),
+        [](const fs::directory_entry& entry) { return entry.path().filename().string(); });
     std::ranges::sort(names);
     return names;
 }
@@ -93,9 +94,9 @@ protected:
         }
     }
 
-    fs::path at(const std::string& name) const { return disk_ / name; }
+    [[nodiscard]] fs::path at(const std::string& name) const { return disk_ / name; }
 
-    ChildOptions options() const
+    [[nodiscard]] ChildOptions options() const
     {
         ChildOptions options;
         options.workDir = disk_.string();
@@ -104,7 +105,7 @@ protected:
         return options;
     }
 
-    FinishedRun runVase(const std::vector<std::string>& arguments) const
+    [[nodiscard]] FinishedRun runVase(const std::vector<std::string>& arguments) const
     {
         std::vector<std::string> argv = {VASE_EXECUTABLE};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
@@ -114,7 +115,7 @@ protected:
     }
 
     // The picture as a plain new file gets it.
-    Bytes referencePicture(const std::string& name) const
+    [[nodiscard]] Bytes referencePicture(const std::string& name) const
     {
         const FinishedRun run = runVase({"--output", name});
         EXPECT_EQ(run.status, 0) << run.err;
