@@ -106,11 +106,11 @@ bool readNumber(std::string_view token, float& value, const char*& reason)
         return false;
     }
     if (error == std::errc::result_out_of_range) {
-        exact = beyondLargest(token) ? HUGE_VAL : (token.starts_with('-') ? -0.0 : 0.0);
-        if (std::isinf(exact)) {
+        if (beyondLargest(token)) {
             reason = REASON_TOO_LARGE;
             return false;
         }
+        exact = std::copysign(0.0, token.starts_with('-') ? -1.0 : 1.0);
     }
     if (!std::isfinite(exact)) {
         reason = REASON_NOT_FINITE;
@@ -137,7 +137,7 @@ bool readPoint(std::string_view text, ProfilePoint& point, const char*& reason)
     }
     const std::string_view radius = text.substr(0, gap);
     const std::string_view height = trimmed(text.substr(gap));
-    if (radius.empty() || height.empty() || std::any_of(height.begin(), height.end(), isSpace)) {
+    if (radius.empty() || height.empty() || std::ranges::any_of(height, isSpace)) {
         reason = REASON_TWO_NUMBERS;
         return false;
     }
