@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* REASON_FIRST_LINE = "the first line must read vase-profile 1";
+constexpr const char* REASON_FIRST_LINE = "expected vase-profile 1 as the first line";
 constexpr const char* REASON_TWO_NUMBERS = "expected two numbers, RADIUS HEIGHT";
 constexpr const char* REASON_NOT_FINITE = "a number is not finite";
 constexpr const char* REASON_TOO_LARGE = "a number's magnitude is over 1000";
@@ -90,7 +90,8 @@ bool beyondLargest(std::string_view number)
     if (error == std::errc::result_out_of_range) {
         return !negative;
     }
-    return place + (negative ? -power : power) > 0;
+    // place + exponent > 0, written so that no sum can overflow.
+    return negative ? place > power : power > -place;
 }
 
 // One coordinate: a whole decimal number, finite, within the magnitude

@@ -85,7 +85,7 @@ struct BadText {
 void PrintTo(const BadText& c, std::ostream* out) { *out << c.name; }
 
 const std::string HEAD = "vase-profile 1\n";
-constexpr const char* FIRST_LINE = "the first line must read vase-profile 1";
+constexpr const char* FIRST_LINE = "expected vase-profile 1 as the first line";
 constexpr const char* TWO_NUMBERS = "expected two numbers, RADIUS HEIGHT";
 constexpr const char* NOT_FINITE = "a number is not finite";
 constexpr const char* TOO_LARGE = "a number's magnitude is over 1000";
@@ -118,6 +118,7 @@ const BadText BAD_TEXTS[] = {
     {"HeightUnderMinus1000", HEAD + "0 0\n1 -1000.5\n", 3, TOO_LARGE},
     {"BeyondDouble", HEAD + "0 0\n1 1e400\n", 3, TOO_LARGE},
     {"BeyondDoubleNegative", HEAD + "0 0\n1 -0.001e99999999999999999999\n", 3, TOO_LARGE},
+    {"LargestExponent", HEAD + "0 0\n1 1e9223372036854775807\n", 3, TOO_LARGE},
     {"BeyondDoubleByItsDigits", HEAD + "0 0\n1 " + std::string(400, '9') + "e-50\n", 3, TOO_LARGE},
     {"NegativeRadius", HEAD + "0 0\n-0.5 1\n", 3, NEGATIVE},
     {"TinyNegativeRadius", HEAD + "0 0\n-1e-30 1\n", 3, NEGATIVE},
@@ -184,6 +185,7 @@ const GoodText GOOD_TEXTS[] = {
      HEAD + "1000 -1000\n0 1000\n1000.000 -1e3\n",
      {{1000.0F, -1000.0F}, {0.0F, 1000.0F}, {1000.0F, -1000.0F}}},
     {"NegativeZeroRadius", HEAD + "-0 1\n0 -0\n", {{-0.0F, 1.0F}, {0.0F, -0.0F}}},
+    {"SmallestExponent", HEAD + "0.1e-9223372036854775807 1\n0 0\n", {{0.0F, 1.0F}, {0.0F, 0.0F}}},
     {"TooSmallForAFloat", HEAD + "1e-400 1\n0 -1e-60\n", {{0.0F, 1.0F}, {0.0F, -0.0F}}},
     {"SubnormalFloat", HEAD + "1e-40 0\n0 0\n", {{1e-40F, 0.0F}, {0.0F, 0.0F}}},
     {"ManyDigits",
