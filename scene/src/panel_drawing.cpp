@@ -21,7 +21,7 @@ constexpr Colour POLYGON = {0.45F, 0.58F, 0.78F};
 constexpr Colour CURVE = {1.0F, 0.84F, 0.3F};
 constexpr Colour POINT = {1.0F, 1.0F, 1.0F};
 constexpr Colour SELECTED = {1.0F, 0.45F, 0.15F};
-constexpr Colour HOVERED = {0.3F, 0.95F, 1.0F};
+constexpr Colour HOVERED = {0.2F, 0.95F, 1.0F};
 constexpr Colour NUMBER = {0.86F, 0.89F, 0.93F};
 
 // Straight pieces of the drawn curve: smooth at any size the panel takes.

@@ -138,7 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
                     WindowCase{"TurnedWireFrameWithPoints", "yyyyyap", false},
                     WindowCase{"FinerMeshTiltedAndRolled", "qqsszXxx", false},
                     WindowCase{"CoarsestMesh", "QQQQQQQQQQQQQQQQQQQQSSSSSSSSSSSSSSSSSSSS", false},
-                    WindowCase{"Picture", "", true}, WindowCase{"PictureWithKeys", "Yaa", true}),
+                    WindowCase{"Picture", "", true}, WindowCase{"PictureWithKeys", "Yaa", true},
+                    WindowCase{"ProfilePanel", "e", false},
+                    WindowCase{"ShapedWithThePanelAndPoints", "ennnlllliiidpNNN", true}),
     [](const testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
 
 // --- Any size ----------------------------------------------------------------

@@ -15,9 +15,9 @@
 
 #include "profile/profile.h"
 #include "scene/vase_scene.h"
+#include "testkit/colour_spots.h"
 #include "testkit/glut_seam.h"
 #include "testkit/offscreen.h"
-#include "testkit/offscreen_context.h"
 #include "view/view_state.h"
 
 namespace profile_panel_test {
@@ -25,10 +25,8 @@ namespace {
 
 constexpr offscreen::Rgb ORANGE = {230, 120, 0};
 constexpr offscreen::Rgb GREY = {128, 128, 128};
-// The points are the only pure white in the panel; the mark of the point
-// under the pointer is the only cyan.
-constexpr offscreen::Rgb POINT_WHITE = {255, 255, 255};
-constexpr offscreen::Rgb HOVER_CYAN = {77, 242, 255};
+// The mark of the point under the pointer is the panel's only cyan.
+constexpr offscreen::Rgb HOVER_CYAN = {51, 242, 255};
 constexpr offscreen::Rgb NUMBER_GREY = {219, 227, 237};
 
 void start(int width = 300, int height = 300)
@@ -56,49 +54,12 @@ bool is(const RgbImage& frame, int x, int y, const offscreen::Rgb& colour, int t
            offscreen::near(offscreen::pixelAt(frame, x, y), colour, tolerance);
 }
 
-// A point as the frame shows it: the centre of a square of white, in frame
-// pixels (y from the top).
-struct Spot {
-    double x;
-    double y;
-    int pixels;
-};
+using colour_spots::Spot;
 
-// The white squares of the panel (the frame's left `width` columns), by
-// flood fill, from the top of the frame down.
+// The panel's points: its only pure white, in its columns.
 std::vector<Spot> whiteSquares(const RgbImage& frame, int width)
 {
-    std::vector<Spot> spots;
-    std::vector<bool> seen(static_cast<std::size_t>(frame.width) * frame.height);
-    for (int y = 0; y < frame.height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const std::size_t at = static_cast<std::size_t>(y) * frame.width + x;
-            if (seen[at] || !is(frame, x, y, POINT_WHITE, 0)) {
-                continue;
-            }
-            Spot spot = {0.0, 0.0, 0};
-            std::vector<std::array<int, 2>> todo = {{x, y}};
-            seen[at] = true;
-            while (!todo.empty()) {
-                const auto [px, py] = todo.back();
-                todo.pop_back();
-                spot.x += px;
-                spot.y += py;
-                spot.pixels += 1;
-                for (const auto [dx, dy] : {std::array{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                    const int nx = px + dx;
-                    const int ny = py + dy;
-                    const std::size_t next = static_cast<std::size_t>(ny) * frame.width + nx;
-                    if (nx < width && is(frame, nx, ny, POINT_WHITE, 0) && !seen[next]) {
-                        seen[next] = true;
-                        todo.push_back({nx, ny});
-                    }
-                }
-            }
-            spots.push_back({spot.x / spot.pixels, spot.y / spot.pixels, spot.pixels});
-        }
-    }
-    return spots;
+    return colour_spots::findSpots(frame, width, {255, 255, 255});
 }
 
 // Where the plane is in the frame: the base's centre (point 0, radius 0 and
