@@ -15,6 +15,7 @@
 
 #include "profile/profile.h"
 #include "scene/vase_scene.h"
+#include "testkit/allocation_count.h"
 #include "testkit/colour_spots.h"
 #include "testkit/glut_seam.h"
 #include "testkit/offscreen.h"
@@ -289,6 +290,26 @@ TEST_F(PanelDrag, NeverPastTheAxisNorOutOfThePanel)
     EXPECT_NEAR(workingProfile().points[3].radius, (119.5 - plane_.baseX) / plane_.unit,
                 1.0 / plane_.unit);
     sceneMouseCallback(GLUT_LEFT_BUTTON, GLUT_UP, 280, from[1]);
+}
+
+// Frames with the panel shown, a point held and dragged, the pointer over
+// the points, and the chosen row on the vase allocate nothing.
+TEST_F(PanelDrag, TheFramePathAllocatesNothing)
+{
+    press("p");
+    const std::array<int, 2> from = pointerOn(5);
+    sceneMouseCallback(GLUT_LEFT_BUTTON, GLUT_DOWN, from[0], from[1]);
+    display();
+    allocation_count::start();
+    for (int step = 1; step <= 5; ++step) {
+        sceneMotionCallback(from[0] + step, from[1] - 2 * step);
+        display();
+    }
+    sceneMouseCallback(GLUT_LEFT_BUTTON, GLUT_UP, from[0] + 5, from[1] - 10);
+    display();
+    scenePassiveMotionCallback(from[0], from[1]);
+    display();
+    EXPECT_EQ(allocation_count::stop(), 0);
 }
 
 // A plain left drag away from the points, or over the vase, moves nothing.
