@@ -5,7 +5,7 @@
 #include "picture/picture_loader.h"
 #include "profile/profile.h"
 #include "scene/controls.h"
-#include "scene/frame_output.h"
+#include "frame_output.h"
 #include "scene/vase_scene.h"
 #include "scene/vase_window.h"
 #include "shell/command_line.h"

@@ -166,8 +166,6 @@ bool openOffscreenFrame(const OffscreenSize& size, OffscreenMessage& message)
     return true;
 }
 
-bool offscreenFrameUsesFramebufferObject() { return offscreen.framebuffer != 0; }
-
 void closeOffscreenFrame()
 {
     if (offscreen.framebuffer != 0) {

@@ -3,6 +3,14 @@
 // and 1 for Q.
 #pragma once
 
+#include <span>
+
+#include "view/control_table.h"
+
+// The scene's own rows: the mesh, what is shown, the window, the saved
+// picture, and the profile's panel, keys and file.
+std::span<const ControlBinding> sceneControlRows();
+
 // The mesh, the wire frame, the control points, the list, the window, F12.
 void meshAroundByKey(int which);
 void meshAlongByKey(int which);

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "view/control_table.h"
-#include "view/view_state.h"
+#include "view_state_update.h"
 #include "view_key_actions.h"
 
 namespace {
@@ -135,14 +135,11 @@ void viewSpecialCallback(int key, int x, int y)
 // The right button opens a menu whose one entry ends the program.
 void viewCreateQuitMenu()
 {
-    glutCreateMenu(viewQuitMenuSelect);
+    glutCreateMenu([](int entry) {
+        if (entry == QUIT_ENTRY) {
+            std::exit(0);
+        }
+    });
     glutAddMenuEntry("Quitter", QUIT_ENTRY);
     glutAttachMenu(GLUT_RIGHT_BUTTON);
-}
-
-void viewQuitMenuSelect(int entry)
-{
-    if (entry == QUIT_ENTRY) {
-        std::exit(0);
-    }
 }

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "view/view_state.h"
+#include "view_state_update.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "view/view_state.h"
+#include "view_state_update.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Modes, the model transform and the aspect-preserving projection.
 #include <GL/glut.h>
 
-#include "view/view_state.h"
+#include "view_state_update.h"
 
 // Reads the held modifiers; valid only inside keyboard, special and mouse
 // callbacks, where GLUT knows them, or without a window, where none is held.

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "view/view_state.h"
+#include "view_state_update.h"
 
 namespace {
 

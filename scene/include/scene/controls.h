@@ -7,8 +7,4 @@
 #include "shell/control_list.h"
 #include "view/control_table.h"
 
-// The scene's own bindings: mesh density, wire frame, control points, the
-// on-screen list and the screenshot key.
-std::span<const ControlBinding> sceneControlRows();
-
 ControlTable programControls();

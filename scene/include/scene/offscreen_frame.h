@@ -18,6 +18,4 @@ struct OffscreenSize {
 // buffer of that size and makes it current. On failure says why in `message` and leaves nothing
 // open.
 bool openOffscreenFrame(const OffscreenSize& size, OffscreenMessage& message);
-// True when the frame is drawn into a framebuffer object rather than a pbuffer.
-bool offscreenFrameUsesFramebufferObject();
 void closeOffscreenFrame();

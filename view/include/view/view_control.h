@@ -59,19 +59,14 @@ void viewRequestRedisplay();
 // The modifier keys GLUT reports for the event being handled (GLUT_ACTIVE_*);
 // none without a window. Valid inside keyboard, special and mouse callbacks.
 int viewHeldModifiers();
-// The turntable: starts and stops a steady turn about the model's own Y
-// axis, one turn in VIEW_TURN_PERIOD_MS by the clock (GLUT_ELAPSED_TIME).
+// The turntable (t) turns about the model's own Y axis, one turn in
+// VIEW_TURN_PERIOD_MS by the clock (GLUT_ELAPSED_TIME).
 inline constexpr int VIEW_TURN_PERIOD_MS = 12000;
-void viewToggleTurntable();
-void viewStopTurntable();
 // The angle in degrees, from 0 up to 360, `elapsedMs` after a start at `startAngle`.
 float viewTurntableAngle(float startAngle, int elapsedMs);
-// The turntable's GLUT timer callback.
-void viewTurntableTick(int timer);
 
 // Keys and the quit menu.
 int viewKeyboard(unsigned char key, int x, int y);
 int viewSpecialKey(int key, int x, int y);
 void viewSpecialCallback(int key, int x, int y);
 void viewCreateQuitMenu();
-void viewQuitMenuSelect(int entry);

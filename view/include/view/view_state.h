@@ -45,10 +45,3 @@ const ViewState& viewState();
 
 // Puts every field back to its start-up value, so that tests can start afresh.
 void viewResetState();
-
-// Puts the picture back as at start-up: rotations, zoom, pan and the
-// turntable's angle. Drags, the volume and the pan factor are left alone.
-void viewRestoreStartView(ViewState& view);
-
-// Writable access, for the module's own handlers only.
-ViewState& viewStateForUpdate();
