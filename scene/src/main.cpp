@@ -2,10 +2,10 @@
 // the display, then its window and GLUT's event loop.
 #include <GL/freeglut.h>
 
+#include "frame_output.h"
 #include "picture/picture_loader.h"
 #include "profile/profile.h"
 #include "scene/controls.h"
-#include "frame_output.h"
 #include "scene/vase_scene.h"
 #include "scene/vase_window.h"
 #include "shell/command_line.h"

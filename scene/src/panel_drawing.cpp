@@ -65,13 +65,19 @@ void drawGrid(const PixelBox& box, const PanelPlane& plane)
     const double top = (box.y + box.height - plane.originY) / unit;
     colour(GRID);
     glBegin(GL_LINES);
-    for (double r = std::ceil(left / step) * step; r <= right; r += step) {
-        const auto x = static_cast<float>(std::floor(plane.originX + r * unit) + 0.5);
+    const auto firstColumn = static_cast<long>(std::ceil(left / step));
+    const auto lastColumn = static_cast<long>(std::floor(right / step));
+    for (long column = firstColumn; column <= lastColumn; ++column) {
+        const auto x = static_cast<float>(
+            std::floor(plane.originX + static_cast<double>(column) * step * unit) + 0.5);
         glVertex2f(x, static_cast<float>(box.y));
         glVertex2f(x, static_cast<float>(box.y + box.height));
     }
-    for (double h = std::ceil(bottom / step) * step; h <= top; h += step) {
-        const auto y = static_cast<float>(std::floor(plane.originY + h * unit) + 0.5);
+    const auto firstRow = static_cast<long>(std::ceil(bottom / step));
+    const auto lastRow = static_cast<long>(std::floor(top / step));
+    for (long row = firstRow; row <= lastRow; ++row) {
+        const auto y = static_cast<float>(
+            std::floor(plane.originY + static_cast<double>(row) * step * unit) + 0.5);
         glVertex2f(static_cast<float>(box.x), y);
         glVertex2f(static_cast<float>(box.x + box.width), y);
     }
@@ -99,10 +105,12 @@ void drawPolygon(const PanelPlane& plane, const Profile& profile)
 // the same points.
 void drawCurve(const PanelPlane& plane, const Profile& profile, float width)
 {
-    std::array<float, PROFILE_MAX_POINTS* 3> points = {};
-    for (std::size_t i = 0; i < static_cast<std::size_t>(profile.count); ++i) {
-        points.at(i * 3) = profile.points.at(i).radius;
-        points.at(i * 3 + 1) = profile.points.at(i).height;
+    std::array<float, std::size_t{PROFILE_MAX_POINTS}* 3> points = {};
+    std::size_t at = 0;
+    for (const ProfilePoint& point : profilePoints(profile)) {
+        points.at(at) = point.radius;
+        points.at(at + 1) = point.height;
+        at += 3;
     }
     glPushMatrix();
     glTranslated(plane.originX, plane.originY, 0.0);

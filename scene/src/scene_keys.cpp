@@ -2,6 +2,8 @@
 // takes the keys of its own rows.
 #include <GL/freeglut.h>
 
+#include <algorithm>
+
 #include "scene/controls.h"
 #include "scene/vase_scene.h"
 #include "scene_key_actions.h"
@@ -17,7 +19,7 @@ constexpr int MIN_STEPS = 3;
 // q and s add a step, Q and S take one off.
 void changeSteps(int& steps, int which)
 {
-    steps = which == 0 ? steps + 1 : (steps - 1 < MIN_STEPS ? MIN_STEPS : steps - 1);
+    steps = which == 0 ? steps + 1 : std::max(steps - 1, MIN_STEPS);
 }
 
 }  // namespace

@@ -76,12 +76,12 @@ void drawVaseQuarter()
 // Each profile row becomes a cubic arc from (r, y, 0) on +X to (0, y, r) on +Z.
 void fillControlNet(ControlNet& net)
 {
-    const Profile& profile = workingProfile();
-    for (std::size_t row = 0; row < static_cast<std::size_t>(profile.count); ++row) {
-        const float r = profile.points[row].radius;
-        const float y = profile.points[row].height;
+    std::size_t row = 0;
+    for (const ProfilePoint& point : profilePoints(workingProfile())) {
+        const float r = point.radius;
+        const float y = point.height;
         const float a = r * ARC_HANDLE;
-        net[row] = {{{r, y, 0.0F}, {r, y, a}, {a, y, r}, {0.0F, y, r}}};
+        net.at(row++) = {{{r, y, 0.0F}, {r, y, a}, {a, y, r}, {0.0F, y, r}}};
     }
 }
 

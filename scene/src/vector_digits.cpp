@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "profile_panel.h"
@@ -54,8 +55,9 @@ void drawDigit(int digit, float x, float y, float width, float height)
 
 void drawDigits(int value, float x, float y, float height)
 {
-    const float width = static_cast<float>(static_cast<int>(height * DIGIT_WIDTH + 0.5F));
-    const float advance = width + static_cast<float>(static_cast<int>(height * DIGIT_GAP + 1.0F));
+    // Whole pixels, so that every digit's lines fall on the same columns.
+    const auto width = static_cast<float>(std::lround(height * DIGIT_WIDTH));
+    const float advance = width + std::ceil(height * DIGIT_GAP);
     glBegin(GL_LINES);
     if (value >= DECIMAL) {
         drawDigit(value / DECIMAL % DECIMAL, x, y, width, height);

@@ -55,10 +55,10 @@ constexpr const char* PROFILE_START = "vase-profile 1\n0 -5\n5 -5\n";
 Bytes largeProfile(const std::string& /*folder*/)
 {
     std::string text = PROFILE_START;
-    while (text.size() <= 64 * 1024) {
+    while (text.size() <= std::size_t{64} * 1024) {
         text += "# a long comment line to make the file large\n";
     }
-    return textBytes(text.substr(0, 64 * 1024 + 1));
+    return textBytes(text.substr(0, (std::size_t{64} * 1024) + 1));
 }
 
 // Thirty-one points, the last on line 32.

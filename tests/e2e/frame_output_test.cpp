@@ -88,9 +88,15 @@ protected:
 
 struct WindowCase {
     const char* name;
-    const char* keys;  // typed in the window, given to --keys
-    bool picture;      // our own picture as the texture
+    const char* keys;      // typed in the window, given to --keys
+    bool picture;          // our own picture as the texture
+    bool profile = false;  // a shape of our own, with --profile
 };
+
+// A shape of our own: a narrow foot, a wide shoulder, a slim neck.
+constexpr const char* SHAPED_PROFILE =
+    "vase-profile 1\n0 -5\n1.6 -5\n1.2 -4.2\n5.2 -2.6\n5.6 1.2\n0.6 1.6\n0.9 3.8\n1.2 4.4\n"
+    "2.6 5.2\n1.9 5.6\n";
 
 void PrintTo(const WindowCase& c, std::ostream* out) { *out << c.name; }
 
@@ -116,6 +122,11 @@ TEST_P(OutputEqualsWindow, PixelForPixel)
     if (*c.keys != '\0') {
         arguments.insert(arguments.begin(), {"--keys", c.keys});
     }
+    if (c.profile) {
+        std::ofstream(workPath("shape.txt")) << SHAPED_PROFILE;
+        arguments.insert(arguments.begin(), {"--profile", "shape.txt"});
+        windowArguments.insert(windowArguments.begin(), {"--profile", "shape.txt"});
+    }
     const RgbImage file = outputPicture(arguments);
     ASSERT_EQ(file.width, WINDOW_SIZE);
     ASSERT_EQ(file.height, WINDOW_SIZE);
@@ -140,7 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
                     WindowCase{"CoarsestMesh", "QQQQQQQQQQQQQQQQQQQQSSSSSSSSSSSSSSSSSSSS", false},
                     WindowCase{"Picture", "", true}, WindowCase{"PictureWithKeys", "Yaa", true},
                     WindowCase{"ProfilePanel", "e", false},
-                    WindowCase{"ShapedWithThePanelAndPoints", "ennnlllliiidpNNN", true}),
+                    WindowCase{"ShapedWithThePanelAndPoints", "ennnlllliiidpNNN", true},
+                    WindowCase{"ProfileFileAndPicture", "", true, true},
+                    WindowCase{"ProfileFileWithThePanel", "eNNNkkkk", false, true}),
     [](const testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
 
 // --- Any size ----------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,10 @@ RgbImage draw()
 std::vector<scene_outline::ProfileRow> rowsOf(const Profile& profile)
 {
     std::vector<scene_outline::ProfileRow> rows;
-    for (const ProfilePoint& point : profilePoints(profile)) {
-        rows.push_back({point.radius, point.height});
-    }
+    std::ranges::transform(profilePoints(profile), std::back_inserter(rows),
+                           [](const ProfilePoint& point) {
+                               return scene_outline::ProfileRow{point.radius, point.height};
+                           });
     return rows;
 }
 
@@ -68,7 +70,7 @@ Profile profileOf(const std::vector<ProfilePoint>& points)
 {
     Profile profile = {};
     profile.count = static_cast<int>(points.size());
-    std::copy(points.begin(), points.end(), profile.points.begin());
+    std::ranges::copy(points, profile.points.begin());
     return profile;
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "testkit/colour_spots.h"
 #include "testkit/glut_seam.h"
 #include "testkit/offscreen.h"
+#include "testkit/png_file.h"
+#include "testkit/temp_folder.h"
 #include "view/view_state.h"
 
 namespace profile_panel_test {
@@ -180,6 +183,27 @@ TEST(PanelBeside, TheVaseKeepsItsOwnView)
                             << ", alone in " << offscreen::saveFailure(alone, "alone");
 }
 
+// F12 with the panel shown saves the whole window: the panel and the vase.
+TEST(PanelBeside, F12SavesThePanelWithTheVase)
+{
+    start(300, 300);
+    press("e");
+    const RgbImage shown = draw();
+    const TempFolder folder;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path);
+    testing::internal::CaptureStdout();
+    sceneSpecialCallback(GLUT_KEY_F12, 0, 0);
+    const std::string out = testing::internal::GetCapturedStdout();
+    RgbImage saved;
+    const bool read = readPng("vase-001.png", saved);
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(out, "saved vase-001.png\n");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(saved.width, 300);
+    EXPECT_EQ(saved.rgb, shown.rgb);
+}
+
 // The left, right and bottom edges of what is not the clear grey right of the panel.
 struct Box {
     int left = 1 << 20;
@@ -234,7 +258,7 @@ protected:
     }
 
     // Where GLUT reports the pointer over point `index`.
-    std::array<int, 2> pointerOn(std::size_t index) const
+    [[nodiscard]] std::array<int, 2> pointerOn(std::size_t index) const
     {
         const std::array<double, 2> at = pixelOf(plane_, vaseProfile.at(index));
         return {static_cast<int>(std::lround(at[0])), static_cast<int>(std::lround(at[1]))};

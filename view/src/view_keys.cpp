@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "view/control_table.h"
-#include "view_state_update.h"
 #include "view_key_actions.h"
+#include "view_state_update.h"
 
 namespace {
 
