@@ -74,11 +74,15 @@ void finishProfileDrag()
     }
 }
 
-bool editWorkingProfile(bool (*edit)(Profile& profile, int selected))
+Profile beginEdit()
 {
     finishProfileDrag();
-    const Profile before = editor.working;
-    if (!edit(editor.working, editor.selected) || sameProfile(before, editor.working)) {
+    return editor.working;
+}
+
+bool endEdit(const Profile& before, bool done)
+{
+    if (!done || sameProfile(before, editor.working)) {
         editor.working = before;
         return false;
     }

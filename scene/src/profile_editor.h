@@ -32,10 +32,21 @@ const ProfileEditor& profileEditor();
 ProfileEditor& profileEditorForUpdate();
 void resetProfileEditor();
 
-// An edit of the working profile as one undo step: recorded when it changed
-// the profile. Ends a drag under way first, as its own step. Returns true
-// when the profile changed.
-bool editWorkingProfile(bool (*edit)(Profile& profile, int selected));
+// Ends a drag under way, as its own step, and returns the profile before the
+// edit to come; endEdit records the edit as one undo step when it changed
+// the profile, and puts the profile back when the edit refused.
+Profile beginEdit();
+bool endEdit(const Profile& before, bool done);
+
+// An edit of the working profile, `edit(profile, selected)`, as one undo
+// step. Returns true when the profile changed.
+template <typename Edit>
+bool editWorkingProfile(Edit edit)
+{
+    const Profile before = beginEdit();
+    ProfileEditor& editor = profileEditorForUpdate();
+    return endEdit(before, edit(editor.working, editor.selected));
+}
 
 // Ends the drag under way, if any, recording it as one step when it moved
 // its point.

@@ -21,28 +21,17 @@ constexpr float COARSE_MOVE = 1.0F;
 // Alt moves in whole units, as it turns in larger steps.
 float moveStep() { return (viewHeldModifiers() & GLUT_ACTIVE_ALT) != 0 ? COARSE_MOVE : FINE_MOVE; }
 
-// The move the next edit makes of the chosen point, in units of the plane.
-struct Move {
-    float radius;
-    float height;
-};
-
-Move pendingMove = {};
-
-bool moveChosen(Profile& profile, int selected)
-{
-    if (selected < 0) {
-        return false;
-    }
-    const ProfilePoint& point = profile.points.at(static_cast<std::size_t>(selected));
-    return moveProfilePoint(profile, selected, point.radius + pendingMove.radius,
-                            point.height + pendingMove.height);
-}
-
+// The chosen point moved by so much in units of the plane; nothing when
+// no point is chosen.
 void moveBy(float radius, float height)
 {
-    pendingMove = {radius, height};
-    editWorkingProfile(moveChosen);
+    editWorkingProfile([radius, height](Profile& profile, int selected) {
+        if (selected < 0) {
+            return false;
+        }
+        const ProfilePoint& point = profile.points.at(static_cast<std::size_t>(selected));
+        return moveProfilePoint(profile, selected, point.radius + radius, point.height + height);
+    });
 }
 
 }  // namespace
