@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr GLsizei TEXTURE_SIZE = 256;
 constexpr std::size_t SIDE = TEXTURE_SIZE;
 constexpr int STEPS = 20;
 
