@@ -59,7 +59,7 @@ std::filesystem::path copyInto(const std::filesystem::path& from,
                                const std::filesystem::path& folder, const std::string& name,
                                perms mode, std::string& problem)
 {
-    const std::filesystem::path to = folder / name;
+    std::filesystem::path to = folder / name;
     std::error_code error;
     std::filesystem::copy_file(from, to, error);
     if (!error) {
