@@ -3,8 +3,7 @@
 #pragma once
 
 #include "picture/picture_loader.h"
-
-inline constexpr int FRAME_OUTPUT_MAX_SIDE = 8192;
+#include "shell/command_defaults.h"
 
 struct FrameOutput {
     const char* path;

@@ -6,7 +6,30 @@
 #include <cstring>
 #include <memory>
 
+#include "constant_text.h"
+#include "shell/command_defaults.h"
+
 namespace {
+
+// The meanings that name the defaults and limits, from their constants.
+constexpr auto SIZE_MEANING = ConstantText<96>{}
+                                  .add("the frame's size for --output, 1 to ")
+                                  .add(FRAME_OUTPUT_MAX_SIDE)
+                                  .add(" on each side (default ")
+                                  .add(DEFAULT_WINDOW_WIDTH)
+                                  .add("x")
+                                  .add(DEFAULT_WINDOW_HEIGHT)
+                                  .add(")");
+constexpr auto GEOMETRY_MEANING = ConstantText<80>{}
+                                      .add("the window's size and place (")
+                                      .add(DEFAULT_WINDOW_WIDTH)
+                                      .add(" x ")
+                                      .add(DEFAULT_WINDOW_HEIGHT)
+                                      .add(" at (")
+                                      .add(DEFAULT_WINDOW_X)
+                                      .add(", ")
+                                      .add(DEFAULT_WINDOW_Y)
+                                      .add(") without it)");
 
 constexpr std::array<OptionRow, 8> PROGRAM_OPTIONS = {{
     {OPTION_PICTURE, "PICTURE", nullptr, nullptr,
@@ -20,8 +43,7 @@ constexpr std::array<OptionRow, 8> PROGRAM_OPTIONS = {{
     {OPTION_OUTPUT, "--output", nullptr, "FILE.png",
      "draw one frame offscreen into FILE.png (- for standard output) and exit, without a "
      "display"},
-    {OPTION_SIZE, "--size", nullptr, "WxH",
-     "the frame's size for --output, 1 to 8192 on each side (default 300x300)"},
+    {OPTION_SIZE, "--size", nullptr, "WxH", SIZE_MEANING.text()},
     {OPTION_KEYS, "--keys", nullptr, "KEYS",
      "character keys applied in order before the --output frame, as if typed"},
     {OPTION_END, "--", nullptr, nullptr,
@@ -30,8 +52,7 @@ constexpr std::array<OptionRow, 8> PROGRAM_OPTIONS = {{
 
 constexpr std::array<OptionRow, 7> GLUT_OPTIONS = {{
     {OPTION_GLUT, "-display", nullptr, "DISPLAY", "the X server to open the window on"},
-    {OPTION_GLUT, "-geometry", nullptr, "WxH+X+Y",
-     "the window's size and place (300 x 300 at (50, 50) without it)"},
+    {OPTION_GLUT, "-geometry", nullptr, "WxH+X+Y", GEOMETRY_MEANING.text()},
     {OPTION_GLUT, "-iconic", nullptr, nullptr, "start with the window iconified"},
     {OPTION_GLUT, "-direct", nullptr, nullptr, "insist on direct rendering"},
     {OPTION_GLUT, "-indirect", nullptr, nullptr, "render through the X server"},

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "picture/picture_loader.h"
+#include "shell/command_defaults.h"
 #include "view/view_control.h"
 
 struct WindowPlacement {
@@ -14,7 +15,10 @@ struct WindowPlacement {
 };
 
 inline constexpr const char* VASE_TITLE = "Vase par revolution avec texture";
-inline constexpr WindowPlacement VASE_WINDOW = {.width = 300, .height = 300, .x = 50, .y = 50};
+inline constexpr WindowPlacement VASE_WINDOW = {.width = DEFAULT_WINDOW_WIDTH,
+                                                .height = DEFAULT_WINDOW_HEIGHT,
+                                                .x = DEFAULT_WINDOW_X,
+                                                .y = DEFAULT_WINDOW_Y};
 inline constexpr ViewVolume VASE_VIEW_VOLUME = {
     .left = -7.0, .right = 7.0, .bottom = -7.0, .top = 7.0, .nearPlane = -500.0, .farPlane = 500.0};
 inline constexpr float VASE_PAN_FACTOR = 1.0F;
