@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the real program under valgrind's memcheck in its own Xvfb for a short
 # session driven through XTest (xdotool): start-up, drags with each modifier,
-# a few keys, Escape. Fails on any memory error or definite leak that the
+# a few keys, the profile panel with a drag and its keys, Escape. Fails on any memory error or definite leak that the
 # suppression file does not attribute to the libraries we draw with.
 #
 # Usage: session.sh VASE_EXECUTABLE TEXTURE_FILE GRAB_WINDOW_TOOL OUTPUT_DIR
@@ -51,6 +51,12 @@ drag alt
 drag ctrl alt
 drag
 xdotool key x key Y key a key p key q key S key Left key ctrl+Down key alt+Prior
+# The profile panel: the pointer over it, a plain drag from the base's edge
+# point, then its keys, the file save and the undo history among them.
+xdotool key e
+xdotool mousemove 120 250 mousemove 147 277
+xdotool mousedown 1 mousemove 140 262 mousemove 132 250 mouseup 1
+xdotool key n key n key l key i key d key D key u key U key o key w key ctrl+s key ctrl+z key e
 xdotool key Escape
 
 # Escape ends the program; the deadline only guards against one that hangs.
