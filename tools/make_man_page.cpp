@@ -127,8 +127,9 @@ void writePage(std::FILE* out)
     std::fputs(".SH OPTIONS\n", out);
     options(out, programOptions());
     std::fputs(
-        ".SS GLUT options\nThe program checks these and hands them on to GLUT; what follows \\-\\- "
-        "is never one of them.\n",
+        ".SS Window options\nAs X programs take them. The program checks these, reads "
+        "\\-geometry itself and hands the others on to GLUT; what follows \\-\\- is never one of "
+        "them.\n",
         out);
     options(out, glutOptions());
     std::fputs(".SH CONTROLS\n", out);

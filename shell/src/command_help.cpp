@@ -95,7 +95,8 @@ void printHelp(std::FILE* out, ControlTable controls)
         out);
     std::fputs("\nOptions:\n", out);
     printOptions(out, programOptions());
-    std::fputs("\nGLUT options, passed on to GLUT:\n", out);
+    std::fputs("\nWindow options, as X programs take them (GLUT is handed all but -geometry):\n",
+               out);
     printOptions(out, glutOptions());
     std::fputs("\nControls:\n", out);
     for (int i = 0; i < controlCount(controls); ++i) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "shell/control_list.h"
+#include "shell/window_geometry.h"
 
 enum CommandAction : int {
     COMMAND_RUN = 0,
@@ -24,6 +25,7 @@ enum UsageProblem : int {
     USAGE_NEEDS_OUTPUT,      // `argument` (--size, --keys) without --output
     USAGE_DIRECT_INDIRECT,   // -direct and -indirect together
     USAGE_GLUT_WITH_OUTPUT,  // `argument`, a GLUT option, with --output
+    USAGE_BAD_GEOMETRY,      // `argument`, -geometry's value, is no size and place
 };
 
 struct UsageError {
@@ -38,6 +40,9 @@ struct CommandLine {
     const char* output;   // --output's file, or nullptr
     const char* size;     // --size's value as given, or nullptr
     const char* keys;     // --keys's value as given, or nullptr
+    const char* display;  // -display's value as given (the last one), or nullptr
+    // -geometry's parts (the last one's); never handed to glutInit.
+    WindowGeometry geometry;
     // The command line glutInit is given: argv[0], then GLUT's options and
     // their values in their order, moved to the front of argv and ended by
     // nullptr. Nothing after "--" is among them.

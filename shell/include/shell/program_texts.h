@@ -16,8 +16,9 @@ struct ExitStatusRow {
 inline constexpr std::array<ExitStatusRow, 3> EXIT_STATUSES = {{
     {EXIT_QUIT, "the program was quit with Escape or the menu, or printed its help or version"},
     {EXIT_FAILED,
-     "the picture given could not be used, the --output file could not be drawn or written, "
-     "or the help or the version could not be written; one line on standard error says why"},
+     "the picture given could not be used, no display could be opened for the window, the "
+     "--output file could not be drawn or written, or the help or the version could not be "
+     "written; one line on standard error says why"},
     {EXIT_USAGE,
      "usage error: an unknown option, an option without its value, or more than one picture; "
      "one line says what was wrong, then the usage line follows"},
