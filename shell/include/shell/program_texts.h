@@ -29,9 +29,10 @@ inline constexpr std::array<ExitStatusRow, 3> EXIT_STATUSES = {{
 inline constexpr std::array<const char*, 3> TEXTURE_FILE_PARAGRAPH = {{
     "Without a picture, the texture is read from VentPrairie.raw in the working directory: "
     "256 × 256 pixels of red, green and blue bytes, no header.",
-    "When the working directory has no such regular file, the program reads the copy installed "
-    "with it, ../share/vase/VentPrairie.raw from the folder of its executable "
-    "(/usr/share/vase/ for the package).",
-    "Without either file, or with a short one, the vase is drawn black where the file supplied "
-    "no texels.",
+    "When the working directory has no such regular file, the program reads the one beside its "
+    "executable (build/VentPrairie.raw for build/vase, wherever it is started from), and after "
+    "that the copy installed with it, ../share/vase/VentPrairie.raw from the folder of its "
+    "executable (/usr/share/vase/ for the package).",
+    "Without any of these files, or with a short one, the vase is drawn black where the file "
+    "supplied no texels.",
 }};
