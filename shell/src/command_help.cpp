@@ -66,6 +66,17 @@ int printWrapped(std::FILE* out, const char* text, int column, int indent)
     return column;
 }
 
+void printKeysRefused(std::FILE* out, ControlTable controls)
+{
+    std::fputs("\nKeys that --keys refuses:\n", out);
+    for (int i = 0; i < controlCount(controls); ++i) {
+        const ControlBinding& row = controlAt(controls, i);
+        if (row.offscreenRefusal != nullptr) {
+            printColumns(out, row.input, OPTION_COLUMN, row.offscreenRefusal);
+        }
+    }
+}
+
 void printTextureFile(std::FILE* out)
 {
     // Each sentence goes on where the one before it stopped.
@@ -95,6 +106,7 @@ void printHelp(std::FILE* out, ControlTable controls)
         out);
     std::fputs("\nOptions:\n", out);
     printOptions(out, programOptions());
+    printKeysRefused(out, controls);
     std::fputs("\nWindow options, as X programs take them (GLUT is handed all but -geometry):\n",
                out);
     printOptions(out, glutOptions());

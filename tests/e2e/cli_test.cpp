@@ -100,6 +100,15 @@ TEST_P(HelpOption, PrintsEveryBindingAndExitsZero)
     }
     EXPECT_NE(run.out.find("VentPrairie.raw"), std::string::npos);
     const std::string help = squeezed(run.out);
+    // The keys --keys refuses, each with its reason.
+    for (int i = 0; i < controlCount(programControls()); ++i) {
+        const ControlBinding& row = controlAt(programControls(), i);
+        if (row.offscreenRefusal != nullptr) {
+            EXPECT_NE(help.find(squeezed(std::string(row.input) + " " + row.offscreenRefusal)),
+                      std::string::npos)
+                << row.offscreenRefusal;
+        }
+    }
     EXPECT_NE(help.find(squeezed(textureParagraph())), std::string::npos) << run.out;
     for (const ExitStatusRow& row : EXIT_STATUSES) {
         EXPECT_NE(help.find(std::to_string(row.status) + " " + squeezed(row.meaning)),
@@ -253,6 +262,14 @@ TEST(ManPage, ReadsWithoutWarningsAndListsEveryControl)
                     << row.meaning;
             }
             continue;
+        }
+        for (int i = 0; i < controlCount(programControls()); ++i) {
+            const ControlBinding& row = controlAt(programControls(), i);
+            if (row.offscreenRefusal != nullptr) {
+                EXPECT_NE(page.find(squeezed(std::string(row.input) + " " + row.offscreenRefusal)),
+                          std::string::npos)
+                    << row.offscreenRefusal;
+            }
         }
         for (const char* phrase :
              {SYNOPSIS, "-h, --help", "--output FILE.png", "-display DISPLAY",

@@ -40,12 +40,13 @@ constexpr std::array<ControlBinding, 23> VIEW_ROWS = {{
     {"+ or =", "zoom in as one wheel notch away from you", "+=", KEYS, "+ / -", "zoom"},
     {"-", "zoom out as one wheel notch towards you", "-", KEYS, nullptr, nullptr},
     {"t", "start or stop turning the vase about its own axis, one turn in 12 seconds", "t", KEYS,
-     "t / r", "turntable / start view"},
+     "t / r", "turntable / start view",
+     "turns the vase as time passes, which one frame does not show"},
     {"r",
      "back to the start view: turns, zoom and pan as at start-up; stops the turntable, keeps "
      "the mesh and what is shown",
      "r", KEYS, nullptr, nullptr},
-    {"Escape", "quit", "\x1b", KEYS, "Esc", "quit"},
+    {"Escape", "quit", "\x1b", KEYS, "Esc", "quit", "would quit before the frame is drawn"},
 }};
 
 }  // namespace

@@ -22,6 +22,11 @@ struct ControlBinding {
     // rows another row's short form already covers).
     const char* shortInput;
     const char* shortEffect;
+    // Why --keys refuses the row's one key, following its input in the
+    // message ("Escape would quit before the frame is drawn"): what the key
+    // does needs a window or time, which one frame drawn without a window
+    // has not. nullptr: --keys types the key as the window would.
+    const char* offscreenRefusal = nullptr;
 };
 
 // The view module's bindings: drags, wheel, letters, arrow and page keys with
