@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -88,12 +89,10 @@ const char* chooseTextureFile(const char* localName, std::span<const char* const
     if (isPresent(probe(localName))) {
         return localName;
     }
-    for (const char* copy : copies) {
-        if (copy != nullptr && copy[0] != '\0' && probe(copy) == REGULAR_FILE_OPENED) {
-            return copy;
-        }
-    }
-    return localName;
+    const auto copy = std::ranges::find_if(copies, [](const char* path) {
+        return path != nullptr && path[0] != '\0' && probe(path) == REGULAR_FILE_OPENED;
+    });
+    return copy != copies.end() ? *copy : localName;
 }
 
 const char* textureFileToRead(const char* localName)

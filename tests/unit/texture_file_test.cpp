@@ -204,9 +204,12 @@ TEST_P(ChooseTextureFile, TakesTheLocalFileUnlessItIsNoRegularFile)
     const std::string chosen = chooseTextureFile(NAME, copies);
     fs::current_path(previous);
 
-    const std::string expected = c.chosen == Chosen::LOCAL    ? std::string(NAME)
-                                 : c.chosen == Chosen::BESIDE ? beside.string()
-                                                              : installed.string();
+    std::string expected = NAME;
+    if (c.chosen == Chosen::BESIDE) {
+        expected = beside.string();
+    } else if (c.chosen == Chosen::INSTALLED) {
+        expected = installed.string();
+    }
     EXPECT_EQ(chosen, expected);
 }
 
