@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr GLsizei TEXTURE_SIZE = 256;
 constexpr std::size_t SIDE = TEXTURE_SIZE;
 constexpr int STEPS = 20;
 
@@ -64,6 +63,8 @@ void loadTexture()
 }
 
 }  // namespace
+
+namespace minimal {
 
 void initState()
 {
@@ -119,3 +120,5 @@ void drawVase()
     }
     glPopMatrix();
 }
+
+}  // namespace minimal

@@ -20,16 +20,16 @@ namespace fs = std::filesystem;
 
 constexpr const char* NAME = "VentPrairie.raw";
 
-struct PathCase {
+struct ExecutableCase {
     const char* name;
     const char* executable;
     const char* expected;  // nullptr: no path
     const char* beside;    // the copy beside the executable; nullptr: no path
 };
 
-void PrintTo(const PathCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ExecutableCase& c, std::ostream* out) { *out << c.name; }
 
-const PathCase PATH_CASES[] = {
+const ExecutableCase PATH_CASES[] = {
     {"SystemBin", "/usr/bin/vase", "/usr/bin/../share/vase/VentPrairie.raw",
      "/usr/bin/VentPrairie.raw"},
     {"PrefixWithSpace", "/opt/my vase/bin/vase", "/opt/my vase/bin/../share/vase/VentPrairie.raw",
@@ -41,11 +41,11 @@ const PathCase PATH_CASES[] = {
     {"Empty", "", nullptr, nullptr},
 };
 
-class InstalledTexturePath : public testing::TestWithParam<PathCase> {};
+class InstalledTexturePath : public testing::TestWithParam<ExecutableCase> {};
 
 TEST_P(InstalledTexturePath, IsTheShareFolderBesideTheExecutablesFolder)
 {
-    const PathCase& c = GetParam();
+    const ExecutableCase& c = GetParam();
     FilePath path;
     path.fill('x');
     const bool found = installedTexturePath(c.executable, NAME, path);
@@ -61,11 +61,11 @@ TEST_P(InstalledTexturePath, IsTheShareFolderBesideTheExecutablesFolder)
 INSTANTIATE_TEST_SUITE_P(Executables, InstalledTexturePath, testing::ValuesIn(PATH_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class BesideExecutablePath : public testing::TestWithParam<PathCase> {};
+class BesideExecutablePath : public testing::TestWithParam<ExecutableCase> {};
 
 TEST_P(BesideExecutablePath, IsTheExecutablesOwnFolder)
 {
-    const PathCase& c = GetParam();
+    const ExecutableCase& c = GetParam();
     FilePath path;
     path.fill('x');
     const bool found = besideExecutablePath(c.executable, NAME, path);

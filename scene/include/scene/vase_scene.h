@@ -5,32 +5,15 @@
 #include <array>
 #include <cstdint>
 
-inline constexpr int PROFILE_ROWS = 10;
+#include "profile/profile.h"
+
+inline constexpr int PROFILE_ROWS = static_cast<int>(vaseProfile.size());
 inline constexpr int ARC_POINTS = 4;
 inline constexpr int POINT_FLOATS = 3;
 // Handle length of the cubic arc for a quarter circle, as a fraction of the radius.
 inline constexpr float ARC_HANDLE = 0.55F;
 inline constexpr int TEXTURE_SIZE = 256;
 inline constexpr int TEXTURE_BYTES = TEXTURE_SIZE * TEXTURE_SIZE * 3;
-
-struct ProfilePoint {
-    float radius;
-    float height;
-};
-
-// The vase's profile, from the centre of the base to the rim.
-inline constexpr std::array<ProfilePoint, PROFILE_ROWS> vaseProfile = {{
-    {0.0F, -5.0F},
-    {5.0F, -5.0F},
-    {4.5F, -4.0F},
-    {2.0F, -2.0F},
-    {1.5F, 0.0F},
-    {0.2F, 1.0F},
-    {0.2F, 2.0F},
-    {1.5F, 4.0F},
-    {1.5F, 5.0F},
-    {0.5F, 5.0F},
-}};
 
 // One quarter's control points, row after row: a point's stride is 3 floats
 // and a row's stride 12, as glMap2f reads them.

@@ -1,0 +1,63 @@
+// Moving, adding and removing control points.
+#include "profile/profile_edit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace {
+
+bool holdsPoint(const Profile& profile, int index) { return index >= 0 && index < profile.count; }
+
+}  // namespace
+
+bool moveProfilePoint(Profile& profile, int index, float radius, float height)
+{
+    if (!holdsPoint(profile, index) || std::isnan(radius) || std::isnan(height)) {
+        return false;
+    }
+    profile.points[static_cast<std::size_t>(index)] = {
+        std::clamp(radius, 0.0F, PROFILE_MAX_MAGNITUDE),
+        std::clamp(height, -PROFILE_MAX_MAGNITUDE, PROFILE_MAX_MAGNITUDE)};
+    return true;
+}
+
+// A curve of degree n - 1 over P_0 .. P_{n-1} is the curve of degree n over
+// Q_0 .. Q_n with Q_i = (i / n) P_{i-1} + (1 - i / n) P_i: each new point a
+// weighted average of two old ones, the ends kept. Computed in double so
+// that each new point is the float nearest its exact value.
+bool elevateProfileDegree(Profile& profile)
+{
+    const int n = profile.count;
+    if (n < PROFILE_MIN_POINTS || n >= PROFILE_MAX_POINTS) {
+        return false;
+    }
+    Profile elevated = {};
+    elevated.count = n + 1;
+    const auto& old = profile.points;
+    elevated.points[0] = old[0];
+    for (int i = 1; i < n; ++i) {
+        const double before = static_cast<double>(i) / n;
+        const double after = 1.0 - before;
+        const auto& p = old[static_cast<std::size_t>(i - 1)];
+        const auto& q = old[static_cast<std::size_t>(i)];
+        elevated.points[static_cast<std::size_t>(i)] = {
+            static_cast<float>(before * p.radius + after * q.radius),
+            static_cast<float>(before * p.height + after * q.height)};
+    }
+    elevated.points[static_cast<std::size_t>(n)] = old[static_cast<std::size_t>(n - 1)];
+    profile = elevated;
+    return true;
+}
+
+bool removeProfilePoint(Profile& profile, int index)
+{
+    if (!holdsPoint(profile, index) || profile.count <= PROFILE_MIN_POINTS) {
+        return false;
+    }
+    auto* const points = profile.points.data();
+    std::copy(points + index + 1, points + profile.count, points + index);
+    --profile.count;
+    profile.points[static_cast<std::size_t>(profile.count)] = {};
+    return true;
+}

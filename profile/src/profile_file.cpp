@@ -1,0 +1,65 @@
+// A profile file from the disk: opened only if it is a regular file, its
+// size checked before a byte of it is read.
+#include <sys/stat.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <span>
+#include <utility>
+
+#include "picture/regular_file.h"
+#include "profile/profile_file.h"
+
+namespace {
+
+constexpr const char* REASON_TOO_LARGE = "larger than 64 KiB";
+constexpr const char* REASON_UNREADABLE = "cannot be read";
+
+// One byte more than a file may hold, to see one that grew since fstat.
+std::array<char, PROFILE_FILE_MAX_BYTES + 1> fileText;
+
+// Reads the whole file into fileText; false with the reason when it cannot.
+bool readWhole(std::FILE* file, std::size_t& length, const char*& reason)
+{
+    struct stat info = {};
+    if (fstat(fileno(file), &info) != 0) {
+        reason = REASON_UNREADABLE;
+        return false;
+    }
+    if (std::cmp_greater(info.st_size, PROFILE_FILE_MAX_BYTES)) {
+        reason = REASON_TOO_LARGE;
+        return false;
+    }
+    length = std::fread(fileText.data(), 1, fileText.size(), file);
+    if (std::ferror(file) != 0) {
+        reason = REASON_UNREADABLE;
+        return false;
+    }
+    if (length > PROFILE_FILE_MAX_BYTES) {
+        reason = REASON_TOO_LARGE;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool readProfileFile(const char* path, Profile& profile, ProfileProblem& problem)
+{
+    RegularFileStatus status = REGULAR_FILE_MISSING;
+    std::FILE* const file = openRegularFile(path, status);
+    if (file == nullptr) {
+        problem = {0, describeRegularFileStatus(status)};
+        return false;
+    }
+    std::size_t length = 0;
+    const char* reason = nullptr;
+    const bool read = readWhole(file, length, reason);
+    std::fclose(file);
+    if (!read) {
+        problem = {0, reason};
+        return false;
+    }
+    return parseProfileText(std::span<const char>(fileText.data(), length), profile, problem);
+}
