@@ -25,7 +25,7 @@ constexpr std::array<ControlBinding, 19> SCENE_ROWS = {{
      "axis, the control polygon, the curve and the points numbered from 0 at the base",
      "e", KEYS, "e", "profile panel", profilePanelByKey, 0},
     {"h", "show or hide the list of controls over the picture", "h", KEYS, "h", "this list",
-     controlListByKey, 0},
+     controlListByKey, 0, "draws the list of controls with GLUT's fonts, which need a window"},
     {"F11", "switch between the window and the full screen", "", KEYS, "F11", "full screen",
      fullScreenByKey, GLUT_KEY_F11},
     {"F12", "save the picture as vase-001.png, vase-002.png and so on, the first name not taken",

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -57,6 +58,24 @@ void noteValue(CommandLine& command, const char*& field, const char* option, con
     }
 }
 
+void noteWindowOption(Reading& reading, const char* option)
+{
+    if (reading.firstGlutOption == nullptr) {
+        reading.firstGlutOption = option;
+    }
+}
+
+// GLUT would take a zero size or a negative place to the server, which ends
+// the program with a protocol error: the program reads it and places the
+// window itself. The last one counts, as with GLUT.
+void readGeometry(CommandLine& command, Reading& reading, const char* option, const char* value)
+{
+    noteWindowOption(reading, option);
+    if (!readWindowGeometry(value, command.geometry)) {
+        noteProblem(command, USAGE_BAD_GEOMETRY, value);
+    }
+}
+
 // Earlier slots only: the argument at `next` and after are still to be read.
 void keepForGlut(CommandLine& command, Reading& reading, char* argument)
 {
@@ -67,9 +86,10 @@ void readGlutOption(CommandLine& command, Reading& reading, char* option, char* 
 {
     reading.direct = reading.direct || std::strcmp(option, "-direct") == 0;
     reading.indirect = reading.indirect || std::strcmp(option, "-indirect") == 0;
-    if (reading.firstGlutOption == nullptr) {
-        reading.firstGlutOption = option;
+    if (std::strcmp(option, "-display") == 0) {
+        command.display = value;
     }
+    noteWindowOption(reading, option);
     keepForGlut(command, reading, option);
     if (value != nullptr) {
         keepForGlut(command, reading, value);
@@ -121,6 +141,7 @@ void readOption(CommandLine& command, Reading& reading, char* argument)
     case OPTION_PROFILE: noteValue(command, command.profile, argument, value); break;
     case OPTION_END: reading.optionsEnded = true; break;
     case OPTION_GLUT: readGlutOption(command, reading, argument, value); break;
+    case OPTION_GEOMETRY: readGeometry(command, reading, argument, value); break;
     case OPTION_PICTURE: break;
     }
 }
@@ -141,6 +162,14 @@ void checkCombinations(CommandLine& command, const Reading& reading)
     if (reading.direct && reading.indirect) {
         noteProblem(command, USAGE_DIRECT_INDIRECT, "-direct", "-indirect");
     }
+}
+
+void sayBadGeometry(const char* value)
+{
+    std::array<char, 16> limit = {};
+    std::snprintf(limit.data(), limit.size(), "%d", WINDOW_GEOMETRY_LIMIT);
+    sayProblem({"-geometry '", value, "': give WIDTHxHEIGHT, +X+Y or both, each side 1 to ",
+                limit.data(), " pixels"});
 }
 
 // Ends the help or the version: what stdout could not take is a failure.
@@ -165,6 +194,8 @@ CommandLine parseCommandLine(int argc, char** argv)
                            .size = nullptr,
                            .keys = nullptr,
                            .profile = nullptr,
+                           .display = nullptr,
+                           .geometry = NO_WINDOW_GEOMETRY,
                            .glutArgc = argc > 0 ? 1 : 0,
                            .error = {.problem = USAGE_FINE, .argument = nullptr, .other = nullptr}};
     Reading reading = {.argc = argc,
@@ -215,6 +246,7 @@ void sayUsageError(const UsageError& error)
         sayProblem({"--output '", argument, "': the name must end in ", PNG_ENDING,
                     ", or be - for standard output"});
         break;
+    case USAGE_BAD_GEOMETRY: sayBadGeometry(argument); break;
     case USAGE_FINE: break;
     }
 }

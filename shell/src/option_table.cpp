@@ -20,8 +20,10 @@ constexpr auto SIZE_MEANING = ConstantText<96>{}
                                   .add("x")
                                   .add(DEFAULT_WINDOW_HEIGHT)
                                   .add(")");
-constexpr auto GEOMETRY_MEANING = ConstantText<80>{}
-                                      .add("the window's size and place (")
+constexpr auto GEOMETRY_MEANING = ConstantText<128>{}
+                                      .add(
+                                          "the window's size and place, each part optional, "
+                                          "-X-Y from the bottom right (")
                                       .add(DEFAULT_WINDOW_WIDTH)
                                       .add(" x ")
                                       .add(DEFAULT_WINDOW_HEIGHT)
@@ -52,7 +54,7 @@ constexpr std::array<OptionRow, 8> PROGRAM_OPTIONS = {{
 
 constexpr std::array<OptionRow, 7> GLUT_OPTIONS = {{
     {OPTION_GLUT, "-display", nullptr, "DISPLAY", "the X server to open the window on"},
-    {OPTION_GLUT, "-geometry", nullptr, "WxH+X+Y", GEOMETRY_MEANING.text()},
+    {OPTION_GEOMETRY, "-geometry", nullptr, "WxH+X+Y", GEOMETRY_MEANING.text()},
     {OPTION_GLUT, "-iconic", nullptr, nullptr, "start with the window iconified"},
     {OPTION_GLUT, "-direct", nullptr, nullptr, "insist on direct rendering"},
     {OPTION_GLUT, "-indirect", nullptr, nullptr, "render through the X server"},

@@ -5,14 +5,8 @@
 
 #include "picture/picture_loader.h"
 #include "shell/command_defaults.h"
+#include "shell/window_geometry.h"
 #include "view/view_control.h"
-
-struct WindowPlacement {
-    int width;
-    int height;
-    int x;
-    int y;
-};
 
 inline constexpr const char* VASE_TITLE = "Vase par revolution avec texture";
 inline constexpr WindowPlacement VASE_WINDOW = {.width = DEFAULT_WINDOW_WIDTH,

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "shell/control_list.h"
+#include "shell/window_geometry.h"
 
 enum CommandAction : int {
     COMMAND_RUN = 0,
@@ -26,6 +27,7 @@ enum UsageProblem : int {
     USAGE_GLUT_WITH_OUTPUT,  // `argument`, a GLUT option, with --output
     USAGE_OUTPUT_EMPTY,      // --output ""
     USAGE_OUTPUT_ENDING,     // `argument`, --output's name, does not end in .png
+    USAGE_BAD_GEOMETRY,      // `argument`, -geometry's value, is no size and place
 };
 
 struct UsageError {
@@ -41,6 +43,9 @@ struct CommandLine {
     const char* size;     // --size's value as given, or nullptr
     const char* keys;     // --keys's value as given, or nullptr
     const char* profile;  // --profile's file, or nullptr
+    const char* display;  // -display's value as given (the last one), or nullptr
+    // -geometry's parts (the last one's); never handed to glutInit.
+    WindowGeometry geometry;
     // The command line glutInit is given: argv[0], then GLUT's options and
     // their values in their order, moved to the front of argv and ended by
     // nullptr. Nothing after "--" is among them.

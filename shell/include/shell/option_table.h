@@ -13,8 +13,9 @@ enum OptionKind : int {
     OPTION_SIZE,
     OPTION_KEYS,
     OPTION_PROFILE,
-    OPTION_END,   // "--": what follows is the picture
-    OPTION_GLUT,  // handed on to glutInit, with its value if it has one
+    OPTION_END,       // "--": what follows is the picture
+    OPTION_GLUT,      // handed on to glutInit, with its value if it has one
+    OPTION_GEOMETRY,  // a window option the program reads itself
 };
 
 struct OptionRow {
