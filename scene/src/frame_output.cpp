@@ -13,6 +13,7 @@
 #include <new>
 #include <span>
 
+#include "profile_editor.h"
 #include "scene/controls.h"
 #include "scene/offscreen_frame.h"
 #include "scene/vase_scene.h"
@@ -129,6 +130,10 @@ bool drawRequestedFrame(const FrameOutput& output, const PictureTexels* picture)
     }
     sceneReshape(output.width, output.height);
     viewRunWithoutWindow();
+    // The picture on standard output is all that goes there.
+    if (std::strcmp(output.path, "-") == 0) {
+        profileEditorForUpdate().saveNotices = stderr;
+    }
     for (const char* key = output.keys; *key != '\0'; ++key) {
         sceneKeyboard(static_cast<unsigned char>(*key), 0, 0);
     }

@@ -12,8 +12,6 @@
 
 namespace {
 
-ProfileEditor editor = {};
-
 ProfileEditor startingEditor(const Profile& start)
 {
     return {.working = start,
@@ -27,8 +25,13 @@ ProfileEditor startingEditor(const Profile& start)
             .panelShown = 0,
             .windowWidth = 0,
             .windowHeight = 0,
-            .evaluatorOrder = PROFILE_MAX_POINTS};
+            .evaluatorOrder = PROFILE_MAX_POINTS,
+            .saveNotices = stdout};
 }
+
+// As the program starts: the vase's own profile, nothing chosen, the panel
+// hidden.
+ProfileEditor editor = startingEditor(defaultProfile());
 
 }  // namespace
 

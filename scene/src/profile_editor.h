@@ -3,6 +3,8 @@
 // undo steps. For the scene's own files.
 #pragma once
 
+#include <cstdio>
+
 #include "profile/profile.h"
 #include "profile_panel.h"
 
@@ -26,6 +28,9 @@ struct ProfileEditor {
     int windowHeight;
     // GL_MAX_EVAL_ORDER once a context has told it.
     int evaluatorOrder;
+    // Where a saved profile's name is said: standard output, unless a frame
+    // drawn without a window goes there.
+    std::FILE* saveNotices;
 };
 
 const ProfileEditor& profileEditor();

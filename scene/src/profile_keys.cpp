@@ -111,5 +111,5 @@ void originalProfileByKey(int /*which*/)
 void saveProfileByKey(int /*which*/)
 {
     finishProfileDrag();
-    saveProfileFile(workingProfile());
+    saveProfileFile(workingProfile(), profileEditor().saveNotices);
 }

@@ -14,7 +14,7 @@ constexpr const char* FILE_PATTERN = "vase-profile-%03d.txt";
 
 }  // namespace
 
-bool saveProfileFile(const Profile& profile)
+bool saveProfileFile(const Profile& profile, std::FILE* said)
 {
     std::array<char, PROFILE_TEXT_MAX_BYTES> text = {};
     const int length = formatProfileText(profile, text);
@@ -28,7 +28,7 @@ bool saveProfileFile(const Profile& profile)
     if (!finishOutputFile(file)) {
         return false;
     }
-    std::printf("saved %s\n", outputFileName(file));
-    std::fflush(stdout);
+    std::fprintf(said, "saved %s\n", outputFileName(file));
+    std::fflush(said);
     return true;
 }

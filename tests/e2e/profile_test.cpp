@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,12 @@ int vaseDifferences(const RgbImage& a, const RgbImage& b)
     return countDifferences(
         cropPicture(a, PANEL_WIDTH + 1, 0, WINDOW_SIZE - PANEL_WIDTH - 1, WINDOW_SIZE),
         cropPicture(b, PANEL_WIDTH + 1, 0, WINDOW_SIZE - PANEL_WIDTH - 1, WINDOW_SIZE));
+}
+
+std::string readWhole(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 bool hasSpotNear(const RgbImage& shot, const colour_spots::Colour& colour, double x, double y)
@@ -150,4 +157,21 @@ TEST_F(ProfileTest, TheVasesOwnPointsFromAFileDrawTodaysFrame)
         << "window " << saveTestPicture(start_, "own-window") << ", today "
         << saveTestPicture(today, "today");
     quitAndAwaitWindowGone();
+}
+
+// --keys saves the profile offscreen too; with the picture on standard
+// output, the saved file's name goes to standard error and the picture
+// stays whole.
+TEST_F(ProfileTest, KeysSaveTheProfileBesideAPictureOnStandardOutput)
+{
+    const FinishedRun toFile = runWithoutDisplay({"--output", "out.png", "--keys", "nnliiw"});
+    EXPECT_EQ(toFile.out, "saved vase-profile-001.txt\n");
+    const FinishedRun toStandardOutput =
+        runWithoutDisplay({"--output", "-", "--keys", "nnlii\x13"});
+    EXPECT_EQ(toStandardOutput.err, "saved vase-profile-002.txt\n");
+    std::ofstream(workPath("piped.png"), std::ios::binary) << toStandardOutput.out;
+    EXPECT_EQ(countDifferences(picture("piped.png"), picture("out.png")), 0);
+    const std::string first = readWhole(workPath("vase-profile-001.txt"));
+    EXPECT_EQ(first, readWhole(workPath("vase-profile-002.txt")));
+    EXPECT_TRUE(first.starts_with("vase-profile 1\n")) << first;
 }

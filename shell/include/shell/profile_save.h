@@ -4,7 +4,10 @@
 
 #include "profile/profile.h"
 
-// Writes the profile's text, then says the file's name on standard output,
-// or what went wrong in one line on standard error, where no partial file is
-// left behind. Returns true when the file was saved.
-bool saveProfileFile(const Profile& profile);
+#include <cstdio>
+
+// Writes the profile's text, then says the file's name on `said` (standard
+// output unless the picture goes there), or what went wrong in one line on
+// standard error, where no partial file is left behind. Returns true when
+// the file was saved.
+bool saveProfileFile(const Profile& profile, std::FILE* said = stdout);
