@@ -63,13 +63,15 @@ bool readSize(const char* text, int& width, int& height)
     return readSide(text, '\0', height);
 }
 
-// The row of the table of controls that binds the character key, or nullptr.
+// The row of the table of controls that binds the character key, or
+// nullptr: the same lookup the keyboard callbacks make.
 const ControlBinding* rowOfKey(char key)
 {
-    const ControlTable controls = programControls();
-    for (int i = 0; i < controlCount(controls); ++i) {
-        if (std::strchr(controlAt(controls, i).keys, key) != nullptr) {
-            return &controlAt(controls, i);
+    for (const std::span<const ControlBinding> part : programControls()) {
+        int which = 0;
+        const ControlBinding* const row = findKeyRow(part, static_cast<unsigned char>(key), which);
+        if (row != nullptr) {
+            return row;
         }
     }
     return nullptr;
