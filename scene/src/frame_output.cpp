@@ -159,7 +159,7 @@ bool readAndWrite(const FrameOutput& output)
     }
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, output.width, output.height, GL_RGB, GL_UNSIGNED_BYTE, rgb.get());
-    return writePngReplacing(output.path, output.width, output.height, {rgb.get(), bytes});
+    return writePngOutput(output.path, output.width, output.height, {rgb.get(), bytes});
 }
 
 }  // namespace

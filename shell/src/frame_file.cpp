@@ -1,29 +1,22 @@
 // The screenshot key's file: the first free name, opened exclusively so that
-// no file is ever overwritten, written with libpng, removed again if any
-// step fails.
+// no file of any kind is ever overwritten, written with libpng, removed
+// again if any step fails.
 #include "shell/frame_file.h"
 
 #include <GL/gl.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <array>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "png_rows.h"
-#include "shell/message.h"
+#include "shell/output_file.h"
 
 namespace {
 
-constexpr int LAST_NUMBER = 9999;
 constexpr int CHANNELS = 3;
-constexpr mode_t FILE_MODE = 0644;
-
-using FileName = std::array<char, 32>;
+constexpr const char* FILE_PATTERN = "vase-%03d.png";
 
 struct FramePixels {
     int width = 0;
@@ -50,43 +43,20 @@ FramePixels readFrame(void (*drawFrame)())
     return frame;
 }
 
-// Creates the first vase-NNN.png that does not exist yet. Returns its
-// descriptor, or -1 with errno set and `name` holding the name that failed.
-int createFreeFile(FileName& name)
-{
-    for (int number = 1; number <= LAST_NUMBER; ++number) {
-        std::snprintf(name.data(), name.size(), "vase-%03d.png", number);
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg,hicpp-vararg): POSIX open
-        const int fd = open(name.data(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, FILE_MODE);
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
-        }
-    }
-    std::snprintf(name.data(), name.size(), "vase-%03d.png", LAST_NUMBER);
-    errno = EEXIST;
-    return -1;
-}
-
 }  // namespace
 
 bool saveFrameFile(void (*drawFrame)())
 {
     const FramePixels frame = readFrame(drawFrame);
-    FileName name = {};
-    const int fd = createFreeFile(name);
-    if (fd < 0) {
-        sayProblem({"cannot save ", name.data(), ": ", std::strerror(errno)});
+    OutputFile file = {};
+    if (!openNumberedFile(FILE_PATTERN, file)) {
         return false;
     }
-    errno = 0;
-    if (!writeRgbPng(fd, {.width = frame.width, .height = frame.height, .rgb = frame.rgb})) {
-        const int cause = errno;
-        unlink(name.data());
-        sayProblem({"cannot save ", name.data(), ": ",
-                    cause != 0 ? std::strerror(cause) : "the PNG could not be written"});
+    writeRgbPng(file, {.width = frame.width, .height = frame.height, .rgb = frame.rgb});
+    if (!finishOutputFile(file)) {
         return false;
     }
-    std::printf("saved %s\n", name.data());
+    std::printf("saved %s\n", outputFileName(file));
     std::fflush(stdout);
     return true;
 }

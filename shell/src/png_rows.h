@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+#include "shell/output_file.h"
+
 // An 8-bit RGB picture as OpenGL reads it: the bottom row first, rows packed.
 struct RgbRows {
     int width;
@@ -11,7 +13,6 @@ struct RgbRows {
     std::span<const std::uint8_t> rgb;
 };
 
-// Writes the picture as a PNG into the open descriptor, flushes it to the
-// disk and closes the descriptor; true when every byte reached the file. On
-// failure errno says why, or is 0 when libpng itself gave up.
-bool writeRgbPng(int fd, const RgbRows& rows);
+// Writes the picture as a PNG into the open file; the caller finishes it.
+// A failure is left in `file`, for finishOutputFile to report.
+void writeRgbPng(OutputFile& file, const RgbRows& rows);

@@ -1,12 +1,12 @@
-// A picture written as a PNG file under a name the user chose, replacing any
-// file there only once the new one is whole.
+// A picture written as a PNG file under a name the user chose, by the rules
+// of every file the program writes (shell/output_file.h).
 #pragma once
 
 #include <cstdint>
 #include <span>
 
-// Writes the RGB picture (bottom row first, as OpenGL reads it) to a new
-// file beside `path`, then renames it to `path`: an existing file stays as
-// it was until the new one is complete, and no partial file is left. On
-// failure prints one line on standard error and returns false.
-bool writePngReplacing(const char* path, int width, int height, std::span<const std::uint8_t> rgb);
+// Writes the RGB picture (bottom row first, as OpenGL reads it) as a PNG to
+// `path`: "-" for standard output, a device or a FIFO written into, any
+// other file replaced only once the new one is whole. On failure prints one
+// line on standard error and returns false.
+bool writePngOutput(const char* path, int width, int height, std::span<const std::uint8_t> rgb);

@@ -1,0 +1,76 @@
+// Every file the program writes, under one set of rules: a file already
+// there is replaced only by a whole new one, with its mode and owner, and a
+// symbolic link stays a link; what is not a regular file (a device, a FIFO)
+// is written into, never renamed over. A failure leaves no partial file and
+// says one line.
+#pragma once
+
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <span>
+
+enum OutputKind : int {
+    OUTPUT_REPLACING = 0,  // a hidden new file, renamed over the target when whole
+    OUTPUT_NUMBERED,       // a new file under the first free numbered name
+    OUTPUT_IN_PLACE,       // an existing device or FIFO, written into
+    OUTPUT_STANDARD,       // standard output, for the name "-"
+};
+
+using OutputPath = std::array<char, PATH_MAX>;
+
+struct OutputFile {
+    int fd;
+    OutputKind kind;
+    // The name in messages and in the "saved ..." line: the name as the user
+    // gave it (which must outlive the file), or `numbered` for a numbered file.
+    const char* shown;
+    OutputPath numbered;
+    // For a replacing write: the hidden file, and the file it replaces once
+    // every link on the way to it is followed.
+    OutputPath temporary;
+    OutputPath target;
+    bool partial;        // a file of our own is there to remove on failure
+    int error;           // errno of the first failure, 0 while there is none
+    const char* reason;  // a failure that no errno names, or nullptr
+};
+
+// For a name the user gave. "-": standard output. An existing character
+// device or FIFO (after following symbolic links): that file itself, opened
+// for writing, never renamed over; a FIFO nobody reads, a socket, a block
+// device or a terminal is refused. Otherwise (a regular file, a link to one,
+// or nothing yet): a hidden new file in the real target's folder, renamed
+// over the target by finishOutputFile; it gets the replaced file's mode (and
+// owner where the process may set it), or 0644 & ~umask for a new file. A
+// link stays a link. On failure says one line ("vase: cannot write PATH:
+// REASON") and returns false.
+bool openOutputFile(const char* path, OutputFile& file);
+
+// The first free name from a printf pattern with one %03d ("vase-%03d.png"),
+// created exclusively in the working folder; never overwrites anything, a
+// link or a FIFO included. On failure says one line ("vase: cannot save
+// NAME: REASON") and returns false.
+bool openNumberedFile(const char* pattern, OutputFile& file);
+
+// The name the file will have once finished ("vase-003.png"), for the
+// "saved ..." line.
+const char* outputFileName(const OutputFile& file);
+
+// Writes every byte; a failure is remembered and reported by
+// finishOutputFile. False once anything has failed.
+bool writeOutputBytes(OutputFile& file, std::span<const std::uint8_t> bytes);
+
+// Marks the file as failed for a reason of the writer's own (the encoder
+// gave up), unless a failure is already remembered.
+void failOutputFile(OutputFile& file, const char* reason);
+
+// Flushes, closes, renames into place. On any failure so far or now:
+// removes the partial file, leaves an existing target whole, says one line,
+// returns false.
+bool finishOutputFile(OutputFile& file);
+
+// Gives up quietly: removes the partial file, closes.
+void abandonOutputFile(OutputFile& file);
+
+// True when `path` ends with `ending` (".png"), in any case.
+bool hasFileEnding(const char* path, const char* ending);
