@@ -1,6 +1,8 @@
 // The command line in one pass, from the table of options.
 #include "shell/command_line.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -8,10 +10,13 @@
 #include "shell/command_help.h"
 #include "shell/message.h"
 #include "shell/option_table.h"
+#include "shell/output_file.h"
 #include "shell/program_texts.h"
 #include "shell/vase_version.h"
 
 namespace {
+
+constexpr const char* PNG_ENDING = ".png";
 
 struct Reading {
     int argc;
@@ -71,6 +76,21 @@ void readGlutOption(CommandLine& command, Reading& reading, char* option, char* 
     }
 }
 
+// --output's name says what is written: a PNG file, or standard output for
+// "-". A device or a FIFO already there is written into whatever its name.
+void checkOutputName(CommandLine& command, const char* name)
+{
+    if (*name == '\0') {
+        noteProblem(command, USAGE_OUTPUT_EMPTY, name);
+        return;
+    }
+    struct stat status = {};
+    const bool special = stat(name, &status) == 0 && !S_ISREG(status.st_mode);
+    if (std::strcmp(name, "-") != 0 && !hasFileEnding(name, PNG_ENDING) && !special) {
+        noteProblem(command, USAGE_OUTPUT_ENDING, name);
+    }
+}
+
 void readOption(CommandLine& command, Reading& reading, char* argument)
 {
     const OptionRow* const row = findOption(argument);
@@ -90,7 +110,12 @@ void readOption(CommandLine& command, Reading& reading, char* argument)
     switch (row->kind) {
     case OPTION_HELP: command.action = answered ? command.action : COMMAND_HELP; break;
     case OPTION_VERSION: command.action = answered ? command.action : COMMAND_VERSION; break;
-    case OPTION_OUTPUT: noteValue(command, command.output, argument, value); break;
+    case OPTION_OUTPUT:
+        if (command.output == nullptr) {
+            checkOutputName(command, value);
+        }
+        noteValue(command, command.output, argument, value);
+        break;
     case OPTION_SIZE: noteValue(command, command.size, argument, value); break;
     case OPTION_KEYS: noteValue(command, command.keys, argument, value); break;
     case OPTION_END: reading.optionsEnded = true; break;
@@ -182,6 +207,11 @@ void sayUsageError(const UsageError& error)
         break;
     case USAGE_DIRECT_INDIRECT:
         sayProblem({"options '", argument, "' and '", other, "' exclude each other"});
+        break;
+    case USAGE_OUTPUT_EMPTY: sayProblem({"option '--output' needs a file name, not ''"}); break;
+    case USAGE_OUTPUT_ENDING:
+        sayProblem({"--output '", argument, "': the name must end in ", PNG_ENDING,
+                    ", or be - for standard output"});
         break;
     case USAGE_FINE: break;
     }

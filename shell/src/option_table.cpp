@@ -15,7 +15,8 @@ constexpr std::array<OptionRow, 7> PROGRAM_OPTIONS = {{
      "print the usage, the options and the controls, and exit"},
     {OPTION_VERSION, "--version", nullptr, nullptr, "print the version and exit"},
     {OPTION_OUTPUT, "--output", nullptr, "FILE.png",
-     "draw one frame offscreen into FILE.png and exit, without a display"},
+     "draw one frame offscreen into FILE.png (- for standard output) and exit, without a "
+     "display"},
     {OPTION_SIZE, "--size", nullptr, "WxH",
      "the frame's size for --output, 1 to 8192 on each side (default 300x300)"},
     {OPTION_KEYS, "--keys", nullptr, "KEYS",

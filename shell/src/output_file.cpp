@@ -38,8 +38,9 @@ void noteError(OutputFile& file, int cause)
 void say(const OutputFile& file)
 {
     const char* const verb = file.kind == OUTPUT_NUMBERED ? "cannot save " : "cannot write ";
-    const char* const name = file.kind == OUTPUT_STANDARD ? "standard output" : file.shown;
-    sayProblem({verb, name, ": ", file.reason != nullptr ? file.reason : std::strerror(file.error)});
+    const char* const name = file.kind == OUTPUT_STANDARD ? "standard output" : file.name.data();
+    sayProblem(
+        {verb, name, ": ", file.reason != nullptr ? file.reason : std::strerror(file.error)});
 }
 
 bool refuse(OutputFile& file, int cause, const char* reason = nullptr)
@@ -112,8 +113,9 @@ mode_t newFileMode()
 bool hiddenNameBeside(const OutputPath& target, OutputPath& name)
 {
     const std::size_t folder = folderLength(target.data());
-    const int written = std::snprintf(name.data(), name.size(), "%.*s.%s%s", static_cast<int>(folder),
-                                      target.data(), target.data() + folder, TEMPORARY_SUFFIX);
+    const int written =
+        std::snprintf(name.data(), name.size(), "%.*s.%s%s", static_cast<int>(folder),
+                      target.data(), target.data() + folder, TEMPORARY_SUFFIX);
     return written >= 0 && static_cast<std::size_t>(written) < name.size();
 }
 
@@ -161,7 +163,8 @@ bool openInPlace(OutputFile& file, bool fifo)
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg,hicpp-vararg): POSIX fcntl
     const int flags = fcntl(file.fd, F_GETFL);
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg,hicpp-vararg): POSIX fcntl
-    if (fstat(file.fd, &status) != 0 || flags < 0 || fcntl(file.fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    if (fstat(file.fd, &status) != 0 || flags < 0 ||
+        fcntl(file.fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         const int cause = errno;
         abandonOutputFile(file);
         return refuse(file, cause);
@@ -181,7 +184,10 @@ bool openOutputFile(const char* path, OutputFile& file)
 {
     file = {};
     file.fd = -1;
-    file.shown = path;
+    if (!compose(file.name, path, std::strlen(path), "")) {
+        sayProblem({"cannot write ", path, ": ", std::strerror(ENAMETOOLONG)});
+        return false;
+    }
     if (std::strcmp(path, "-") == 0) {
         file.kind = OUTPUT_STANDARD;
         file.fd = STDOUT_FILENO;
@@ -203,7 +209,7 @@ bool openOutputFile(const char* path, OutputFile& file)
         return openInPlace(file, S_ISFIFO(status.st_mode));
     }
     if (S_ISSOCK(status.st_mode)) {
-        return refuse(file, 0, "a socket is not a file to write a picture into");
+        return refuse(file, 0, "a socket cannot be written as a file");
     }
     if (S_ISBLK(status.st_mode)) {
         return refuse(file, 0, "a block device is never written over");
@@ -216,20 +222,19 @@ bool openNumberedFile(const char* pattern, OutputFile& file)
     file = {};
     file.fd = -1;
     file.kind = OUTPUT_NUMBERED;
-    file.shown = file.numbered.data();
     const char* const field = std::strstr(pattern, NUMBER_FIELD);
     if (field == nullptr) {
-        file.shown = pattern;
+        compose(file.name, pattern, std::strlen(pattern), "");
         return refuse(file, EINVAL);
     }
     const int prefix = static_cast<int>(field - pattern);
     const char* const suffix = field + std::strlen(NUMBER_FIELD);
     for (int number = 1; number <= LAST_NUMBER; ++number) {
-        std::snprintf(file.numbered.data(), file.numbered.size(), "%.*s%03d%s", prefix, pattern,
-                      number, suffix);
+        std::snprintf(file.name.data(), file.name.size(), "%.*s%03d%s", prefix, pattern, number,
+                      suffix);
         // O_EXCL: not even a link to a missing file is followed.
         // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg,hicpp-vararg): POSIX open
-        file.fd = open(file.numbered.data(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NEW_FILE_MODE);
+        file.fd = open(file.name.data(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NEW_FILE_MODE);
         if (file.fd >= 0) {
             file.partial = true;
             return true;
@@ -241,7 +246,7 @@ bool openNumberedFile(const char* pattern, OutputFile& file)
     return refuse(file, EEXIST);
 }
 
-const char* outputFileName(const OutputFile& file) { return file.shown; }
+const char* outputFileName(const OutputFile& file) { return file.name.data(); }
 
 bool writeOutputBytes(OutputFile& file, std::span<const std::uint8_t> bytes)
 {
@@ -297,7 +302,7 @@ void abandonOutputFile(OutputFile& file)
     }
     file.fd = -1;
     if (file.partial) {
-        unlink(file.kind == OUTPUT_REPLACING ? file.temporary.data() : file.numbered.data());
+        unlink(file.kind == OUTPUT_REPLACING ? file.temporary.data() : file.name.data());
         file.partial = false;
     }
 }

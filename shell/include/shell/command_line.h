@@ -24,6 +24,8 @@ enum UsageProblem : int {
     USAGE_NEEDS_OUTPUT,      // `argument` (--size, --keys) without --output
     USAGE_DIRECT_INDIRECT,   // -direct and -indirect together
     USAGE_GLUT_WITH_OUTPUT,  // `argument`, a GLUT option, with --output
+    USAGE_OUTPUT_EMPTY,      // --output ""
+    USAGE_OUTPUT_ENDING,     // `argument`, --output's name, does not end in .png
 };
 
 struct UsageError {

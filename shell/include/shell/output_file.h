@@ -23,9 +23,8 @@ struct OutputFile {
     int fd;
     OutputKind kind;
     // The name in messages and in the "saved ..." line: the name as the user
-    // gave it (which must outlive the file), or `numbered` for a numbered file.
-    const char* shown;
-    OutputPath numbered;
+    // gave it, or the numbered name found.
+    OutputPath name;
     // For a replacing write: the hidden file, and the file it replaces once
     // every link on the way to it is followed.
     OutputPath temporary;

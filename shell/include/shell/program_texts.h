@@ -19,8 +19,9 @@ inline constexpr std::array<ExitStatusRow, 3> EXIT_STATUSES = {{
      "the picture given could not be used, the --output file could not be drawn or written, "
      "or the help or the version could not be written; one line on standard error says why"},
     {EXIT_USAGE,
-     "usage error: an unknown option, an option without its value, or more than one picture; "
-     "one line says what was wrong, then the usage line follows"},
+     "usage error: an unknown option, an option without its value, more than one picture, or "
+     "an --output name that is empty or does not end in .png; one line says what was wrong, "
+     "then the usage line follows"},
 }};
 
 // The default texture's file and where it is looked for, as sentences of

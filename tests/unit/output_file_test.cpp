@@ -1,0 +1,448 @@
+// The rules of every file the program writes, on real files: --output's
+// name, a file replaced whole with its mode and owner, links that stay links,
+// FIFOs and sockets that are never renamed over, numbered names that never
+// take an existing one, and failures that leave what was there as it was.
+// Device nodes need a mount namespace of their own: the end-to-end tests
+// make them.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "shell/command_line.h"
+#include "shell/output_file.h"
+#include "testkit/special_files.h"
+#include "testkit/temp_folder.h"
+#include "testkit/unprivileged.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using special_files::Lay;
+
+std::string readWhole(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> namesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::vector<std::uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+
+// A picture's worth of bytes, different at every offset that matters.
+std::vector<std::uint8_t> someBytes(std::size_t count)
+{
+    std::vector<std::uint8_t> bytes(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        bytes[i] = static_cast<std::uint8_t>((i * 7U + i / 251U) & 0xFFU);
+    }
+    return bytes;
+}
+
+mode_t umaskNow()
+{
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
+
+// --- --output's name on the command line -------------------------------------
+
+struct NameCase {
+    const char* name;
+    const char* output;          // under the test's folder, unless it starts with '-' or is empty
+    Lay lay;                     // what lies there before the line is read
+    const char* link = nullptr;  // for Lay::DEVICE_LINK, the link's text
+    Lay linked = Lay::NOTHING;   // what lies where the link points
+    UsageProblem problem = USAGE_FINE;
+};
+
+void PrintTo(const NameCase& c, std::ostream* out) { *out << c.name; }
+
+const NameCase NAME_CASES[] = {
+    {"PngName", "out.png", Lay::NOTHING},
+    {"UpperCaseEnding", "OUT.PNG", Lay::NOTHING},
+    {"MixedCaseEnding", "out.pNg", Lay::NOTHING},
+    {"ExistingPngFile", "out.png", Lay::FILE},
+    {"StandardOutput", "-", Lay::NOTHING},
+    {"Empty", "", Lay::NOTHING, nullptr, Lay::NOTHING, USAGE_OUTPUT_EMPTY},
+    {"JpegName", "out.jpg", Lay::NOTHING, nullptr, Lay::NOTHING, USAGE_OUTPUT_ENDING},
+    {"PngBeforeAnotherEnding", "out.png.jpg", Lay::NOTHING, nullptr, Lay::NOTHING,
+     USAGE_OUTPUT_ENDING},
+    {"PngWithoutItsDot", "outpng", Lay::NOTHING, nullptr, Lay::NOTHING, USAGE_OUTPUT_ENDING},
+    {"TwoDashes", "--", Lay::NOTHING, nullptr, Lay::NOTHING, USAGE_OUTPUT_ENDING},
+    {"ExistingRegularFileWithoutEnding", "picture", Lay::FILE, nullptr, Lay::NOTHING,
+     USAGE_OUTPUT_ENDING},
+    {"LinkToARegularFile", "picture", Lay::DEVICE_LINK, "out.png", Lay::FILE, USAGE_OUTPUT_ENDING},
+    {"DanglingLink", "picture", Lay::DEVICE_LINK, "out.png", Lay::NOTHING, USAGE_OUTPUT_ENDING},
+    // What is not a regular file is written into (or refused) whatever its name.
+    {"Fifo", "pipe", Lay::FIFO},
+    {"Socket", "socket", Lay::SOCKET},
+    {"Folder", "folder", Lay::FOLDER},
+    {"LinkToAFifo", "pipe", Lay::DEVICE_LINK, "fifo", Lay::FIFO},
+};
+
+class OutputName : public ::testing::TestWithParam<NameCase> {
+protected:
+    const TempFolder folder_;
+};
+
+// The line as main gets it, kept while the test looks at what points into it.
+struct ParsedLine {
+    std::vector<std::string> strings;
+    std::vector<char*> argv;
+    CommandLine command;
+};
+
+ParsedLine parse(const std::vector<std::string>& arguments)
+{
+    ParsedLine line;
+    line.strings = {"vase"};
+    line.strings.insert(line.strings.end(), arguments.begin(), arguments.end());
+    for (std::string& argument : line.strings) {
+        line.argv.push_back(argument.data());
+    }
+    line.argv.push_back(nullptr);
+    line.command = parseCommandLine(static_cast<int>(line.strings.size()), line.argv.data());
+    return line;
+}
+
+TEST_P(OutputName, IsCheckedWithTheCommandLine)
+{
+    const NameCase& c = GetParam();
+    const bool inFolder = c.output[0] != '\0' && c.output[0] != '-';
+    const std::string output = inFolder ? (folder_.path / c.output).string() : c.output;
+    special_files::HeldOpen held;
+    if (c.link != nullptr) {
+        ASSERT_TRUE(special_files::lay(c.linked, folder_.path / c.link, {'x'}, nullptr, held));
+    }
+    ASSERT_TRUE(special_files::lay(c.lay, output, {'x'}, c.link, held));
+
+    const ParsedLine line = parse({"--output", output});
+    const CommandLine& command = line.command;
+    EXPECT_EQ(command.error.problem, c.problem);
+    EXPECT_EQ(command.action, c.problem == USAGE_FINE ? COMMAND_RUN : COMMAND_USAGE_ERROR);
+    if (c.problem == USAGE_FINE) {
+        EXPECT_STREQ(command.output, output.c_str());
+        return;
+    }
+    testing::internal::CaptureStderr();
+    sayUsageError(command.error);
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string expected =
+        c.problem == USAGE_OUTPUT_EMPTY
+            ? "vase: option '--output' needs a file name, not ''\n"
+            : "vase: --output '" + output +
+                  "': the name must end in .png, or be - for standard output\n";
+    EXPECT_EQ(said, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, OutputName, ::testing::ValuesIn(NAME_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The name is one problem among the others: the first on the line is told,
+// and a second --output is told as given twice, whatever its name.
+TEST(OutputName, IsToldInTheOrderOfTheLine)
+{
+    EXPECT_EQ(parse({"--output", "a.jpg", "--shiny"}).command.error.problem, USAGE_OUTPUT_ENDING);
+    EXPECT_EQ(parse({"--shiny", "--output", "a.jpg"}).command.error.problem, USAGE_UNKNOWN_OPTION);
+    EXPECT_EQ(parse({"--output", "a.png", "--output", "b.jpg"}).command.error.problem,
+              USAGE_REPEATED_OPTION);
+    EXPECT_EQ(parse({"--output", "a.jpg", "--help"}).command.action, COMMAND_HELP);
+}
+
+TEST(FileEnding, IsComparedInAnyCase)
+{
+    struct Case {
+        const char* path;
+        bool ends;
+    };
+    for (const Case c : {Case{"a.png", true}, Case{"A.PNG", true}, Case{"dir.jpg/a.Png", true},
+                         Case{".png", true}, Case{"png", false}, Case{"a.pn", false},
+                         Case{"a.png ", false}, Case{"a.pñg", false}, Case{"", false}}) {
+        EXPECT_EQ(hasFileEnding(c.path, ".png"), c.ends) << c.path;
+    }
+}
+
+// --- Files written by name -------------------------------------------------
+
+class OutputFileTest : public ::testing::Test {
+protected:
+    fs::path at(const std::string& name) const { return folder_.path / name; }
+
+    // Writes `bytes` to `path` through the rules; false with what was said.
+    static bool write(const fs::path& path, const std::vector<std::uint8_t>& bytes,
+                      std::string& said)
+    {
+        testing::internal::CaptureStderr();
+        OutputFile file = {};
+        bool done = openOutputFile(path.c_str(), file);
+        if (done) {
+            writeOutputBytes(file, bytes);
+            done = finishOutputFile(file);
+        }
+        said = testing::internal::GetCapturedStderr();
+        return done;
+    }
+
+    const TempFolder folder_;
+};
+
+TEST_F(OutputFileTest, NewFileHasTheModeOfANewFile)
+{
+    const std::vector<std::uint8_t> bytes = someBytes(100000);
+    std::string said;
+    ASSERT_TRUE(write(at("new.png"), bytes, said)) << said;
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(readWhole(at("new.png")), std::string(bytes.begin(), bytes.end()));
+    struct stat status = {};
+    ASSERT_EQ(stat(at("new.png").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777U, 0644U & ~umaskNow());
+    EXPECT_EQ(namesIn(folder_.path), std::vector<std::string>{"new.png"});
+}
+
+// A replaced file is a new file (another inode: never half-written in
+// place) with the old one's mode, owner and group.
+TEST_F(OutputFileTest, ReplacedFileKeepsItsModeAndOwner)
+{
+    UnprivilegedAccount nobody = {};
+    const bool root = geteuid() == 0;
+    ASSERT_TRUE(!root || findUnprivilegedAccount(nobody));
+    for (const mode_t mode : {0600U, 0640U, 0751U, 0444U}) {
+        std::ofstream(at("own.png")) << "older";
+        ASSERT_EQ(chmod(at("own.png").c_str(), mode), 0);
+        if (root) {
+            ASSERT_EQ(chown(at("own.png").c_str(), nobody.uid, nobody.gid), 0);
+        }
+        struct stat before = {};
+        ASSERT_EQ(stat(at("own.png").c_str(), &before), 0);
+        std::string said;
+        ASSERT_TRUE(write(at("own.png"), bytesOf("newer"), said)) << said;
+        struct stat after = {};
+        ASSERT_EQ(stat(at("own.png").c_str(), &after), 0);
+        EXPECT_EQ(readWhole(at("own.png")), "newer");
+        EXPECT_EQ(after.st_mode & 07777U, mode);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_NE(after.st_ino, before.st_ino);
+        EXPECT_EQ(namesIn(folder_.path), std::vector<std::string>{"own.png"});
+        fs::remove(at("own.png"));
+    }
+}
+
+// Links relative to their own folder, in a chain: each stays the link it
+// was, and the file at the end is replaced beside itself.
+TEST_F(OutputFileTest, LinksAreFollowedAndStayLinks)
+{
+    fs::create_directories(at("b"));
+    fs::create_directories(at("d"));
+    fs::create_symlink("b/c.png", at("a.png"));
+    fs::create_symlink("../d/e.png", at("b/c.png"));
+    std::ofstream(at("d/e.png")) << "older";
+    ASSERT_EQ(chmod(at("d/e.png").c_str(), 0640), 0);
+    std::string said;
+    ASSERT_TRUE(write(at("a.png"), bytesOf("newer"), said)) << said;
+    EXPECT_EQ(fs::read_symlink(at("a.png")), "b/c.png");
+    EXPECT_EQ(fs::read_symlink(at("b/c.png")), "../d/e.png");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(at("d/e.png"))));
+    EXPECT_EQ(readWhole(at("d/e.png")), "newer");
+    EXPECT_EQ(fs::status(at("d/e.png")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(namesIn(at("b")), std::vector<std::string>{"c.png"});
+    EXPECT_EQ(namesIn(at("d")), std::vector<std::string>{"e.png"});
+}
+
+// A link to nothing yet: the file it names is made, the link stays.
+TEST_F(OutputFileTest, DanglingLinkGetsItsFile)
+{
+    fs::create_symlink(at("made.png"), at("link.png"));
+    std::string said;
+    ASSERT_TRUE(write(at("link.png"), bytesOf("made"), said)) << said;
+    EXPECT_TRUE(fs::is_symlink(at("link.png")));
+    EXPECT_EQ(readWhole(at("made.png")), "made");
+}
+
+// A FIFO with a reader gets the bytes and stays a FIFO.
+TEST_F(OutputFileTest, FifoWithAReaderIsWrittenInto)
+{
+    ASSERT_EQ(mkfifo(at("pipe").c_str(), 0600), 0);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg,hicpp-vararg): POSIX open
+    const int reader = open(at("pipe").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    const std::vector<std::uint8_t> bytes = someBytes(30000);  // within a pipe's buffer
+    std::string said;
+    EXPECT_TRUE(write(at("pipe"), bytes, said)) << said;
+    std::vector<std::uint8_t> read(bytes.size() + 1);
+    const ssize_t got = ::read(reader, read.data(), read.size());
+    close(reader);
+    ASSERT_EQ(got, static_cast<ssize_t>(bytes.size()));
+    read.resize(bytes.size());
+    EXPECT_EQ(read, bytes);
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(at("pipe"))));
+    EXPECT_EQ(namesIn(folder_.path), std::vector<std::string>{"pipe"});
+}
+
+struct RefusalCase {
+    const char* name;
+    Lay lay;              // laid at x.png
+    const char* link;     // the link's text, for Lay::DEVICE_LINK
+    const char* written;  // the name given
+    const char* reason;   // after "vase: cannot write NAME: "
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+
+const RefusalCase REFUSAL_CASES[] = {
+    {"FifoWithoutReader", Lay::FIFO, nullptr, "x.png", "no process reads from this FIFO"},
+    {"LinkToAFifoWithoutReader", Lay::DEVICE_LINK, "fifo", "x.png",
+     "no process reads from this FIFO"},
+    {"Socket", Lay::SOCKET, nullptr, "x.png", "a socket cannot be written as a file"},
+    {"Folder", Lay::FOLDER, nullptr, "x.png", "Is a directory"},
+    {"LinkToItself", Lay::DEVICE_LINK, "x.png", "x.png", "Too many levels of symbolic links"},
+    {"UnderARegularFile", Lay::FILE, nullptr, "x.png/y.png", "Not a directory"},
+    {"LinkIntoAMissingFolder", Lay::DEVICE_LINK, "missing/y.png", "x.png",
+     "No such file or directory"},
+};
+
+class OutputRefusal : public OutputFileTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+// At once (a FIFO nobody reads is not waited on), with one line, and with
+// whatever was there left as it was.
+TEST_P(OutputRefusal, SaysOneLineAndLeavesTheFile)
+{
+    const RefusalCase& c = GetParam();
+    special_files::HeldOpen held;
+    ASSERT_TRUE(special_files::lay(Lay::FIFO, at("fifo"), {}, nullptr, held));
+    ASSERT_TRUE(special_files::lay(c.lay, at("x.png"), {'x'}, c.link, held));
+    const fs::file_type before = fs::symlink_status(at("x.png")).type();
+    const std::vector<std::string> names = namesIn(folder_.path);
+    std::string said;
+    EXPECT_FALSE(write(at(c.written), bytesOf("picture"), said));
+    EXPECT_EQ(said, "vase: cannot write " + at(c.written).string() + ": " + c.reason + "\n");
+    EXPECT_EQ(fs::symlink_status(at("x.png")).type(), before);
+    EXPECT_EQ(namesIn(folder_.path), names);
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(at("fifo"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OutputRefusal, ::testing::ValuesIn(REFUSAL_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A write that fails half-way (the file size limit stops it, as a full disk
+// would) leaves the file there whole, and nothing beside it.
+TEST_F(OutputFileTest, FailedWriteLeavesTheFileWhole)
+{
+    std::ofstream(at("out.png")) << "older";
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit = {4096, RLIM_INFINITY};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    std::string said;
+    const bool written = write(at("out.png"), someBytes(100000), said);
+    const rlimit lifted = {RLIM_INFINITY, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &lifted);
+    std::signal(SIGXFSZ, SIG_DFL);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(said, "vase: cannot write " + at("out.png").string() + ": File too large\n");
+    EXPECT_EQ(readWhole(at("out.png")), "older");
+    EXPECT_EQ(namesIn(folder_.path), std::vector<std::string>{"out.png"});
+}
+
+// The writer's own failure, and giving up, leave the file as it was too;
+// the first failure is the one told.
+TEST_F(OutputFileTest, WritersFailureAndGivingUpLeaveTheFileWhole)
+{
+    std::ofstream(at("out.png")) << "older";
+    OutputFile file = {};
+    ASSERT_TRUE(openOutputFile(at("out.png").c_str(), file));
+    EXPECT_TRUE(writeOutputBytes(file, bytesOf("half")));
+    failOutputFile(file, "the encoder gave up");
+    failOutputFile(file, "a later failure");
+    EXPECT_FALSE(writeOutputBytes(file, bytesOf("more")));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(finishOutputFile(file));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "vase: cannot write " + at("out.png").string() + ": the encoder gave up\n");
+    EXPECT_EQ(readWhole(at("out.png")), "older");
+    EXPECT_EQ(namesIn(folder_.path), std::vector<std::string>{"out.png"});
+
+    ASSERT_TRUE(openOutputFile(at("out.png").c_str(), file));
+    EXPECT_TRUE(writeOutputBytes(file, bytesOf("half")));
+    testing::internal::CaptureStderr();
+    abandonOutputFile(file);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(readWhole(at("out.png")), "older");
+    EXPECT_EQ(namesIn(folder_.path), std::vector<std::string>{"out.png"});
+}
+
+// --- Numbered files ----------------------------------------------------------
+
+class NumberedFile : public OutputFileTest {
+protected:
+    void SetUp() override
+    {
+        previous_ = fs::current_path();
+        fs::current_path(folder_.path);
+    }
+    void TearDown() override { fs::current_path(previous_); }
+
+    fs::path previous_;
+};
+
+// Every name taken, whatever takes it, is passed over and left as it was.
+TEST_F(NumberedFile, TakesTheFirstNameThatNothingHas)
+{
+    special_files::HeldOpen held;
+    ASSERT_TRUE(special_files::lay(Lay::FILE, "t-001.txt", bytesOf("mine"), nullptr, held));
+    ASSERT_TRUE(special_files::lay(Lay::FOLDER, "t-002.txt", {}, nullptr, held));
+    ASSERT_TRUE(special_files::lay(Lay::FIFO, "t-003.txt", {}, nullptr, held));
+    ASSERT_TRUE(special_files::lay(Lay::DEVICE_LINK, "t-004.txt", {}, "elsewhere.txt", held));
+    ASSERT_TRUE(special_files::lay(Lay::DEVICE_LINK, "t-005.txt", {}, "t-001.txt", held));
+    ASSERT_TRUE(special_files::lay(Lay::SOCKET, "t-006.txt", {}, nullptr, held));
+    OutputFile file = {};
+    ASSERT_TRUE(openNumberedFile("t-%03d.txt", file));
+    EXPECT_STREQ(outputFileName(file), "t-007.txt");
+    EXPECT_TRUE(writeOutputBytes(file, bytesOf("seventh")));
+    EXPECT_TRUE(finishOutputFile(file));
+    EXPECT_EQ(readWhole("t-007.txt"), "seventh");
+    EXPECT_EQ(readWhole("t-001.txt"), "mine");
+    EXPECT_FALSE(fs::exists(fs::symlink_status("elsewhere.txt")));
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status("t-003.txt")));
+    struct stat status = {};
+    ASSERT_EQ(stat("t-007.txt", &status), 0);
+    EXPECT_EQ(status.st_mode & 07777U, 0644U & ~umaskNow());
+}
+
+// A failure says "cannot save" with the name, and leaves no file.
+TEST_F(NumberedFile, FailureLeavesNoFile)
+{
+    OutputFile file = {};
+    ASSERT_TRUE(openNumberedFile("t-%03d.txt", file));
+    EXPECT_TRUE(writeOutputBytes(file, bytesOf("half")));
+    failOutputFile(file, "the encoder gave up");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(finishOutputFile(file));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "vase: cannot save t-001.txt: the encoder gave up\n");
+    EXPECT_EQ(namesIn(folder_.path), std::vector<std::string>{});
+}
+
+}  // namespace
