@@ -42,6 +42,8 @@ constexpr unsigned char KEY_CONTROL_LIST = 'h';
 // Starts the turntable, which turns the vase with the clock and GLUT's
 // timers: one frame has no time to turn in.
 constexpr unsigned char KEY_TURNTABLE = 't';
+// Writes a file of its own, which the keys of one run are not for.
+constexpr unsigned char KEY_EXPORT = 'g';
 
 // Reads one side of "WxH": decimal digits up to `end`, 1 to the largest side.
 // Stops counting past the limit, so no digit string can overflow.
@@ -95,6 +97,10 @@ int checkKeys(const char* keys)
         }
         if (code == KEY_TURNTABLE) {
             sayProblem({"--keys: t turns the vase as time passes, which one frame does not show"});
+            return EXIT_USAGE;
+        }
+        if (code == KEY_EXPORT) {
+            sayProblem({"--keys: g saves a file of its own, which --keys does not"});
             return EXIT_USAGE;
         }
         if (!answered(code)) {
@@ -177,6 +183,8 @@ int checkFrameOutput(const char* path, const char* size, const char* keys, Frame
     }
     return checkKeys(output.keys);
 }
+
+int checkTypedKeys(const char* keys) { return checkKeys(keys); }
 
 int writeFrameOutput(const FrameOutput& output, const PictureTexels* picture)
 {

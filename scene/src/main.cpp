@@ -4,6 +4,7 @@
 
 #include "picture/picture_loader.h"
 #include "scene/controls.h"
+#include "scene/export_output.h"
 #include "scene/frame_output.h"
 #include "scene/vase_scene.h"
 #include "scene/vase_window.h"
@@ -33,6 +34,21 @@ int writeFrameFile(const CommandLine& command)
     return writeFrameOutput(output, command.picture != nullptr ? &pictureTexels : nullptr);
 }
 
+// --export: the mesh into a file, with no window and no GL at all.
+int writeExportFile(const CommandLine& command)
+{
+    ExportOutput output = {};
+    const int status =
+        checkExportOutput(command.mesh, command.steps, command.height, command.keys, output);
+    if (status != EXIT_QUIT) {
+        return status;
+    }
+    if (command.picture != nullptr && !loadPictureArgument(command.picture, pictureTexels)) {
+        return EXIT_FAILED;
+    }
+    return writeExportOutput(output, command.picture != nullptr ? &pictureTexels : nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -43,6 +59,9 @@ int main(int argc, char** argv)
     }
     if (command.output != nullptr) {
         return writeFrameFile(command);
+    }
+    if (command.mesh != nullptr) {
+        return writeExportFile(command);
     }
     if (command.picture != nullptr && !loadPictureArgument(command.picture, pictureTexels)) {
         return EXIT_FAILED;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr ControlGroup KEYS = CONTROL_GROUP_KEYS;
 
-constexpr std::array<ControlBinding, 7> SCENE_ROWS = {{
+constexpr std::array<ControlBinding, 8> SCENE_ROWS = {{
     {"q / Q", "more / fewer mesh steps around each quarter (never fewer than 3)", "qQ", KEYS,
      "q / Q   s / S", "finer / coarser mesh"},
     {"s / S", "more / fewer mesh steps along the profile (never fewer than 3)", "sS", KEYS, nullptr,
@@ -18,6 +18,8 @@ constexpr std::array<ControlBinding, 7> SCENE_ROWS = {{
     {"F11", "switch between the window and the full screen", "", KEYS, "F11", "full screen"},
     {"F12", "save the picture as vase-001.png, vase-002.png and so on, the first name not taken",
      "", KEYS, "F12", "save vase-NNN.png"},
+    {"g", "export the vase as vase-001.glb, vase-002.glb and so on, the first name not taken", "g",
+     KEYS, "g", "export vase-NNN.glb"},
 }};
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "scene/vase_export.h"
 #include "scene/vase_scene.h"
 #include "scene_state.h"
 #include "shell/controls_overlay.h"
@@ -25,7 +26,7 @@ struct SceneKey {
     void (*apply)(SceneState& scene);
 };
 
-constexpr std::array<SceneKey, 7> SCENE_KEYS = {{
+constexpr std::array<SceneKey, 8> SCENE_KEYS = {{
     {'q', [](SceneState& scene) { scene.uSteps += 1; }},
     {'Q', [](SceneState& scene) { scene.uSteps = lowered(scene.uSteps); }},
     {'s', [](SceneState& scene) { scene.vSteps += 1; }},
@@ -33,6 +34,7 @@ constexpr std::array<SceneKey, 7> SCENE_KEYS = {{
     {'a', [](SceneState& scene) { scene.wireframe = 1 - scene.wireframe; }},
     {'p', [](SceneState& scene) { scene.showControlPoints = 1 - scene.showControlPoints; }},
     {'h', [](SceneState& /*scene*/) { toggleControlsOverlay(); }},
+    {'g', [](SceneState& /*scene*/) { saveVaseExport(); }},
 }};
 
 // A function key the view control leaves, and what it does. Neither asks for

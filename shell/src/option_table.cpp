@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array<OptionRow, 7> PROGRAM_OPTIONS = {{
+constexpr std::array<OptionRow, 10> PROGRAM_OPTIONS = {{
     {OPTION_PICTURE, "PICTURE", nullptr, nullptr,
      "a PNG or JPEG picture to use as the texture in place of VentPrairie.raw"},
     {OPTION_HELP, "--help", "-h", nullptr,
@@ -20,7 +20,16 @@ constexpr std::array<OptionRow, 7> PROGRAM_OPTIONS = {{
     {OPTION_SIZE, "--size", nullptr, "WxH",
      "the frame's size for --output, 1 to 8192 on each side (default 300x300)"},
     {OPTION_KEYS, "--keys", nullptr, "KEYS",
-     "character keys applied in order before the --output frame, as if typed"},
+     "character keys applied in order before the --output frame or the --export mesh, as if "
+     "typed"},
+    {OPTION_EXPORT, "--export", nullptr, "FILE",
+     "write the vase as a mesh and exit, without a display: FILE.glb (glTF with its texture), "
+     "FILE.obj (with FILE.mtl and FILE.png beside it) or FILE.stl (a closed solid to print)"},
+    {OPTION_STEPS, "--steps", nullptr, "UxV",
+     "the --export mesh's steps per quarter around and along the profile, 3 to 1000 each "
+     "(default the window's, 20x20, or what q/Q/s/S in --keys make of it)"},
+    {OPTION_HEIGHT, "--height", nullptr, "MM",
+     "the --export vase's real height in millimetres, above 0 up to 10000 (default 200)"},
     {OPTION_END, "--", nullptr, nullptr,
      "end of options: what follows is the picture, even if it starts with -"},
 }};

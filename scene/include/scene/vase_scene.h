@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "picture/picture_loader.h"
 #include "profile/profile.h"
 
 inline constexpr int PROFILE_ROWS = static_cast<int>(vaseProfile.size());
@@ -56,3 +57,6 @@ void initScene();
 void initSceneWithTexels(const std::array<std::uint8_t, TEXTURE_BYTES>& texels);
 void initLighting();
 void loadRawTexture(const char* fileName, int count, int stride);
+// The texels alone, without GL: the picture's, or the raw file's as initScene
+// reads it (nullptr).
+void loadSceneTexels(const PictureTexels* picture);
