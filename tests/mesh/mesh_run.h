@@ -1,0 +1,30 @@
+// Running the program for the mesh tests, without a display, in a test's
+// own folder that holds the build's default texture.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "testkit/child_process.h"
+#include "testkit/temp_folder.h"
+
+// A test's working folder, inside a TempFolder that also takes what the
+// program prints.
+struct WorkFolder {
+    WorkFolder();
+    TempFolder temp;
+    std::string path;  // temp/work
+    std::string file(const std::string& name) const { return path + "/" + name; }
+};
+
+// Runs `vase ARGUMENTS...` in the folder and returns what it did.
+FinishedRun runVaseIn(const WorkFolder& folder, const std::vector<std::string>& arguments);
+
+// Puts the build's VentPrairie.raw in `folder`.
+void copyDefaultTexture(const std::string& folder);
+// Writes a VentPrairie.raw in `folder` whose texels are all this colour.
+void writePlainTexture(const std::string& folder, const std::array<unsigned char, 3>& colour);
+// Writes our own asymmetric picture (an arrow and an F) as picture.png,
+// 256 x 256 so that the program takes it as it is.
+bool writeArrowPicture(const std::string& folder);
