@@ -17,26 +17,45 @@ if (bytes.length !== 84 + 50 * facets) {
   console.log(`length ${bytes.length} does not hold ${facets} facets`);
   process.exit(1);
 }
-const index = new Map();
-const positions = [];
+// Corners joined by their exact bits, in an open-addressing table: a Map of
+// strings takes tens of seconds over a million facets.
+let capacity = 1;
+while (capacity < 6 * facets) capacity *= 2;
+const slots = new Int32Array(capacity).fill(-1);
+const vertexBits = new Uint32Array(3 * 3 * facets);
+let vertices = 0;
 const triangles = new Uint32Array(3 * facets);
+const words = new DataView(bytes.buffer, bytes.byteOffset, bytes.length);
 for (let f = 0; f < facets; ++f) {
   for (let corner = 0; corner < 3; ++corner) {
     const at = 84 + 50 * f + 12 + 12 * corner;
-    const key = bytes.toString('hex', at, at + 12);
-    let vertex = index.get(key);
-    if (vertex === undefined) {
-      vertex = index.size;
-      index.set(key, vertex);
-      positions.push(bytes.readFloatLE(at), bytes.readFloatLE(at + 4), bytes.readFloatLE(at + 8));
+    const x = words.getUint32(at, true);
+    const y = words.getUint32(at + 4, true);
+    const z = words.getUint32(at + 8, true);
+    let slot = (Math.imul(x, 73856093) ^ Math.imul(y, 19349663) ^ Math.imul(z, 83492791)) &
+      (capacity - 1);
+    for (;;) {
+      const found = slots[slot];
+      if (found < 0) {
+        slots[slot] = vertices;
+        vertexBits.set([x, y, z], 3 * vertices);
+        triangles[3 * f + corner] = vertices++;
+        break;
+      }
+      if (vertexBits[3 * found] === x && vertexBits[3 * found + 1] === y &&
+          vertexBits[3 * found + 2] === z) {
+        triangles[3 * f + corner] = found;
+        break;
+      }
+      slot = (slot + 1) & (capacity - 1);
     }
-    triangles[3 * f + corner] = vertex;
   }
 }
+const positions = new Float32Array(vertexBits.buffer, 0, 3 * vertices);
 const wasm = await Module();
 wasm.setup();
 const mesh = new wasm.Mesh({
-  numProp: 3, vertProperties: new Float32Array(positions), triVerts: triangles,
+  numProp: 3, vertProperties: positions.slice(), triVerts: triangles,
 });
 let solid;
 try {

@@ -22,6 +22,11 @@ FinishedRun runVaseIn(const WorkFolder& folder, const std::vector<std::string>& 
 {
     std::vector<std::string> argv = {VASE_EXECUTABLE};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return runToolIn(folder, argv);
+}
+
+FinishedRun runToolIn(const WorkFolder& folder, const std::vector<std::string>& argv)
+{
     ChildOptions options;
     options.workDir = folder.path;
     options.stdoutPath = (folder.temp.path / "stdout.txt").string();

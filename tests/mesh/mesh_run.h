@@ -20,6 +20,8 @@ struct WorkFolder {
 
 // Runs `vase ARGUMENTS...` in the folder and returns what it did.
 FinishedRun runVaseIn(const WorkFolder& folder, const std::vector<std::string>& arguments);
+// Runs another program (a path, or a name looked up in PATH) the same way.
+FinishedRun runToolIn(const WorkFolder& folder, const std::vector<std::string>& argv);
 
 // Puts the build's VentPrairie.raw in `folder`.
 void copyDefaultTexture(const std::string& folder);
