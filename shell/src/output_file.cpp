@@ -173,7 +173,7 @@ bool openInPlace(OutputFile& file, bool fifo)
     // would keep its old tail.
     if (!S_ISCHR(status.st_mode) && !S_ISFIFO(status.st_mode)) {
         abandonOutputFile(file);
-        return refuse(file, EAGAIN);
+        return refuse(file, 0, "it changed while it was opened");
     }
     return true;
 }

@@ -292,6 +292,17 @@ INSTANTIATE_TEST_SUITE_P(
             "KeysWithoutOutput", {"--keys", "a"}, 2, "vase: option '--keys' needs '--output'", 2},
         FailureCase{
             "OutputWithoutFile", {"--output"}, 2, "vase: option '--output' needs a value", 2},
+        FailureCase{"OutputEmptyName",
+                    {"--output", ""},
+                    2,
+                    "vase: option '--output' needs a file name, not ''\n",
+                    2},
+        FailureCase{"OutputNotPng",
+                    {"--output", "out.jpg", "--size", "10x10"},
+                    2,
+                    "vase: --output 'out.jpg': the name must end in .png, or be - for standard "
+                    "output\n",
+                    2},
         FailureCase{
             "BadPicture", {"--output", "out.png", "missing.png"}, 1, "vase: missing.png: "}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
@@ -327,4 +338,38 @@ TEST_F(OutputRun, SuccessfulWriteReplacesTheFile)
     umask(mask);
     EXPECT_EQ(status.st_mode & 0777U, 0644U & ~mask);
     EXPECT_EQ(strayFiles("out.png"), std::vector<std::string>{});
+}
+
+// "-" is standard output: the very bytes a file gets, and nothing else.
+TEST_F(OutputRun, StandardOutputGetsThePictureAndNothingElse)
+{
+    copyDefaultTexture();
+    outputPicture({"--output", "out.png", "--keys", "ya"});
+    const FinishedRun run = runVase({"--output", "-", "--keys", "ya"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.out == readWhole(workPath("out.png")))
+        << "standard output got " << run.out.size() << " bytes";
+    EXPECT_EQ(strayFiles("out.png"), std::vector<std::string>{});
+}
+
+// Piped into another program's PNG reader, the picture is the file's,
+// pixel for pixel.
+TEST_F(OutputRun, StandardOutputPipedIntoAPngReader)
+{
+    copyDefaultTexture();
+    const RgbImage file = outputPicture({"--output", "out.png", "--size", "320x200"});
+    const FinishedRun run = runWithoutDisplay(
+        {"/bin/sh", "-c",
+         R"({ "$0" --output - --size 320x200; echo $? >status; } | "$1" png:- piped.png)",
+         VASE_EXECUTABLE, test_files::CONVERT});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(readWhole(workPath("status")), "0\n");
+    RgbImage piped;
+    ASSERT_TRUE(readPng(workPath("piped.png"), piped));
+    ASSERT_EQ(piped.width, 320);
+    ASSERT_EQ(piped.height, 200);
+    EXPECT_EQ(countDifferences(piped, file), 0) << "piped " << saveTestPicture(piped, "piped")
+                                                << ", file " << saveTestPicture(file, "file");
 }

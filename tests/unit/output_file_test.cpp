@@ -40,9 +40,9 @@ std::string readWhole(const fs::path& path)
 std::vector<std::string> namesIn(const fs::path& folder)
 {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
+    std::ranges::transform(
+        fs::directory_iterator(folder), fs::directory_iterator(), std::back_inserter(names),
+        [](const fs::directory_entry& entry) { return entry.path().filename().string(); });
     std::ranges::sort(names);
     return names;
 }
@@ -188,7 +188,7 @@ TEST(FileEnding, IsComparedInAnyCase)
 
 class OutputFileTest : public ::testing::Test {
 protected:
-    fs::path at(const std::string& name) const { return folder_.path / name; }
+    [[nodiscard]] fs::path at(const std::string& name) const { return folder_.path / name; }
 
     // Writes `bytes` to `path` through the rules; false with what was said.
     static bool write(const fs::path& path, const std::vector<std::uint8_t>& bytes,

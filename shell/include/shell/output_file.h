@@ -36,13 +36,14 @@ struct OutputFile {
 
 // For a name the user gave. "-": standard output. An existing character
 // device or FIFO (after following symbolic links): that file itself, opened
-// for writing, never renamed over; a FIFO nobody reads, a socket, a block
-// device or a terminal is refused. Otherwise (a regular file, a link to one,
-// or nothing yet): a hidden new file in the real target's folder, renamed
-// over the target by finishOutputFile; it gets the replaced file's mode (and
-// owner where the process may set it), or 0644 & ~umask for a new file. A
-// link stays a link. On failure says one line ("vase: cannot write PATH:
-// REASON") and returns false.
+// for writing, never renamed over; a FIFO that nobody reads yet is refused
+// at once rather than waited on, and so are a socket, a block device and a
+// folder. Otherwise (a regular file, a link to one, or nothing yet): a
+// hidden new file in the real target's folder, renamed over the target by
+// finishOutputFile; it gets the replaced file's mode (and owner where the
+// process may set it), or 0644 & ~umask for a new file. A link stays a
+// link. On failure says one line ("vase: cannot write PATH: REASON") and
+// returns false. The name is copied: it need not outlive the call.
 bool openOutputFile(const char* path, OutputFile& file);
 
 // The first free name from a printf pattern with one %03d ("vase-%03d.png"),
