@@ -18,8 +18,9 @@ constexpr std::array<ControlBinding, 8> SCENE_ROWS = {{
     {"F11", "switch between the window and the full screen", "", KEYS, "F11", "full screen"},
     {"F12", "save the picture as vase-001.png, vase-002.png and so on, the first name not taken",
      "", KEYS, "F12", "save vase-NNN.png"},
+    // Not in the on-screen list, which has no room left at 300 x 300.
     {"g", "export the vase as vase-001.glb, vase-002.glb and so on, the first name not taken", "g",
-     KEYS, "g", "export vase-NNN.glb"},
+     KEYS, nullptr, nullptr},
 }};
 
 }  // namespace

@@ -2,6 +2,7 @@
 // a hidden file beside its name until it is whole.
 #include "scene/vase_export.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdio>
@@ -90,46 +91,56 @@ const char* baseName(const char* path)
     return slash != nullptr ? slash + 1 : path;
 }
 
-enum ObjPart : int { OBJ_TEXTURE = 0, OBJ_MATERIAL, OBJ_MESH, OBJ_PARTS };
+enum ObjPart : int { OBJ_MESH = 0, OBJ_MATERIAL, OBJ_TEXTURE, OBJ_PARTS };
 
-// Opens the three, writes the three, and only then renames them into place:
-// a failure anywhere leaves none of them behind.
+// Opens the three (the name given first, so that a folder that is not there
+// is said of it), writes the three, and only then renames them into place,
+// the mesh last: a failure anywhere leaves none of them behind.
 bool writeObjFiles(const MeshRequest& mesh, const char* path)
 {
     std::array<PathText, OBJ_PARTS> names = {};
-    if (!companionName(path, ".png", names[OBJ_TEXTURE]) ||
-        !companionName(path, ".mtl", names[OBJ_MATERIAL])) {
+    if (!companionName(path, ".mtl", names[OBJ_MATERIAL]) ||
+        !companionName(path, ".png", names[OBJ_TEXTURE])) {
         sayProblem({"cannot write ", path, ": the name is too long"});
         return false;
     }
+    std::array<const char*, OBJ_PARTS> shown = {path, names[OBJ_MATERIAL].data(),
+                                                names[OBJ_TEXTURE].data()};
     std::array<OutputFile, OBJ_PARTS> files = {};
     int opened = 0;
-    for (; opened < OBJ_PARTS; ++opened) {
-        const char* const name = opened == OBJ_MESH ? path : names[opened].data();
-        if (!openOutputFile(name, files[opened])) {
-            break;
+    while (opened < OBJ_PARTS && openOutputFile(shown[opened], files[opened])) {
+        ++opened;
+    }
+    if (opened < OBJ_PARTS) {
+        for (int part = 0; part < opened; ++part) {
+            abandonOutputFile(files[part]);
         }
+        return false;
     }
-    bool written = opened == OBJ_PARTS;
-    if (written) {
-        std::array<MeshSink, OBJ_PARTS> sinks = {
-            sinkInto(files[OBJ_TEXTURE]), sinkInto(files[OBJ_MATERIAL]), sinkInto(files[OBJ_MESH])};
-        noteEncoderFailure(files[OBJ_TEXTURE], writeMeshTexture(mesh, sinks[OBJ_TEXTURE]));
-        noteEncoderFailure(
-            files[OBJ_MATERIAL],
-            writeMeshMaterial(baseName(names[OBJ_TEXTURE].data()), sinks[OBJ_MATERIAL]));
-        noteEncoderFailure(files[OBJ_MESH], writeMeshObj(mesh, baseName(names[OBJ_MATERIAL].data()),
-                                                         sinks[OBJ_MESH]));
-    }
-    // Finished in turn while all goes well; after the first failure, which
-    // finishing reports, the rest are given up quietly.
-    for (int part = 0; part < opened; ++part) {
-        if (written) {
-            written = finishOutputFile(files[part]);
+    std::array<MeshSink, OBJ_PARTS> sinks = {
+        sinkInto(files[OBJ_MESH]), sinkInto(files[OBJ_MATERIAL]), sinkInto(files[OBJ_TEXTURE])};
+    std::array<bool, OBJ_PARTS> whole = {};
+    whole[OBJ_TEXTURE] = writeMeshTexture(mesh, sinks[OBJ_TEXTURE]);
+    whole[OBJ_MATERIAL] = writeMeshMaterial(baseName(shown[OBJ_TEXTURE]), sinks[OBJ_MATERIAL]);
+    whole[OBJ_MESH] = writeMeshObj(mesh, baseName(shown[OBJ_MATERIAL]), sinks[OBJ_MESH]);
+    // Renamed into place in the order written, the mesh last, only when all
+    // three are whole; otherwise the first that failed says why (finishing
+    // it removes it) and none is kept.
+    const bool allWhole = std::ranges::all_of(whole, [](bool part) { return part; });
+    bool finishing = allWhole;
+    bool reported = allWhole;
+    for (int part = OBJ_PARTS - 1; part >= 0; --part) {
+        noteEncoderFailure(files[part], whole[part]);
+        if (finishing) {
+            finishing = finishOutputFile(files[part]);
+        } else if (!reported && !whole[part]) {
+            finishOutputFile(files[part]);
+            reported = true;
         } else {
             abandonOutputFile(files[part]);
         }
     }
+    const bool written = allWhole && finishing;
     return written;
 }
 

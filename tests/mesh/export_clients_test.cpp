@@ -91,9 +91,9 @@ TEST_P(ExportClients, AdmeshAndManifoldTakeTheSolid)
     ASSERT_EQ(admesh.status, 0) << admesh.err;
     const std::string& report = admesh.out;
     EXPECT_EQ(admeshNumber(report, "Number of parts"), 1.0) << report;
-    for (const char* repair : {"Degenerate facets", "Edges fixed", "Facets removed", "Facets added",
-                               "Facets reversed", "Backwards edges", "Normals fixed",
-                               "Total disconnected facets"}) {
+    for (const char* repair :
+         {"Degenerate facets", "Edges fixed", "Facets removed", "Facets added", "Facets reversed",
+          "Backwards edges", "Normals fixed", "Total disconnected facets"}) {
         EXPECT_EQ(admeshNumber(report, repair), 0.0) << repair << " in\n" << report;
     }
     const double volume = admeshNumber(report, "Volume");

@@ -2,6 +2,7 @@
 // README's table, so that none of them can drift from the others.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "shell/controls_overlay.h"
 #include "testkit/glut_seam.h"
 #include "testkit/readme.h"
+#include "testkit/temp_folder.h"
 #include "view/view_state.h"
 
 namespace {
@@ -48,6 +50,10 @@ TEST(ControlsTable, NamesExactlyTheKeysTheProgramAnswers)
     EXPECT_EQ(named.count(KEY_ESCAPE), 1U);
 
     std::set<int> answered;
+    // g writes its file into the working folder: one of the test's own.
+    const TempFolder folder;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path);
     for (int key = 0; key < 256; ++key) {
         if (key == KEY_ESCAPE) {
             continue;
@@ -61,6 +67,7 @@ TEST(ControlsTable, NamesExactlyTheKeysTheProgramAnswers)
             answered.insert(key);
         }
     }
+    std::filesystem::current_path(previous);
     sceneResetState();
     hideControlsOverlay();
     answered.insert(KEY_ESCAPE);
