@@ -20,7 +20,7 @@ Profile defaultProfile()
 {
     Profile profile = {};
     profile.count = static_cast<int>(vaseProfile.size());
-    std::copy(vaseProfile.begin(), vaseProfile.end(), profile.points.begin());
+    std::ranges::copy(vaseProfile, profile.points.begin());
     return profile;
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <span>
+#include <utility>
 
 #include "picture/regular_file.h"
 #include "profile/profile_file.h"
@@ -26,7 +27,7 @@ bool readWhole(std::FILE* file, std::size_t& length, const char*& reason)
         reason = REASON_UNREADABLE;
         return false;
     }
-    if (info.st_size > static_cast<off_t>(PROFILE_FILE_MAX_BYTES)) {
+    if (std::cmp_greater(info.st_size, PROFILE_FILE_MAX_BYTES)) {
         reason = REASON_TOO_LARGE;
         return false;
     }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* REASON_FIRST_LINE = "the first line must read vase-profile 1";
+constexpr const char* REASON_FIRST_LINE = "expected vase-profile 1 as the first line";
 constexpr const char* REASON_TWO_NUMBERS = "expected two numbers, RADIUS HEIGHT";
 constexpr const char* REASON_NOT_FINITE = "a number is not finite";
 constexpr const char* REASON_TOO_LARGE = "a number's magnitude is over 1000";
@@ -90,7 +90,8 @@ bool beyondLargest(std::string_view number)
     if (error == std::errc::result_out_of_range) {
         return !negative;
     }
-    return place + (negative ? -power : power) > 0;
+    // place + exponent > 0, written so that no sum can overflow.
+    return negative ? place > power : power > -place;
 }
 
 // One coordinate: a whole decimal number, finite, within the magnitude
@@ -106,11 +107,11 @@ bool readNumber(std::string_view token, float& value, const char*& reason)
         return false;
     }
     if (error == std::errc::result_out_of_range) {
-        exact = beyondLargest(token) ? HUGE_VAL : (token.starts_with('-') ? -0.0 : 0.0);
-        if (std::isinf(exact)) {
+        if (beyondLargest(token)) {
             reason = REASON_TOO_LARGE;
             return false;
         }
+        exact = std::copysign(0.0, token.starts_with('-') ? -1.0 : 1.0);
     }
     if (!std::isfinite(exact)) {
         reason = REASON_NOT_FINITE;
@@ -137,7 +138,7 @@ bool readPoint(std::string_view text, ProfilePoint& point, const char*& reason)
     }
     const std::string_view radius = text.substr(0, gap);
     const std::string_view height = trimmed(text.substr(gap));
-    if (radius.empty() || height.empty() || std::any_of(height.begin(), height.end(), isSpace)) {
+    if (radius.empty() || height.empty() || std::ranges::any_of(height, isSpace)) {
         reason = REASON_TWO_NUMBERS;
         return false;
     }

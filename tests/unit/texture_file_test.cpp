@@ -19,15 +19,15 @@ namespace fs = std::filesystem;
 
 constexpr const char* NAME = "VentPrairie.raw";
 
-struct PathCase {
+struct ExecutableCase {
     const char* name;
     const char* executable;
     const char* expected;  // nullptr: no path
 };
 
-void PrintTo(const PathCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ExecutableCase& c, std::ostream* out) { *out << c.name; }
 
-const PathCase PATH_CASES[] = {
+const ExecutableCase PATH_CASES[] = {
     {"SystemBin", "/usr/bin/vase", "/usr/bin/../share/vase/VentPrairie.raw"},
     {"PrefixWithSpace", "/opt/my vase/bin/vase", "/opt/my vase/bin/../share/vase/VentPrairie.raw"},
     {"AtTheRoot", "/vase", "/../share/vase/VentPrairie.raw"},
@@ -36,11 +36,11 @@ const PathCase PATH_CASES[] = {
     {"Empty", "", nullptr},
 };
 
-class InstalledTexturePath : public testing::TestWithParam<PathCase> {};
+class InstalledTexturePath : public testing::TestWithParam<ExecutableCase> {};
 
 TEST_P(InstalledTexturePath, IsTheShareFolderBesideTheExecutablesFolder)
 {
-    const PathCase& c = GetParam();
+    const ExecutableCase& c = GetParam();
     FilePath path;
     path.fill('x');
     const bool found = installedTexturePath(c.executable, NAME, path);
