@@ -65,6 +65,19 @@ void putOriented(MeshStream& stream, const MeshPoint& a, const MeshPoint& b, con
     }
 }
 
+using RowPoints = std::array<MeshPoint, MESH_MAX_STEPS + 1>;
+
+RowPoints lowRow;
+RowPoints highRow;
+
+// A row's points in the quarter, each worked out once.
+void fillRow(RowPoints& points, int quarter, int row)
+{
+    for (int i = 0; i < grid.columns; ++i) {
+        points[i] = meshGridPoint(grid, quarter, row, i);
+    }
+}
+
 // The evaluator's two triangles per quad, lower row first; a row on the axis
 // keeps only the triangle that is not a line.
 void putBand(MeshStream& stream, int quarter, int band)
@@ -74,16 +87,14 @@ void putBand(MeshStream& stream, int quarter, int band)
     if (lowPole && highPole) {
         return;
     }
+    fillRow(lowRow, quarter, band);
+    fillRow(highRow, quarter, band + 1);
     for (int i = 0; i + 1 < grid.columns; ++i) {
-        const MeshPoint a0 = meshGridPoint(grid, quarter, band, i);
-        const MeshPoint b0 = meshGridPoint(grid, quarter, band + 1, i);
-        const MeshPoint a1 = meshGridPoint(grid, quarter, band, i + 1);
-        const MeshPoint b1 = meshGridPoint(grid, quarter, band + 1, i + 1);
         if (!lowPole) {
-            putOriented(stream, a0, b0, a1);
+            putOriented(stream, lowRow[i], highRow[i], lowRow[i + 1]);
         }
         if (!highPole) {
-            putOriented(stream, a1, b0, b1);
+            putOriented(stream, lowRow[i + 1], highRow[i], highRow[i + 1]);
         }
     }
 }
@@ -94,13 +105,12 @@ void putCap(MeshStream& stream, int row, bool base)
 {
     const MeshPoint centre = {0.0F, grid.row[row].height, 0.0F};
     for (int quarter = 0; quarter < MESH_QUARTERS; ++quarter) {
+        fillRow(lowRow, quarter, row);
         for (int i = 0; i + 1 < grid.columns; ++i) {
-            const MeshPoint p0 = meshGridPoint(grid, quarter, row, i);
-            const MeshPoint p1 = meshGridPoint(grid, quarter, row, i + 1);
             if (base) {
-                putOriented(stream, centre, p0, p1);
+                putOriented(stream, centre, lowRow[i], lowRow[i + 1]);
             } else {
-                putOriented(stream, centre, p1, p0);
+                putOriented(stream, centre, lowRow[i + 1], lowRow[i]);
             }
         }
     }
