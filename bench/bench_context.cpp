@@ -51,7 +51,7 @@ void startProgram()
     viewResetState();
     sceneResetState();
     initSceneInTextureFolder();
-    viewReshape(WINDOW_SIZE, WINDOW_SIZE);
+    sceneReshape(WINDOW_SIZE, WINDOW_SIZE);
 }
 
 void setGridByKeys(int steps)

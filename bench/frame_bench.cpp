@@ -20,6 +20,7 @@
 #include "bench_context.h"
 #include "frame_paths.h"
 #include "paired_frames.h"
+#include "panel_frames.h"
 #include "patch_arrays.h"
 #include "scene/vase_scene.h"
 
@@ -202,6 +203,33 @@ void printSummary(const SummaryReporter& reporter)
     }
 }
 
+// The profile panel's cost: the frame with it shown against the frame
+// without it, at the default grid and at a dense one, each against its
+// target.
+struct PanelTarget {
+    int steps;
+    double ratio;
+    int rounds;
+};
+
+constexpr std::array<PanelTarget, 2> PANEL_TARGETS = {{{20, 1.15, 51}, {200, 1.05, 11}}};
+
+void printPanelSummary()
+{
+    std::printf("\nThe profile panel (e) shown against hidden, in rounds of four\n");
+    std::printf("%9s %10s %10s %8s %8s\n", "grid", "hidden ms", "shown ms", "paired", "target");
+    bool met = true;
+    for (const PanelTarget& target : PANEL_TARGETS) {
+        const bench::PanelResult result = bench::measurePanelRounds(target.steps, target.rounds);
+        std::printf("%4d x %-3d %10.3f %10.3f %8.3f %8.2f %s\n", target.steps, target.steps,
+                    result.hiddenMs, result.shownMs, result.ratio, target.ratio,
+                    result.ratio <= target.ratio ? "met" : "MISSED");
+        met = met && result.ratio <= target.ratio;
+    }
+    std::printf("Target panel shown/hidden within 1.15 at 20 x 20 and 1.05 at 200 x 200: %s\n",
+                met ? "met" : "MISSED");
+}
+
 // Counts the pixels where two frames differ by more than a rounding step.
 int differingPixels(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b)
 {
@@ -297,6 +325,7 @@ int main(int argc, char** argv)
                                                         : SummaryReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printSummary(reporter);
+    printPanelSummary();
     benchmark::Shutdown();
     bench::releaseContext();
     return 0;

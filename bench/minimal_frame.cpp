@@ -15,8 +15,7 @@
 
 namespace {
 
-constexpr GLsizei TEXTURE_SIDE = TEXTURE_SIZE;
-constexpr std::size_t SIDE = TEXTURE_SIDE;
+constexpr std::size_t SIDE = TEXTURE_SIZE;
 constexpr int STEPS = 20;
 
 // One quarter's net: each profile row is a cubic arc from +X to +Z.
@@ -75,7 +74,7 @@ void initState()
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, TEXTURE_SIDE, TEXTURE_SIDE, 0, GL_RGB, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, TEXTURE_SIZE, TEXTURE_SIZE, 0, GL_RGB, GL_UNSIGNED_BYTE,
                  texels.data());
     glEnable(GL_TEXTURE_2D);
     glShadeModel(GL_SMOOTH);

@@ -10,7 +10,8 @@ namespace {
 using Vec3 = std::array<double, 3>;
 
 constexpr int U_ORDER = ARC_POINTS;
-constexpr int V_ORDER = PROFILE_ROWS;
+// The vase's own profile, which the benchmarks draw.
+constexpr int V_ORDER = static_cast<int>(vaseProfile.size());
 
 Vec3 sub(const Vec3& a, const Vec3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
 

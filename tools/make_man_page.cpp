@@ -100,6 +100,10 @@ void files(std::FILE* out)
         ".TP\n.I vase\\-001.png\n"
         "and the following numbers: pictures saved with F12 in the working folder.\n",
         out);
+    std::fputs(".TP\n.I vase\\-profile\\-001.txt\n", out);
+    for (const char* sentence : PROFILE_FILE_PARAGRAPH) {
+        std::fprintf(out, "%s\n", roff(sentence).c_str());
+    }
 }
 
 void exitStatuses(std::FILE* out)
@@ -122,7 +126,9 @@ void writePage(std::FILE* out)
         "Opens a window showing a vase modelled as a surface of revolution, textured\n"
         "with a picture and lit by one light.\n"
         "Mouse drags with modifier keys turn, roll, zoom and pan it; keys turn it,\n"
-        "snap it to preset orientations and change how it is drawn.\n",
+        "snap it to preset orientations and change how it is drawn.\n"
+        "The profile panel (e) shows the curve the vase is turned from; dragging its points, or\n"
+        "moving them with keys, shapes the vase, and the profile is saved and read as a file.\n",
         out);
     std::fputs(".SH OPTIONS\n", out);
     options(out, programOptions());

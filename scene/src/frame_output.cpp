@@ -127,16 +127,19 @@ bool fitsViewport(const FrameOutput& output)
 }
 
 // The window's order: start-up, the first reshape, then the keys as typed.
-void drawRequestedFrame(const FrameOutput& output, const PictureTexels* picture)
+bool drawRequestedFrame(const FrameOutput& output, const PictureTexels* picture)
 {
-    startVaseScene(picture);
-    viewReshape(output.width, output.height);
+    if (!startVaseScene(picture)) {
+        return false;
+    }
+    sceneReshape(output.width, output.height);
     viewRunWithoutWindow();
     for (const char* key = output.keys; *key != '\0'; ++key) {
         sceneKeyboard(static_cast<unsigned char>(*key), 0, 0);
     }
     drawFrame();
     glFinish();
+    return true;
 }
 
 // llvmpipe reports a buffer it could not allocate as an error, not a crash.
@@ -195,8 +198,8 @@ int writeFrameOutput(const FrameOutput& output, const PictureTexels* picture)
     }
     bool written = false;
     if (fitsViewport(output)) {
-        drawRequestedFrame(output, picture);
-        written = drewWithoutError(output) && readAndWrite(output);
+        written =
+            drawRequestedFrame(output, picture) && drewWithoutError(output) && readAndWrite(output);
     }
     closeOffscreenFrame();
     return written ? EXIT_QUIT : EXIT_FAILED;

@@ -3,6 +3,7 @@
 #include <GL/freeglut.h>
 
 #include "picture/picture_loader.h"
+#include "profile/profile.h"
 #include "scene/controls.h"
 #include "scene/export_output.h"
 #include "scene/frame_output.h"
@@ -10,6 +11,7 @@
 #include "scene/vase_window.h"
 #include "shell/command_line.h"
 #include "shell/picture_argument.h"
+#include "shell/profile_argument.h"
 #include "shell/program_texts.h"
 #include "view/view_control.h"
 #include "window_identity.h"
@@ -19,6 +21,18 @@ namespace {
 // The user's picture, decoded before any window opens.
 PictureTexels pictureTexels = {};
 
+// The profile the vase starts with: --profile's file, read and checked
+// before any window opens, or the vase's own.
+bool startWithProfile(const CommandLine& command)
+{
+    Profile profile = defaultProfile();
+    if (command.profile != nullptr && !loadProfileArgument(command.profile, profile)) {
+        return false;
+    }
+    sceneStartWithProfile(profile);
+    return true;
+}
+
 // --output: one frame into a file, with no window and no glutInit, which
 // would need a display.
 int writeFrameFile(const CommandLine& command)
@@ -27,6 +41,9 @@ int writeFrameFile(const CommandLine& command)
     const int status = checkFrameOutput(command.output, command.size, command.keys, output);
     if (status != EXIT_QUIT) {
         return status;
+    }
+    if (!startWithProfile(command)) {
+        return EXIT_FAILED;
     }
     if (command.picture != nullptr && !loadPictureArgument(command.picture, pictureTexels)) {
         return EXIT_FAILED;
@@ -42,6 +59,9 @@ int writeExportFile(const CommandLine& command)
         checkExportOutput(command.mesh, command.steps, command.height, command.keys, output);
     if (status != EXIT_QUIT) {
         return status;
+    }
+    if (!startWithProfile(command)) {
+        return EXIT_FAILED;
     }
     if (command.picture != nullptr && !loadPictureArgument(command.picture, pictureTexels)) {
         return EXIT_FAILED;
@@ -63,6 +83,9 @@ int main(int argc, char** argv)
     if (command.mesh != nullptr) {
         return writeExportFile(command);
     }
+    if (!startWithProfile(command)) {
+        return EXIT_FAILED;
+    }
     if (command.picture != nullptr && !loadPictureArgument(command.picture, pictureTexels)) {
         return EXIT_FAILED;
     }
@@ -75,12 +98,15 @@ int main(int argc, char** argv)
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
     glutCreateWindow(VASE_TITLE);
     introduceWindowToDesktop();
-    startVase(command.picture != nullptr ? &pictureTexels : nullptr);
-    glutReshapeFunc(viewReshape);
+    if (!startVase(command.picture != nullptr ? &pictureTexels : nullptr)) {
+        return EXIT_FAILED;
+    }
+    glutReshapeFunc(sceneReshape);
     glutKeyboardFunc(sceneKeyboard);
     glutSpecialFunc(sceneSpecialCallback);
-    glutMotionFunc(viewMotionCallback);
-    glutMouseFunc(viewMouseCallback);
+    glutMotionFunc(sceneMotionCallback);
+    glutPassiveMotionFunc(scenePassiveMotionCallback);
+    glutMouseFunc(sceneMouseCallback);
     // Also keeps the wheel's buttons from reaching the mouse callback.
     glutMouseWheelFunc(viewMouseWheelCallback);
     glutDisplayFunc(display);

@@ -1,5 +1,7 @@
 #include "scene_state.h"
 
+#include "profile_editor.h"
+
 namespace {
 
 constexpr SceneState INITIAL_SCENE_STATE = {
@@ -28,4 +30,5 @@ void sceneResetState()
 {
     state = INITIAL_SCENE_STATE;
     texture.fill(0);
+    resetProfileEditor();
 }

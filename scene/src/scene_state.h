@@ -10,3 +10,9 @@ using TextureImage = std::array<std::uint8_t, TEXTURE_BYTES>;
 
 SceneState& sceneStateForUpdate();
 TextureImage& textureImageForUpdate();
+
+// One-time set-up: clear colour, texture, texture-coordinate evaluator,
+// light. initScene reads the raw texture file; initSceneWithTexels takes
+// texels already laid out as the texture image holds them.
+void initScene();
+void initSceneWithTexels(const TextureImage& texels);

@@ -80,6 +80,8 @@ void loadRawTexture(const char* fileName, int count, int stride)
     std::fclose(file);
 }
 
+namespace {
+
 // The light and the front material. The light is placed while the model-view
 // matrix is the identity, so it stays put when the vase turns.
 void initLighting()
@@ -92,8 +94,6 @@ void initLighting()
     glMaterialfv(GL_FRONT, GL_SPECULAR, colorWhite());
     glMaterialfv(GL_FRONT, GL_SHININESS, &MATERIAL_SHININESS);
 }
-
-namespace {
 
 // The set-up that follows the texels, whichever file supplied them.
 void initSceneAfterTexels()

@@ -49,7 +49,7 @@ MeshSink sinkInto(OutputFile& file) { return {.context = &file, .write = writeTo
 
 MeshRequest sceneRequest(const VaseExport& request)
 {
-    return {.profile = std::span<const ProfilePoint>(vaseProfile),
+    return {.profile = profilePoints(workingProfile()),
             .uSteps = request.uSteps,
             .vSteps = request.vSteps,
             .heightMm = request.heightMm,

@@ -1,7 +1,9 @@
 #include <GL/gl.h>
 
+#include "profile_editor.h"
 #include "scene/vase_scene.h"
 #include "scene/vase_window.h"
+#include "scene_state.h"
 #include "view/view_control.h"
 
 // The picture decoder keeps its own idea of the texture's size, so that it
@@ -9,13 +11,14 @@
 static_assert(PICTURE_TEXTURE_SIZE == TEXTURE_SIZE);
 static_assert(PICTURE_TEXTURE_BYTES == TEXTURE_BYTES);
 
-void startVase(const PictureTexels* picture)
+bool startVase(const PictureTexels* picture)
 {
-    startVaseScene(picture);
+    const bool drawable = startVaseScene(picture);
     viewCreateQuitMenu();
+    return drawable;
 }
 
-void startVaseScene(const PictureTexels* picture)
+bool startVaseScene(const PictureTexels* picture)
 {
     if (picture != nullptr) {
         initSceneWithTexels(*picture);
@@ -27,4 +30,6 @@ void startVaseScene(const PictureTexels* picture)
                   static_cast<float>(volume.bottom), static_cast<float>(volume.top),
                   static_cast<float>(volume.nearPlane), static_cast<float>(volume.farPlane));
     viewSetPanFactor(VASE_PAN_FACTOR);
+    readEvaluatorOrder();
+    return evaluatorTakes(workingProfile().count);
 }

@@ -1,22 +1,85 @@
-// The vase: four evaluator patches, one per quarter turn about +Y.
+// The vase: four evaluator patches, one per quarter turn about +Y, over the
+// working profile's rows.
 #include <GL/gl.h>
 
+#include <cstddef>
+
+#include "profile_editor.h"
 #include "scene/vase_scene.h"
+#include "scene_state.h"
 #include "view/view_control.h"
 
 namespace {
 
 constexpr float QUARTER_TURN = 90.0F;
 constexpr float CONTROL_POINT_SIZE = 5.0F;
+constexpr float SELECTED_POINT_SIZE = 9.0F;
+constexpr std::array<float, 4> SELECTED_COLOUR = {1.0F, 0.45F, 0.15F, 1.0F};
+
+void drawRowPoints(const ControlRow& row)
+{
+    for (const ControlPoint& point : row) {
+        glVertex3fv(point.data());
+    }
+}
+
+// One quarter's points of the net, unlit and untextured: white, and the
+// chosen profile point's row larger and orange.
+void drawControlPoints(const ControlNet& net, int rows, int selected)
+{
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_LIGHTING);
+    glPointSize(CONTROL_POINT_SIZE);
+    glColor4fv(colorWhite());
+    glBegin(GL_POINTS);
+    for (int row = 0; row < rows; ++row) {
+        if (row != selected) {
+            drawRowPoints(net.at(static_cast<std::size_t>(row)));
+        }
+    }
+    glEnd();
+    if (selected >= 0 && selected < rows) {
+        glPointSize(SELECTED_POINT_SIZE);
+        glColor4fv(SELECTED_COLOUR.data());
+        glBegin(GL_POINTS);
+        drawRowPoints(net.at(static_cast<std::size_t>(selected)));
+        glEnd();
+    }
+    glEnable(GL_LIGHTING);
+    glEnable(GL_TEXTURE_2D);
+}
+
+// Rebuilds the net and lets OpenGL evaluate it into this frame's mesh; the
+// normals come from the evaluator's derivatives.
+void drawVaseQuarter()
+{
+    glPushMatrix();
+    ControlNet net;
+    fillControlNet(net);
+    const int rows = workingProfile().count;
+    glMap2f(GL_MAP2_VERTEX_3, 0.0F, 1.0F, POINT_FLOATS, ARC_POINTS, 0.0F, 1.0F,
+            POINT_FLOATS * ARC_POINTS, rows, net[0][0].data());
+    glEnable(GL_MAP2_VERTEX_3);
+    glEnable(GL_AUTO_NORMAL);
+    glEnable(GL_NORMALIZE);
+    const SceneState& scene = sceneState();
+    glMapGrid2f(scene.uSteps, 0.0F, 1.0F, scene.vSteps, 0.0F, 1.0F);
+    glEvalMesh2(scene.wireframe != 0 ? GL_LINE : GL_FILL, 0, scene.uSteps, 0, scene.vSteps);
+    if (scene.showControlPoints != 0) {
+        drawControlPoints(net, rows, profileEditor().selected);
+    }
+    glPopMatrix();
+}
 
 }  // namespace
 
 // Each profile row becomes a cubic arc from (r, y, 0) on +X to (0, y, r) on +Z.
 void fillControlNet(ControlNet& net)
 {
-    for (int row = 0; row < PROFILE_ROWS; ++row) {
-        const float r = vaseProfile[row].radius;
-        const float y = vaseProfile[row].height;
+    const Profile& profile = workingProfile();
+    for (std::size_t row = 0; row < static_cast<std::size_t>(profile.count); ++row) {
+        const float r = profile.points[row].radius;
+        const float y = profile.points[row].height;
         const float a = r * ARC_HANDLE;
         net[row] = {{{r, y, 0.0F}, {r, y, a}, {a, y, r}, {0.0F, y, r}}};
     }
@@ -32,43 +95,4 @@ void drawVase()
         drawVaseQuarter();
     }
     glPopMatrix();
-}
-
-// Rebuilds the net and lets OpenGL evaluate it into this frame's mesh; the
-// normals come from the evaluator's derivatives.
-void drawVaseQuarter()
-{
-    glPushMatrix();
-    ControlNet net;
-    fillControlNet(net);
-    glMap2f(GL_MAP2_VERTEX_3, 0.0F, 1.0F, POINT_FLOATS, ARC_POINTS, 0.0F, 1.0F,
-            POINT_FLOATS * ARC_POINTS, PROFILE_ROWS, net[0][0].data());
-    glEnable(GL_MAP2_VERTEX_3);
-    glEnable(GL_AUTO_NORMAL);
-    glEnable(GL_NORMALIZE);
-    const SceneState& scene = sceneState();
-    glMapGrid2f(scene.uSteps, 0.0F, 1.0F, scene.vSteps, 0.0F, 1.0F);
-    glEvalMesh2(scene.wireframe != 0 ? GL_LINE : GL_FILL, 0, scene.uSteps, 0, scene.vSteps);
-    if (scene.showControlPoints != 0) {
-        drawControlPoints(net);
-    }
-    glPopMatrix();
-}
-
-// The 40 points of one quarter's net, white, unlit and untextured.
-void drawControlPoints(const ControlNet& net)
-{
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_LIGHTING);
-    glPointSize(CONTROL_POINT_SIZE);
-    glColor4fv(colorWhite());
-    glBegin(GL_POINTS);
-    for (const ControlRow& row : net) {
-        for (const ControlPoint& point : row) {
-            glVertex3fv(point.data());
-        }
-    }
-    glEnd();
-    glEnable(GL_LIGHTING);
-    glEnable(GL_TEXTURE_2D);
 }

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <numeric>
+#include <span>
 
 #include "shell/control_list.h"
 #include "shell/program_texts.h"
@@ -66,12 +67,12 @@ int printWrapped(std::FILE* out, const char* text, int column, int indent)
     return column;
 }
 
-void printTextureFile(std::FILE* out)
+void printParagraph(std::FILE* out, std::span<const char* const> sentences)
 {
     // Each sentence goes on where the one before it stopped.
-    std::accumulate(
-        TEXTURE_FILE_PARAGRAPH.begin(), TEXTURE_FILE_PARAGRAPH.end(), 0,
-        [out](int column, const char* sentence) { return printWrapped(out, sentence, column, 0); });
+    std::accumulate(sentences.begin(), sentences.end(), 0, [out](int column, const char* sentence) {
+        return printWrapped(out, sentence, column, 0);
+    });
     std::fputc('\n', out);
 }
 
@@ -91,7 +92,9 @@ void printHelp(std::FILE* out, ControlTable controls)
 {
     std::fprintf(out, "Usage: %s\n", PROGRAM_SYNOPSIS);
     std::fputs(
-        "Shows a textured vase of revolution to turn, zoom and pan with the mouse and keys.\n",
+        "Shows a textured vase of revolution to turn, zoom and pan with the mouse and keys, and "
+        "to\n"
+        "shape by the points of its profile.\n",
         out);
     std::fputs("\nOptions:\n", out);
     printOptions(out, programOptions());
@@ -103,6 +106,8 @@ void printHelp(std::FILE* out, ControlTable controls)
         printColumns(out, row.input, INPUT_COLUMN, row.effect);
     }
     std::fputc('\n', out);
-    printTextureFile(out);
+    printParagraph(out, TEXTURE_FILE_PARAGRAPH);
+    std::fputc('\n', out);
+    printParagraph(out, PROFILE_FILE_PARAGRAPH);
     printExitStatuses(out);
 }

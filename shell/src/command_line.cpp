@@ -130,6 +130,7 @@ void readOption(CommandLine& command, Reading& reading, char* argument)
         break;
     case OPTION_SIZE: noteValue(command, command.size, argument, value); break;
     case OPTION_KEYS: noteValue(command, command.keys, argument, value); break;
+    case OPTION_PROFILE: noteValue(command, command.profile, argument, value); break;
     case OPTION_EXPORT:
         if (command.mesh == nullptr) {
             checkExportName(command, value);
@@ -195,6 +196,7 @@ CommandLine parseCommandLine(int argc, char** argv)
                            .output = nullptr,
                            .size = nullptr,
                            .keys = nullptr,
+                           .profile = nullptr,
                            .mesh = nullptr,
                            .steps = nullptr,
                            .height = nullptr,

@@ -32,7 +32,7 @@ constexpr float PANEL_ALPHA = 0.72F;
 constexpr std::array<float, 3> HEADING_COLOUR = {1.0F, 0.85F, 0.45F};
 constexpr std::array<float, 3> INPUT_COLOUR = {1.0F, 1.0F, 1.0F};
 constexpr std::array<float, 3> EFFECT_COLOUR = {0.78F, 0.86F, 0.95F};
-constexpr std::array<const char*, 2> GROUP_HEADINGS = {"Mouse", "Keys"};
+constexpr std::array<const char*, 3> GROUP_HEADINGS = {"Mouse", "Keys", "Profile"};
 
 bool shown = false;
 
@@ -98,7 +98,10 @@ void drawText(void* font, int x, int y, const char* text, const std::array<float
     }
 }
 
-bool listed(const ControlBinding& row) { return row.shortInput != nullptr; }
+bool listed(const ControlBinding& row, ControlGroups groups)
+{
+    return row.shortInput != nullptr && (groups & controlGroupBit(row.group)) != 0U;
+}
 
 struct ListSize {
     int lines;
@@ -107,13 +110,13 @@ struct ListSize {
 };
 
 // Lines (headings included) and column widths of the list.
-ListSize measureList(ControlTable table, const ListType& type)
+ListSize measureList(ControlTable table, ControlGroups groups, const ListType& type)
 {
     ListSize size = {0, 0, 0};
     int group = -1;
     for (int i = 0; i < controlCount(table); ++i) {
         const ControlBinding& row = controlAt(table, i);
-        if (!listed(row)) {
+        if (!listed(row, groups)) {
             continue;
         }
         if (row.group != group) {
@@ -140,13 +143,14 @@ void drawPanel(int left, int bottom, int right, int top)
 }
 
 // Headings and rows from `top` (window pixels from the bottom) downwards.
-void drawList(ControlTable table, const ListType& type, int left, int top, int effectColumn)
+void drawList(ControlTable table, ControlGroups groups, const ListType& type, int left, int top,
+              int effectColumn)
 {
     int group = -1;
     int lineTop = top;
     for (int i = 0; i < controlCount(table); ++i) {
         const ControlBinding& row = controlAt(table, i);
-        if (!listed(row)) {
+        if (!listed(row, groups)) {
             continue;
         }
         if (row.group != group) {
@@ -205,7 +209,7 @@ bool controlsOverlayShown() { return shown; }
 
 void hideControlsOverlay() { shown = false; }
 
-void drawControlsOverlay(ControlTable table)
+void drawControlsOverlay(ControlTable table, ControlGroups groups)
 {
     if (!shown) {
         return;
@@ -215,7 +219,7 @@ void drawControlsOverlay(ControlTable table)
     const int width = viewport[2];
     const int height = viewport[3];
     const ListType& type = listTypeFor(height);
-    const ListSize size = measureList(table, type);
+    const ListSize size = measureList(table, groups, type);
     const int effectColumn = size.inputWidth + type.columnGap;
     const int left = type.margin;
     const int top = height - type.margin;
@@ -223,6 +227,6 @@ void drawControlsOverlay(ControlTable table)
     const int bottom = top - 2 * type.padding - size.lines * type.lineHeight;
     enterOverlayState(width, height);
     drawPanel(left, bottom, right, top);
-    drawList(table, type, left + type.padding, top - type.padding, effectColumn);
+    drawList(table, groups, type, left + type.padding, top - type.padding, effectColumn);
     leaveOverlayState();
 }

@@ -8,12 +8,15 @@
 
 namespace {
 
-constexpr std::array<OptionRow, 10> PROGRAM_OPTIONS = {{
+constexpr std::array<OptionRow, 11> PROGRAM_OPTIONS = {{
     {OPTION_PICTURE, "PICTURE", nullptr, nullptr,
      "a PNG or JPEG picture to use as the texture in place of VentPrairie.raw"},
     {OPTION_HELP, "--help", "-h", nullptr,
      "print the usage, the options and the controls, and exit"},
     {OPTION_VERSION, "--version", nullptr, nullptr, "print the version and exit"},
+    {OPTION_PROFILE, "--profile", nullptr, "FILE",
+     "start with the vase's profile from FILE, as w and Ctrl+S save it, in the window, with "
+     "--output and with --export"},
     {OPTION_OUTPUT, "--output", nullptr, "FILE.png",
      "draw one frame offscreen into FILE.png (- for standard output) and exit, without a "
      "display"},

@@ -68,7 +68,7 @@ void startWith(const std::function<void()>& initialise, int width, int height)
     sceneResetState();
     hideControlsOverlay();
     initialise();
-    viewReshape(width, height);
+    sceneReshape(width, height);
 }
 
 }  // namespace

@@ -46,6 +46,31 @@ Bytes jpegWithWidth(Bytes jpeg, unsigned width)
 
 Bytes noBytes(const std::string& /*folder*/) { return {}; }
 
+Bytes textBytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+// A profile file's first line and the vase's first two points.
+constexpr const char* PROFILE_START = "vase-profile 1\n0 -5\n5 -5\n";
+
+// One byte over 64 KiB, all of it comments but the first line.
+Bytes largeProfile(const std::string& /*folder*/)
+{
+    std::string text = PROFILE_START;
+    while (text.size() <= 64 * 1024) {
+        text += "# a long comment line to make the file large\n";
+    }
+    return textBytes(text.substr(0, 64 * 1024 + 1));
+}
+
+// Thirty-one points, the last on line 32.
+Bytes thirtyOnePoints(const std::string& /*folder*/)
+{
+    std::string text = "vase-profile 1\n";
+    for (int i = 0; i < 31; ++i) {
+        text += "1 " + std::to_string(i) + "\n";
+    }
+    return textBytes(text);
+}
+
 const ArgumentCase CASES[] = {
     // Pictures that cannot be used: one line naming the file, status 1.
     {"Missing", {"missing.png"}, Lay::NOTHING, nullptr, 1, "vase: missing.png: no such file"},
@@ -281,6 +306,112 @@ const ArgumentCase CASES[] = {
      nullptr,
      1,
      "vase: --height 12mm: give millimetres, a number above 0 up to 10000"},
+    // Profile files that cannot be used: one line naming the file, and the
+    // line of it where that applies, status 1.
+    {"ProfileMissing",
+     {"--profile", "shape.txt"},
+     Lay::NOTHING,
+     nullptr,
+     1,
+     "vase: shape.txt: no such file"},
+    {"ProfileUnreadable",
+     {"--profile", "shape.txt"},
+     Lay::UNREADABLE,
+     nullptr,
+     1,
+     "vase: shape.txt: cannot be read"},
+    {"ProfileDirectory",
+     {"--profile", "shape.txt"},
+     Lay::DIRECTORY,
+     nullptr,
+     1,
+     "vase: shape.txt: is a directory"},
+    {"ProfileFifo",
+     {"--profile", "shape.txt"},
+     Lay::FIFO,
+     nullptr,
+     1,
+     "vase: shape.txt: not a regular file"},
+    {"ProfileOver64KiB",
+     {"--profile", "shape.txt"},
+     Lay::BYTES,
+     largeProfile,
+     1,
+     "vase: shape.txt: larger than 64 KiB"},
+    {"ProfileEmpty",
+     {"--profile", "shape.txt"},
+     Lay::BYTES,
+     noBytes,
+     1,
+     "vase: shape.txt:1: expected vase-profile 1 as the first line"},
+    {"ProfileWrongFirstLine",
+     {"--profile", "shape.txt"},
+     Lay::BYTES,
+     [](const std::string&) { return textBytes("vase-profile 2\n0 -5\n5 -5\n"); },
+     1,
+     "vase: shape.txt:1: expected vase-profile 1 as the first line"},
+    {"ProfileOneNumber",
+     {"--profile", "shape.txt"},
+     Lay::BYTES,
+     [](const std::string&) { return textBytes(std::string(PROFILE_START) + "4.5\n"); },
+     1,
+     "vase: shape.txt:4: expected two numbers, RADIUS HEIGHT"},
+    {"ProfileNotANumber",
+     {"--profile", "shape.txt"},
+     Lay::BYTES,
+     [](const std::string&) { return textBytes(std::string(PROFILE_START) + "\n# x\nwide 2\n"); },
+     1,
+     "vase: shape.txt:6: expected two numbers, RADIUS HEIGHT"},
+    {"ProfileNotFinite",
+     {"--profile", "shape.txt"},
+     Lay::BYTES,
+     [](const std::string&) { return textBytes(std::string(PROFILE_START) + "inf 2\r\n"); },
+     1,
+     "vase: shape.txt:4: a number is not finite"},
+    {"ProfileTooLarge",
+     {"--profile", "shape.txt"},
+     Lay::BYTES,
+     [](const std::string&) { return textBytes(std::string(PROFILE_START) + "1 1000.5\n"); },
+     1,
+     "vase: shape.txt:4: a number's magnitude is over 1000"},
+    {"ProfileNegativeRadius",
+     {"--profile", "shape.txt"},
+     Lay::BYTES,
+     [](const std::string&) { return textBytes(std::string(PROFILE_START) + "-0.5 1\n"); },
+     1,
+     "vase: shape.txt:4: the radius is negative"},
+    {"ProfileOnePoint",
+     {"--profile", "shape.txt"},
+     Lay::BYTES,
+     [](const std::string&) { return textBytes("vase-profile 1\n# the base\n0 -5\n"); },
+     1,
+     "vase: shape.txt: fewer than 2 points"},
+    {"ProfileThirtyOnePoints",
+     {"--profile", "shape.txt"},
+     Lay::BYTES,
+     thirtyOnePoints,
+     1,
+     "vase: shape.txt:32: more than 30 points"},
+    // With --output and a picture, the profile is refused all the same.
+    {"ProfileForAFrameFile",
+     {"--output", "out.png", "picture.png", "--profile", "shape.txt"},
+     Lay::BYTES,
+     [](const std::string&) { return textBytes(std::string(PROFILE_START) + "0.5 nan\n"); },
+     1,
+     "vase: shape.txt:4: a number is not finite"},
+    {"ProfileWithoutValue",
+     {"--profile"},
+     Lay::NOTHING,
+     nullptr,
+     2,
+     "vase: option '--profile' needs a value"},
+    // The export reads the profile as the window does, before anything is written.
+    {"ExportWithBadProfile",
+     {"--export", "vase.stl", "--profile", "shape.txt"},
+     Lay::BYTES,
+     [](const std::string&) { return textBytes("vase-profile 2\n0 -5\n5 -5\n"); },
+     1,
+     "vase: shape.txt:1: expected vase-profile 1 as the first line"},
     // The command line is judged whole before the picture is opened.
     {"UsageErrorBeforeBadPicture",
      {"missing.png", "--shiny"},

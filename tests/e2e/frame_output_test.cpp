@@ -138,7 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
                     WindowCase{"TurnedWireFrameWithPoints", "yyyyyap", false},
                     WindowCase{"FinerMeshTiltedAndRolled", "qqsszXxx", false},
                     WindowCase{"CoarsestMesh", "QQQQQQQQQQQQQQQQQQQQSSSSSSSSSSSSSSSSSSSS", false},
-                    WindowCase{"Picture", "", true}, WindowCase{"PictureWithKeys", "Yaa", true}),
+                    WindowCase{"Picture", "", true}, WindowCase{"PictureWithKeys", "Yaa", true},
+                    WindowCase{"ProfilePanel", "e", false},
+                    WindowCase{"ShapedWithThePanelAndPoints", "ennnlllliiidpNNN", true}),
     [](const testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
 
 // --- Any size ----------------------------------------------------------------
@@ -263,9 +265,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "vase: --size 300x99999999999999999999: "},
         FailureCase{"NoHeight", {"--output", "out.png", "--size", "300"}, 1, "vase: --size 300: "},
         FailureCase{"UnknownKey",
-                    {"--output", "out.png", "--keys", "yk"},
+                    {"--output", "out.png", "--keys", "yc"},
                     2,
-                    "vase: --keys: no control for the key 'k'"},
+                    "vase: --keys: no control for the key 'c'"},
         FailureCase{"EscapeKey",
                     {"--output", "out.png", "--keys", "y\x1b"},
                     2,

@@ -36,9 +36,13 @@ TEST(ControlsTable, ReadmeListsEveryRowInTheSameWordsAndOrder)
 
 // Every character key the keyboard callback answers with a redisplay has a
 // row that names it, and every key a row names is answered. Escape ends the
-// process and is left to the end-to-end tests.
+// process and is left to the end-to-end tests. The keys that save the
+// profile or export the vase save them in a folder of the test's own.
 TEST(ControlsTable, NamesExactlyTheKeysTheProgramAnswers)
 {
+    const TempFolder folder;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path);
     std::set<int> named;
     for (int i = 0; i < controlCount(programControls()); ++i) {
         for (const char* key = controlAt(programControls(), i).keys; *key != '\0'; ++key) {
@@ -50,10 +54,6 @@ TEST(ControlsTable, NamesExactlyTheKeysTheProgramAnswers)
     EXPECT_EQ(named.count(KEY_ESCAPE), 1U);
 
     std::set<int> answered;
-    // g writes its file into the working folder: one of the test's own.
-    const TempFolder folder;
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path);
     for (int key = 0; key < 256; ++key) {
         if (key == KEY_ESCAPE) {
             continue;
@@ -67,9 +67,9 @@ TEST(ControlsTable, NamesExactlyTheKeysTheProgramAnswers)
             answered.insert(key);
         }
     }
-    std::filesystem::current_path(previous);
     sceneResetState();
     hideControlsOverlay();
+    std::filesystem::current_path(previous);
     answered.insert(KEY_ESCAPE);
     EXPECT_EQ(answered, named);
 }

@@ -152,7 +152,7 @@ void expectSameView(const ViewState& before, const ViewState& after)
     EXPECT_EQ(before.buttonDown, after.buttonDown);
     EXPECT_EQ(before.lastX, after.lastX);
     EXPECT_EQ(before.lastY, after.lastY);
-    EXPECT_EQ(before.windowWidth, after.windowWidth);
+    EXPECT_EQ(before.viewportWidth, after.viewportWidth);
     EXPECT_EQ(before.projection, after.projection);
     EXPECT_EQ(before.mouseRotX, after.mouseRotX);
     EXPECT_EQ(before.mouseRotY, after.mouseRotY);

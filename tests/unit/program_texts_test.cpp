@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,14 +24,24 @@ TEST(ProgramTexts, ReadmeListsEveryExitStatusInTheSameWords)
     EXPECT_EQ(readme::tableRows("Exit status"), table);
 }
 
-TEST(ProgramTexts, ReadmeHasTheTextureFileParagraph)
+class ProgramParagraph : public ::testing::TestWithParam<std::span<const char* const>> {};
+
+TEST_P(ProgramParagraph, IsInTheReadme)
 {
     std::string paragraph;
-    for (const char* sentence : TEXTURE_FILE_PARAGRAPH) {
+    for (const char* sentence : GetParam()) {
         paragraph += std::string(sentence) + " ";
     }
     EXPECT_NE(readme::plain(readme::text()).find(readme::plain(paragraph)), std::string::npos)
         << "README.md does not say, in these words: " << paragraph;
 }
+
+INSTANTIATE_TEST_SUITE_P(Paragraphs, ProgramParagraph,
+                         ::testing::Values(std::span<const char* const>(TEXTURE_FILE_PARAGRAPH),
+                                           std::span<const char* const>(PROFILE_FILE_PARAGRAPH)),
+                         [](const auto& info) {
+                             return info.index == 0 ? std::string("TextureFile")
+                                                    : std::string("ProfileFile");
+                         });
 
 }  // namespace

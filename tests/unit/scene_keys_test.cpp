@@ -117,7 +117,7 @@ TEST_P(SceneOtherKeys, ChangeNothingAndRequestNoRedisplay)
     expectViewUntouched();
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, SceneOtherKeys, ::testing::Values('b', 'A', 'P', 'w', '0', ' '),
+INSTANTIATE_TEST_SUITE_P(Keys, SceneOtherKeys, ::testing::Values('b', 'A', 'P', 'c', '0', ' '),
                          [](const auto& info) { return "Key" + std::to_string(info.param); });
 
 struct ViewLetter {

@@ -33,6 +33,7 @@ using vase_bezier::PROFILE;
 using vase_bezier::profileHeight;
 using vase_bezier::profileRadius;
 using vase_bezier::ProfileRow;
+using vase_bezier::ProfileRows;
 
 struct Vec3 {
     double x;
@@ -41,10 +42,10 @@ struct Vec3 {
 };
 
 // The point (u, v) of the first quarter, in object space.
-inline Vec3 quarterPoint(double u, double v)
+inline Vec3 quarterPoint(double u, double v, ProfileRows rows = PROFILE)
 {
-    const double radius = profileRadius(v);
-    return {radius * arcX(u), profileHeight(v), radius * arcZ(u)};
+    const double radius = profileRadius(rows, v);
+    return {radius * arcX(u), profileHeight(rows, v), radius * arcZ(u)};
 }
 
 // Turns about +Y, as glRotatef(degrees, 0, 1, 0) does.
@@ -100,10 +101,12 @@ struct Span {
 using Outline = std::array<Span, FRAME_SIZE>;
 
 // The outline of the mesh glEvalMesh2 draws for uSteps x vSteps over the
-// four quarters: the grid points joined by straight edges. Every quad is
-// taken as the hull of its corners, so the diagonal the rasteriser splits it
-// along does not matter. A pixel is covered when its centre is inside.
-inline Outline meshOutline(int uSteps, int vSteps, const View& view = {})
+// four quarters of the profile's surface: the grid points joined by straight
+// edges. Every quad is taken as the hull of its corners, so the diagonal the
+// rasteriser splits it along does not matter. A pixel is covered when its
+// centre is inside.
+inline Outline meshOutline(int uSteps, int vSteps, const View& view = {},
+                           ProfileRows rows = PROFILE)
 {
     std::array<double, FRAME_SIZE> left{};
     std::array<double, FRAME_SIZE> right{};
@@ -126,8 +129,8 @@ inline Outline meshOutline(int uSteps, int vSteps, const View& view = {})
         std::vector<Vec3> grid;
         for (int k = 0; k <= vSteps; ++k) {
             for (int i = 0; i <= uSteps; ++i) {
-                const Vec3 point =
-                    quarterPoint(static_cast<double>(i) / uSteps, static_cast<double>(k) / vSteps);
+                const Vec3 point = quarterPoint(static_cast<double>(i) / uSteps,
+                                                static_cast<double>(k) / vSteps, rows);
                 grid.push_back(toWindow(turnY(point, 90.0 * quarter), view));
             }
         }

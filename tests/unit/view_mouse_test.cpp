@@ -345,7 +345,7 @@ TEST_P(ViewButtonSnapshot, EveryButtonEventSnapshotsProjectionAndWidth)
 
     glut_seam::setModifiers(c.modifiers);
     EXPECT_EQ(viewMouseButton(c.button, c.state, 10, 20), c.result);
-    EXPECT_EQ(viewState().windowWidth, 600);
+    EXPECT_EQ(viewState().viewportWidth, 600);
     EXPECT_EQ(viewState().projection, projection);
     EXPECT_FLOAT_EQ(viewState().projection[0], 2.0F / 28.0F);
     EXPECT_EQ(viewState().lastButton, c.button);

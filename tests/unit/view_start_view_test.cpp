@@ -70,7 +70,7 @@ TEST_F(StartView, RPutsTheViewBackAndKeepsTheScene)
     // What is not the picture's orientation stays.
     EXPECT_EQ(after.panFactor, before.panFactor);
     EXPECT_EQ(after.projection, before.projection);
-    EXPECT_EQ(after.windowWidth, before.windowWidth);
+    EXPECT_EQ(after.viewportWidth, before.viewportWidth);
     EXPECT_EQ(sceneState().uSteps, scene.uSteps);
     EXPECT_EQ(sceneState().vSteps, scene.vSteps);
     EXPECT_EQ(sceneState().wireframe, 1);

@@ -86,7 +86,7 @@ TEST_F(ViewWheel, LeavesADragUnderWayAlone)
     EXPECT_EQ(after.buttonDown, before.buttonDown);
     EXPECT_EQ(after.lastX, before.lastX);
     EXPECT_EQ(after.lastY, before.lastY);
-    EXPECT_EQ(after.windowWidth, before.windowWidth);
+    EXPECT_EQ(after.viewportWidth, before.viewportWidth);
     EXPECT_EQ(after.projection, before.projection);
     EXPECT_EQ(after.mouseRotX, before.mouseRotX);
     EXPECT_EQ(after.mouseRotY, before.mouseRotY);

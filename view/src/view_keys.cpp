@@ -5,11 +5,12 @@
 #include <array>
 #include <cstdlib>
 
+#include "view/control_table.h"
 #include "view/view_state.h"
+#include "view_key_actions.h"
 
 namespace {
 
-constexpr unsigned char KEY_ESCAPE = 27;
 constexpr float LETTER_STEP = 2.0F;
 constexpr float FINE_STEP = 1.0F;
 constexpr float COARSE_STEP = 10.0F;
@@ -61,59 +62,47 @@ void turnByKey(ViewState& view, int key, float step)
     }
 }
 
-// A character key and what it does.
-struct CharacterKey {
-    unsigned char key;
-    // cppcheck-suppress unusedStructMember ; called through the row found
-    void (*apply)(ViewState& view);
-};
-
 // The wheel's vertical notches, for the keys that zoom as one.
 constexpr int VERTICAL_WHEEL = 0;
 constexpr int NOTCH_AWAY = 1;
 constexpr int NOTCH_TOWARDS = -1;
 
-void zoomIn(ViewState& /*view*/) { viewMouseWheel(VERTICAL_WHEEL, NOTCH_AWAY, 0, 0); }
-void zoomOut(ViewState& /*view*/) { viewMouseWheel(VERTICAL_WHEEL, NOTCH_TOWARDS, 0, 0); }
-void toggleTurntable(ViewState& /*view*/) { viewToggleTurntable(); }
-void quit(ViewState& /*view*/) { std::exit(0); }
-
-void backToStart(ViewState& view)
+void turnByLetter(int axis, float step)
 {
-    viewStopTurntable();
-    viewRestoreStartView(view);
+    ViewState& view = viewStateForUpdate();
+    std::array<float*, 3> angles = {&view.keyRotX, &view.keyRotY, &view.keyRotZ};
+    *angles.at(static_cast<std::size_t>(axis)) += step;
 }
+
+}  // namespace
 
 // Letters turn the object in 2-degree steps about its own axes; + and =, and
 // -, zoom as one notch of the wheel; t starts and stops the turntable; r
 // goes back to the start view; Escape quits.
-constexpr std::array<CharacterKey, 12> CHARACTER_KEYS = {{
-    {'x', [](ViewState& view) { view.keyRotX += LETTER_STEP; }},
-    {'y', [](ViewState& view) { view.keyRotY += LETTER_STEP; }},
-    {'z', [](ViewState& view) { view.keyRotZ += LETTER_STEP; }},
-    {'X', [](ViewState& view) { view.keyRotX -= LETTER_STEP; }},
-    {'Y', [](ViewState& view) { view.keyRotY -= LETTER_STEP; }},
-    {'Z', [](ViewState& view) { view.keyRotZ -= LETTER_STEP; }},
-    {'+', zoomIn},
-    {'=', zoomIn},
-    {'-', zoomOut},
-    {'t', toggleTurntable},
-    {'r', backToStart},
-    {KEY_ESCAPE, quit},
-}};
+void turnUpByKey(int axis) { turnByLetter(axis, LETTER_STEP); }
+void turnDownByKey(int axis) { turnByLetter(axis, -LETTER_STEP); }
+void zoomInByKey(int /*which*/) { viewMouseWheel(VERTICAL_WHEEL, NOTCH_AWAY, 0, 0); }
+void zoomOutByKey(int /*which*/) { viewMouseWheel(VERTICAL_WHEEL, NOTCH_TOWARDS, 0, 0); }
+void toggleTurntableByKey(int /*which*/) { viewToggleTurntable(); }
+void quitByKey(int /*which*/) { std::exit(0); }
 
-}  // namespace
+void backToStartByKey(int /*which*/)
+{
+    viewStopTurntable();
+    viewRestoreStartView(viewStateForUpdate());
+}
 
 // Every key stores its modifier mode, which then governs a drag under way.
 int viewKeyboard(unsigned char key, int /*x*/, int /*y*/)
 {
     ViewState& view = viewStateForUpdate();
     view.mode = viewModeFromModifiers();
-    const auto* const found = std::ranges::find(CHARACTER_KEYS, key, &CharacterKey::key);
-    if (found == CHARACTER_KEYS.end()) {
+    int which = 0;
+    const ControlBinding* const row = findKeyRow(viewControlRows(), key, which);
+    if (row == nullptr) {
         return 0;
     }
-    found->apply(view);
+    row->act(which);
     return 1;
 }
 

@@ -43,11 +43,11 @@ void zoomBy(ViewState& view, int dy)
     view.scale = scale;
 }
 
-// Moves the object by the pointer's travel in world units, using the window
+// Moves the object by the pointer's travel in world units, using the view's
 // width and projection snapshotted at the button event.
 void panBy(ViewState& view, int dx, int dy)
 {
-    const double width = view.windowWidth;
+    const double width = view.viewportWidth;
     const double xScale = view.projection[0];
     if (width > 0.0 && xScale != 0.0) {
         const double factor = view.panFactor;
@@ -59,12 +59,12 @@ void panBy(ViewState& view, int dx, int dy)
 }  // namespace
 
 // Starts or ends a drag. Every button event snapshots the projection and the
-// window width first, whatever it turns out to be.
+// view's width first, whatever it turns out to be.
 int viewMouseButton(int button, int state, int x, int y)
 {
     ViewState& view = viewStateForUpdate();
     glGetFloatv(GL_PROJECTION_MATRIX, view.projection.data());
-    view.windowWidth = glutGet(GLUT_WINDOW_WIDTH);
+    view.viewportWidth = view.placedWidth;
     view.lastButton = button;
     if (button != GLUT_LEFT_BUTTON) {
         return 0;

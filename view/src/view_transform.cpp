@@ -2,7 +2,6 @@
 #include <GL/glut.h>
 
 #include "view/view_state.h"
-#include "view_window.h"
 
 // Reads the held modifiers; valid only inside keyboard, special and mouse
 // callbacks, where GLUT knows them, or without a window, where none is held.
@@ -63,14 +62,20 @@ void viewSetVolume(float left, float right, float bottom, float top, float nearP
     viewStateForUpdate().volume = {left, right, bottom, top, nearPlane, farPlane};
 }
 
-// The shorter window side spans the base volume and the longer one is widened
-// in proportion. A zero side counts as one pixel so the bounds stay finite.
-void viewReshape(int width, int height)
+void viewReshape(int width, int height) { viewPlace(0, 0, width, height); }
+
+// The shorter side of the view's part spans the base volume and the longer
+// one is widened in proportion. A zero side counts as one pixel so the
+// bounds stay finite.
+void viewPlace(int x, int y, int width, int height)
 {
-    glViewport(0, 0, width, height);
+    ViewState& view = viewStateForUpdate();
+    view.placedWidth = width;
+    view.placedHeight = height;
+    glViewport(x, y, width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    const ViewVolume& base = viewState().volume;
+    const ViewVolume& base = view.volume;
     const double w = width > 0 ? width : 1;
     const double h = height > 0 ? height : 1;
     if (w <= h) {

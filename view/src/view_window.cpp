@@ -5,7 +5,6 @@
 #include <GL/glut.h>
 
 #include "view/view_control.h"
-#include "view_window.h"
 
 namespace {
 

@@ -21,8 +21,10 @@ inline constexpr float VASE_PAN_FACTOR = 1.0F;
 
 // The start-up that follows the window: the scene's one-time set-up with
 // the user's picture (nullptr: the raw texture file), the quit menu, the view
-// volume and the pan factor. Needs a current GL context.
-void startVase(const PictureTexels* picture);
+// volume and the pan factor. Needs a current GL context. False, after one
+// line on standard error, when the GL's evaluators take fewer control points
+// than the working profile has.
+bool startVase(const PictureTexels* picture);
 // The same without the quit menu, which needs a GLUT window: for frames drawn
 // without one.
-void startVaseScene(const PictureTexels* picture);
+bool startVaseScene(const PictureTexels* picture);

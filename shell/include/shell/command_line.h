@@ -45,6 +45,7 @@ struct CommandLine {
     const char* output;   // --output's file, or nullptr
     const char* size;     // --size's value as given, or nullptr
     const char* keys;     // --keys's value as given, or nullptr
+    const char* profile;  // --profile's file, or nullptr
     const char* mesh;     // --export's file, or nullptr
     const char* steps;    // --steps's value as given, or nullptr
     const char* height;   // --height's value as given, or nullptr

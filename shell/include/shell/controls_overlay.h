@@ -7,6 +7,14 @@ void toggleControlsOverlay();
 bool controlsOverlayShown();
 void hideControlsOverlay();
 
-// Draws the list over whatever the frame holds, if it is shown; leaves every
-// piece of OpenGL state as it found it.
-void drawControlsOverlay(ControlTable table);
+// The groups of rows the list shows: a bit for each ControlGroup.
+using ControlGroups = unsigned;
+inline constexpr ControlGroups ALL_CONTROL_GROUPS = ~0U;
+constexpr ControlGroups controlGroupBit(ControlGroup group)
+{
+    return 1U << static_cast<unsigned>(group);
+}
+
+// Draws the list of the rows of `groups` over whatever the frame holds, if
+// it is shown; leaves every piece of OpenGL state as it found it.
+void drawControlsOverlay(ControlTable table, ControlGroups groups = ALL_CONTROL_GROUPS);

@@ -12,6 +12,7 @@ enum OptionKind : int {
     OPTION_OUTPUT,
     OPTION_SIZE,
     OPTION_KEYS,
+    OPTION_PROFILE,
     OPTION_EXPORT,
     OPTION_STEPS,
     OPTION_HEIGHT,
@@ -28,7 +29,8 @@ struct OptionRow {
 };
 
 inline constexpr const char* PROGRAM_SYNOPSIS =
-    "vase [GLUT options] [--help] [--version] [--output FILE.png [--size WxH] [--keys KEYS]] "
+    "vase [GLUT options] [--help] [--version] [--profile FILE] "
+    "[--output FILE.png [--size WxH] [--keys KEYS]] "
     "[--export FILE.glb|.obj|.stl [--steps UxV] [--height MM] [--keys KEYS]] [PICTURE]";
 
 // The program's own options, and the picture.

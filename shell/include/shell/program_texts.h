@@ -16,8 +16,9 @@ struct ExitStatusRow {
 inline constexpr std::array<ExitStatusRow, 3> EXIT_STATUSES = {{
     {EXIT_QUIT, "the program was quit with Escape or the menu, or printed its help or version"},
     {EXIT_FAILED,
-     "the picture given could not be used, the --output file could not be drawn or written, "
-     "the --export file could not be written or its --steps or --height is out of range, "
+     "the picture or the profile file given could not be used, the --output file could not be "
+     "drawn or written, the --export file could not be written or its --steps or --height is "
+     "out of range, "
      "or the help or the version could not be written; one line on standard error says why"},
     {EXIT_USAGE,
      "usage error: an unknown option, an option without its value, more than one picture, "
@@ -36,4 +37,15 @@ inline constexpr std::array<const char*, 3> TEXTURE_FILE_PARAGRAPH = {{
     "(/usr/share/vase/ for the package).",
     "Without either file, or with a short one, the vase is drawn black where the file supplied "
     "no texels.",
+}};
+
+// The profile file, read with --profile and written with w and Ctrl+S, as
+// sentences of one paragraph.
+inline constexpr std::array<const char*, 3> PROFILE_FILE_PARAGRAPH = {{
+    "A profile file holds the line vase-profile 1, then one point a line from the centre of the "
+    "base to the rim: its radius and its height as decimal numbers, RADIUS HEIGHT.",
+    "Blank lines, lines starting with # and Windows line ends are accepted; it holds 2 to 30 "
+    "points, each number finite and within 1000 of 0, no radius below 0, and at most 64 KiB.",
+    "Saved with w or Ctrl+S, as vase-profile-001.txt, vase-profile-002.txt and so on, its "
+    "numbers read back as the very same, and the vase draws the very frame it was saved from.",
 }};

@@ -1,10 +1,12 @@
 // The tests' oracle of the vase's surface: its profile and quarter arc as
 // Bézier curves, evaluated here in double precision and independently of the
-// program and of OpenGL.
+// program and of OpenGL. The profile is the vase's own unless another is
+// given.
 #pragma once
 
 #include <array>
 #include <cmath>
+#include <span>
 
 namespace vase_bezier {
 
@@ -40,25 +42,34 @@ inline double bernstein(int degree, int index, double t)
     return binomial * std::pow(t, index) * std::pow(1.0 - t, degree - index);
 }
 
-// R(v): the degree-9 blend of the profile's radii.
-inline double profileRadius(double v)
+// Any profile: its points from the base to the rim, two or more.
+using ProfileRows = std::span<const ProfileRow>;
+
+// R(v): the blend of the profile's radii, of degree one less than its points.
+inline double profileRadius(ProfileRows rows, double v)
 {
+    const int degree = static_cast<int>(rows.size()) - 1;
     double sum = 0.0;
-    for (std::size_t i = 0; i < PROFILE.size(); ++i) {
-        sum += bernstein(9, static_cast<int>(i), v) * PROFILE[i].radius;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        sum += bernstein(degree, static_cast<int>(i), v) * rows[i].radius;
     }
     return sum;
 }
 
-// Y(v): the degree-9 blend of the profile's heights.
-inline double profileHeight(double v)
+// Y(v): the blend of the profile's heights.
+inline double profileHeight(ProfileRows rows, double v)
 {
+    const int degree = static_cast<int>(rows.size()) - 1;
     double sum = 0.0;
-    for (std::size_t i = 0; i < PROFILE.size(); ++i) {
-        sum += bernstein(9, static_cast<int>(i), v) * PROFILE[i].height;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        sum += bernstein(degree, static_cast<int>(i), v) * rows[i].height;
     }
     return sum;
 }
+
+// The vase's own: R(v) and Y(v) of degree 9.
+inline double profileRadius(double v) { return profileRadius(PROFILE, v); }
+inline double profileHeight(double v) { return profileHeight(PROFILE, v); }
 
 // The unit quarter arc from +X (u = 0) to +Z (u = 1): control points
 // (1, 0), (1, h), (h, 1), (0, 1) in the (x, z) plane.

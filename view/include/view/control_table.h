@@ -1,6 +1,7 @@
-// One row of the program's table of controls: what the user does, what it
-// does, and the short form the on-screen list shows. The view module owns
-// the rows of its own bindings; the scene owns the rest.
+// One row of the program's table of controls: the keys it binds and what
+// they do, the words that describe it, and the short form the on-screen list
+// shows, so that a key is written once. The view module owns the rows of its
+// own bindings; the scene owns the rest.
 #pragma once
 
 #include <span>
@@ -8,6 +9,7 @@
 enum ControlGroup : int {
     CONTROL_GROUP_MOUSE = 0,
     CONTROL_GROUP_KEYS = 1,
+    CONTROL_GROUP_PROFILE = 2,
 };
 
 struct ControlBinding {
@@ -22,7 +24,20 @@ struct ControlBinding {
     // rows another row's short form already covers).
     const char* shortInput;
     const char* shortEffect;
+    // What the row's keys do, given the place in `keys` of the one typed:
+    // "xyz" calls it with 0, 1 or 2. nullptr for rows that only describe.
+    void (*act)(int which);
+    // The GLUT special key (GLUT_KEY_F11, ...) the row binds alone, acted on
+    // with `act`; 0 for none.
+    int specialKey;
 };
+
+// The row that binds the character key, or nullptr; `which` is the key's
+// place in the row's keys.
+const ControlBinding* findKeyRow(std::span<const ControlBinding> rows, unsigned char key,
+                                 int& which);
+// The row that binds the GLUT special key alone, or nullptr.
+const ControlBinding* findSpecialKeyRow(std::span<const ControlBinding> rows, int key);
 
 // The view module's bindings: drags, wheel, letters, arrow and page keys with
 // their modifiers, presets, Escape and the menu.

@@ -34,7 +34,12 @@ void viewApplyKeyRotations();
 void viewSetPanFactor(float factor);
 void viewSetVolume(float left, float right, float bottom, float top, float nearPlane,
                    float farPlane);
+// The whole window is the view's: viewPlace(0, 0, width, height).
 void viewReshape(int width, int height);
+// The view draws into this part of the window (pixels from its bottom left
+// corner): the viewport, and a projection that keeps the volume's proportions
+// in it. A pan follows the pointer at this part's scale.
+void viewPlace(int x, int y, int width, int height);
 
 // Mouse manipulation: the handlers return 1 when they consumed the event.
 int viewMouseButton(int button, int state, int x, int y);
@@ -51,6 +56,9 @@ void viewMouseWheelCallback(int wheel, int direction, int x, int y);
 void viewRunWithoutWindow();
 // glutPostRedisplay, unless there is no window.
 void viewRequestRedisplay();
+// The modifier keys GLUT reports for the event being handled (GLUT_ACTIVE_*);
+// none without a window. Valid inside keyboard, special and mouse callbacks.
+int viewHeldModifiers();
 // The turntable: starts and stops a steady turn about the model's own Y
 // axis, one turn in VIEW_TURN_PERIOD_MS by the clock (GLUT_ELAPSED_TIME).
 inline constexpr int VIEW_TURN_PERIOD_MS = 12000;

@@ -12,7 +12,12 @@ struct ViewState {
     int buttonDown;
     int lastX;
     int lastY;
-    int windowWidth;
+    // The width the pan reads, snapshotted at each button event from the
+    // width the view was last placed at.
+    int viewportWidth;
+    // The part of the window the view draws into (viewPlace), in pixels.
+    int placedWidth;
+    int placedHeight;
     std::array<float, 16> projection;
     float mouseRotX;
     float mouseRotY;

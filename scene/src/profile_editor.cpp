@@ -1,0 +1,109 @@
+#include "profile_editor.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "profile/profile_history.h"
+#include "scene/vase_scene.h"
+#include "shell/message.h"
+
+namespace {
+
+ProfileEditor editor = {};
+
+ProfileEditor startingEditor(const Profile& start)
+{
+    return {.working = start,
+            .start = start,
+            .selected = -1,
+            .hovered = -1,
+            .dragged = -1,
+            .beforeDrag = start,
+            .dragPlane = {},
+            .grabOffset = {},
+            .panelShown = 0,
+            .windowWidth = 0,
+            .windowHeight = 0,
+            .evaluatorOrder = PROFILE_MAX_POINTS};
+}
+
+}  // namespace
+
+const ProfileEditor& profileEditor() { return editor; }
+
+ProfileEditor& profileEditorForUpdate() { return editor; }
+
+void resetProfileEditor()
+{
+    editor = startingEditor(defaultProfile());
+    clearProfileHistory();
+}
+
+const Profile& workingProfile() { return editor.working; }
+
+int selectedProfilePoint() { return editor.selected; }
+
+void sceneStartWithProfile(const Profile& profile)
+{
+    editor.working = profile;
+    editor.start = profile;
+    editor.selected = -1;
+    editor.hovered = -1;
+    editor.dragged = -1;
+    clearProfileHistory();
+}
+
+void keepPointsInRange()
+{
+    const int last = editor.working.count - 1;
+    editor.selected = std::min(editor.selected, last);
+    editor.hovered = editor.hovered > last ? -1 : editor.hovered;
+}
+
+void finishProfileDrag()
+{
+    if (editor.dragged < 0) {
+        return;
+    }
+    editor.dragged = -1;
+    if (!sameProfile(editor.beforeDrag, editor.working)) {
+        recordProfileEdit(editor.beforeDrag);
+    }
+}
+
+bool editWorkingProfile(bool (*edit)(Profile& profile, int selected))
+{
+    finishProfileDrag();
+    const Profile before = editor.working;
+    if (!edit(editor.working, editor.selected) || sameProfile(before, editor.working)) {
+        editor.working = before;
+        return false;
+    }
+    recordProfileEdit(before);
+    keepPointsInRange();
+    return true;
+}
+
+void readEvaluatorOrder()
+{
+    GLint order = 0;
+    glGetIntegerv(GL_MAX_EVAL_ORDER, &order);
+    editor.evaluatorOrder = order;
+}
+
+bool evaluatorTakes(int points)
+{
+    if (points <= editor.evaluatorOrder) {
+        return true;
+    }
+    std::array<char, 16> most = {};
+    std::array<char, 16> wanted = {};
+    std::snprintf(most.data(), most.size(), "%d", editor.evaluatorOrder);
+    std::snprintf(wanted.data(), wanted.size(), "%d", points);
+    sayProblem({"this OpenGL evaluates curves of at most ", most.data(),
+                " control points; the profile would need ", wanted.data()});
+    return false;
+}

@@ -1,0 +1,75 @@
+// The profile panel: the (radius, height) plane at the left of the window,
+// with the axis, the control polygon, the curve and the numbered points.
+// Its place in the window, the plane's scale in it, the point under a pixel
+// and its drawing.
+#pragma once
+
+#include "profile/profile.h"
+
+// Window pixels, x from the left and y from the bottom, as OpenGL counts them.
+struct PixelBox {
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+// The window split between the panel (absent when hidden: zero width) and
+// the vase's view.
+struct PanelLayout {
+    PixelBox panel;
+    PixelBox vase;
+};
+
+// The plane in the panel: the pixel (window coordinates) of radius 0,
+// height 0, and the pixels one unit spans on both axes.
+struct PanelPlane {
+    double originX;
+    double originY;
+    double pixelsPerUnit;
+};
+
+// The panel's sizes, which grow with the window's height.
+struct PanelSizes {
+    float pointSize;
+    float selectedSize;
+    float lineWidth;
+    float curveWidth;
+    int digitHeight;
+    int pickRadius;  // how near the pointer must be to a point's centre, in pixels
+};
+
+PanelLayout panelLayout(int windowWidth, int windowHeight, bool shown);
+PanelSizes panelSizes(int windowHeight);
+// The scale that shows the vase's own outline and every point of `profile`
+// in the panel, centred.
+PanelPlane panelPlane(const PixelBox& panel, const Profile& profile);
+
+// A window pixel's centre (x from the left, y from the top, as GLUT reports
+// the pointer) in the plane, and a point of the plane in window pixels.
+struct PlanePoint {
+    double radius;
+    double height;
+};
+PlanePoint planeAtPointer(const PanelPlane& plane, const PanelLayout& layout, int x, int y);
+// The profile point nearest the pointer within the pick radius, or -1.
+int panelPointAt(const PanelPlane& plane, const PanelLayout& layout, const Profile& profile, int x,
+                 int y);
+// True when the pointer is over the panel.
+bool pointerInPanel(const PanelLayout& layout, int x, int y);
+
+struct PanelMarks {
+    int selected;  // -1: none
+    int hovered;   // -1: none
+};
+
+// Draws the panel into its part of the window and leaves every piece of
+// OpenGL state as it found it, but the viewport, which it leaves at the
+// whole window.
+void drawProfilePanel(const PanelLayout& layout, const PanelPlane& plane, const Profile& profile,
+                      const PanelMarks& marks);
+
+// Draws the number `value` (0 to 99) with its bottom left corner at (x, y),
+// in pixels of the current projection, `height` pixels tall, as line segments:
+// no font, so that frames drawn without a display show them too.
+void drawDigits(int value, float x, float y, float height);

@@ -1,0 +1,34 @@
+#include "shell/profile_save.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <span>
+
+#include "profile/profile_file.h"
+#include "shell/output_file.h"
+
+namespace {
+
+constexpr const char* FILE_PATTERN = "vase-profile-%03d.txt";
+
+}  // namespace
+
+bool saveProfileFile(const Profile& profile)
+{
+    std::array<char, PROFILE_TEXT_MAX_BYTES> text = {};
+    const int length = formatProfileText(profile, text);
+    OutputFile file = {};
+    if (length < 0 || !openNumberedFile(FILE_PATTERN, file)) {
+        return false;
+    }
+    // The text's chars as the bytes the writer takes.
+    writeOutputBytes(file, {reinterpret_cast<const std::uint8_t*>(text.data()),
+                            static_cast<std::size_t>(length)});
+    if (!finishOutputFile(file)) {
+        return false;
+    }
+    std::printf("saved %s\n", outputFileName(file));
+    std::fflush(stdout);
+    return true;
+}
