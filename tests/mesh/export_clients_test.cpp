@@ -44,7 +44,8 @@ struct ClientCase {
     const char* name;
     std::vector<std::string> options;
     bool picture;
-    bool checkVolume;  // within 0.5 % of the profile's integral
+    bool checkVolume;               // within 0.5 % of the profile's integral
+    const char* profile = nullptr;  // shape.txt's text, for --profile shape.txt
 };
 
 void PrintTo(const ClientCase& c, std::ostream* out) { *out << c.name; }
@@ -55,6 +56,9 @@ protected:
     {
         ASSERT_TRUE(haveNodeTools());
         copyDefaultTexture(folder_.path);
+        if (GetParam().profile != nullptr) {
+            writeProfile(folder_, GetParam().profile);
+        }
         if (GetParam().picture) {
             ASSERT_TRUE(writeArrowPicture(folder_.path));
         }
@@ -64,6 +68,9 @@ protected:
     {
         std::vector<std::string> arguments = {"--export", name};
         arguments.insert(arguments.end(), GetParam().options.begin(), GetParam().options.end());
+        if (GetParam().profile != nullptr) {
+            arguments.insert(arguments.end(), {"--profile", "shape.txt"});
+        }
         if (GetParam().picture) {
             arguments.emplace_back("picture.png");
         }
@@ -105,19 +112,33 @@ TEST_P(ExportClients, AdmeshAndManifoldTakeTheSolid)
     EXPECT_EQ(manifold.out.rfind("status NoError ", 0), 0U) << manifold.out << manifold.err;
 
     if (GetParam().checkVolume) {
-        // The default vase, 10 units high, made 200 mm high.
-        const double expected = mesh_oracle::solidVolume(mesh_oracle::defaultProfile()) * 8000.0;
+        std::vector<mesh_oracle::ProfileRow> points = mesh_oracle::defaultProfile();
+        if (GetParam().profile != nullptr) {
+            points.clear();
+            for (const auto& [radius, height] : profileFilePoints(GetParam().profile)) {
+                points.push_back({radius, height});
+            }
+        }
+        // Made 200 mm high, as by default.
+        const double expected = mesh_oracle::solidVolumeMm3(points, 200.0);
         EXPECT_NEAR(volume / expected, 1.0, 0.005) << volume << " mm3 against " << expected;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExportClients,
-    testing::Values(ClientCase{"Default", {}, false, false},
-                    ClientCase{"Picture", {"--keys", "qqsy"}, true, false},
-                    ClientCase{"FewestSteps", {"--steps", "3x3"}, false, false},
-                    ClientCase{"HundredSteps", {"--steps", "100x100"}, false, true},
-                    ClientCase{"FourHundredSteps", {"--steps", "400x400"}, false, true}),
+    testing::Values(
+        ClientCase{"Default", {}, false, false},
+        ClientCase{"Picture", {"--keys", "qqsy"}, true, false},
+        ClientCase{"FewestSteps", {"--steps", "3x3"}, false, false},
+        ClientCase{"HundredSteps", {"--steps", "100x100"}, false, true},
+        ClientCase{"FourHundredSteps", {"--steps", "400x400"}, false, true},
+        ClientCase{
+            "CappedBaseClosedMouth", {"--steps", "100x100"}, false, true, CAPPED_BASE_PROFILE},
+        ClientCase{"DrawnDownwards", {"--steps", "100x100"}, false, true, DOWNWARD_PROFILE},
+        // The profile's keys: the fourth point down 0.3 and out 0.2, a
+        // point added, the last point moved off the axis.
+        ClientCase{"EditedByKeys", {"--keys", "nnnkkklldNjjj"}, true, false, CAPPED_BASE_PROFILE}),
     [](const testing::TestParamInfo<ClientCase>& info) { return info.param.name; });
 
 // The same command writes the same bytes: nothing in the files depends on

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "mesh_drawing.h"
+#include "mesh_oracle.h"
 #include "mesh_readers.h"
 #include "mesh_run.h"
 #include "picture.h"
@@ -18,7 +19,26 @@ struct PictureCase {
     Format format;
     const char* keys;  // given to --keys on both runs; view keys turn the reference
     bool picture;
+    const char* profile = nullptr;  // shape.txt's text, for --profile shape.txt
 };
+
+// Where the file's vase stands in the window's units: made 200 mm high
+// from the profile's lowest point. The profile keys of these cases move no
+// point past the curve's highest or lowest.
+FileFrame fileFrame(const PictureCase& c)
+{
+    std::vector<mesh_oracle::ProfileRow> points = mesh_oracle::defaultProfile();
+    if (c.profile != nullptr) {
+        points.clear();
+        for (const auto& [radius, height] : profileFilePoints(c.profile)) {
+            points.push_back({radius, height});
+        }
+    }
+    const mesh_oracle::HeightRange range = mesh_oracle::curveHeights(points);
+    const double millimetres = 200.0 / (range.highest - range.lowest);
+    return c.format == Format::STL ? FileFrame{millimetres, range.lowest, true}
+                                   : FileFrame{millimetres / 1000.0, range.lowest, false};
+}
 
 void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.name; }
 
@@ -42,12 +62,13 @@ ReadMesh readBack(Format format, const std::string& path)
     return {};
 }
 
-// The view's own keys among the case's: the mesh keys are in the file already.
+// The view's own keys among the case's (the turns), typed again where the
+// file is drawn; the mesh and profile keys are in the file already.
 std::string viewKeys(const char* keys)
 {
     std::string view;
     for (const char* key = keys; *key != '\0'; ++key) {
-        if (std::string("qQsS").find(*key) == std::string::npos) {
+        if (std::string("xyzXYZ").find(*key) != std::string::npos) {
             view += *key;
         }
     }
@@ -76,6 +97,10 @@ TEST_P(ExportPicture, MatchesTheWindowsFrame)
     if (*c.keys != '\0') {
         options = {"--keys", c.keys};
     }
+    if (c.profile != nullptr) {
+        writeProfile(folder, c.profile);
+        options.insert(options.end(), {"--profile", "shape.txt"});
+    }
     if (c.picture) {
         ASSERT_TRUE(writeArrowPicture(folder.path));
         options.emplace_back("picture.png");
@@ -97,8 +122,7 @@ TEST_P(ExportPicture, MatchesTheWindowsFrame)
     if (c.format != Format::STL) {
         EXPECT_TRUE(mesh.nearestRepeat) << "the window samples the nearest texel, repeated";
     }
-    const RgbImage file = drawReadMesh(
-        mesh, c.format == Format::STL ? MILLIMETRES_FRAME : METRES_FRAME, viewKeys(c.keys).c_str());
+    const RgbImage file = drawReadMesh(mesh, fileFrame(c), viewKeys(c.keys).c_str());
 
     const int outline = countOutlineDifferences(window, file, BACKGROUND);
     const int colours = countDifferences(window, file, COLOUR_TOLERANCE);
@@ -119,6 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"ObjPictureTilted", Format::OBJ, "xxxxxxxxxxxxYYYYYYYYYYYY", true},
         PictureCase{"ObjDefaultCoarse", Format::OBJ, "QQQQQQQSSSSSSS", false},
         PictureCase{"StlDefault", Format::STL, "", false},
+        // A profile of our own, shaped further by the profile's keys.
+        PictureCase{"GlbShapedProfile", Format::GLB, "nnnkkklldyyyyyyyyyy", true,
+                    CAPPED_BASE_PROFILE},
+        PictureCase{"StlShapedProfile", Format::STL, "nnnkkklldyyyyyyyyyy", false,
+                    CAPPED_BASE_PROFILE},
         PictureCase{"StlFinerTurned", Format::STL, "qqqqqqqqqqssssssssssyyyyyyyyyyyyy", false}),
     [](const testing::TestParamInfo<PictureCase>& info) { return info.param.name; });
 

@@ -16,11 +16,6 @@ struct FileFrame {
     bool zUp;
 };
 
-// The default vase at the default height, in metres (glTF, OBJ) or standing
-// in millimetres (STL).
-inline constexpr FileFrame METRES_FRAME = {0.02, -5.0, false};
-inline constexpr FileFrame MILLIMETRES_FRAME = {20.0, -5.0, true};
-
 // The colour an STL, which has no texture, is drawn in: pure red, whose
 // shades never come near the clear grey, so that the outline shows where the
 // surface is, not where its shading passes through grey.

@@ -2,6 +2,7 @@
 // precision, independently of the program: pi times the integral of r^2 dy.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -52,6 +53,38 @@ inline double solidVolume(const std::vector<ProfileRow>& points)
 inline std::vector<ProfileRow> defaultProfile()
 {
     return {vase_bezier::PROFILE.begin(), vase_bezier::PROFILE.end()};
+}
+
+struct HeightRange {
+    double lowest;
+    double highest;
+};
+
+// The curve's lowest and highest points, by sampling.
+inline HeightRange curveHeights(const std::vector<ProfileRow>& points)
+{
+    constexpr int SAMPLES = 20000;
+    HeightRange range = {curveAt(points, 0.0).height, curveAt(points, 0.0).height};
+    for (int k = 1; k <= SAMPLES; ++k) {
+        const double y = curveAt(points, static_cast<double>(k) / SAMPLES).height;
+        range.lowest = std::min(range.lowest, y);
+        range.highest = std::max(range.highest, y);
+    }
+    return range;
+}
+
+inline double curveHeight(const std::vector<ProfileRow>& points)
+{
+    const HeightRange range = curveHeights(points);
+    return range.highest - range.lowest;
+}
+
+// The solid's volume in cubic millimetres once the vase is made
+// `heightMm` high, whichever way the profile runs.
+inline double solidVolumeMm3(const std::vector<ProfileRow>& points, double heightMm)
+{
+    const double scale = heightMm / curveHeight(points);
+    return std::abs(solidVolume(points)) * scale * scale * scale;
 }
 
 }  // namespace mesh_oracle

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <sstream>
 
 #include "argument_cases.h"
 #include "testkit/test_files.h"
@@ -47,6 +48,25 @@ void writePlainTexture(const std::string& folder, const std::array<unsigned char
         texels.insert(texels.end(), colour.begin(), colour.end());
     }
     test_files::writeFile(folder + "/VentPrairie.raw", texels);
+}
+
+std::vector<std::array<double, 2>> profileFilePoints(const std::string& text)
+{
+    std::vector<std::array<double, 2>> points;
+    std::istringstream lines(text);
+    std::string line;
+    std::getline(lines, line);  // vase-profile 1
+    double radius = 0.0;
+    double height = 0.0;
+    while (lines >> radius >> height) {
+        points.push_back({radius, height});
+    }
+    return points;
+}
+
+void writeProfile(const WorkFolder& folder, const std::string& text)
+{
+    test_files::writeFile(folder.file("shape.txt"), {text.begin(), text.end()});
 }
 
 bool writeArrowPicture(const std::string& folder)
