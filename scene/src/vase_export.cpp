@@ -21,6 +21,7 @@ constexpr const char* NUMBERED_PATTERN = "vase-%03d.glb";
 constexpr std::size_t ENDING_LENGTH = 4;  // ".obj"
 
 struct FormatEnding {
+    // cppcheck-suppress unusedStructMember ; read through the row found
     MeshFormat format;
     const char* ending;
 };
@@ -148,13 +149,14 @@ bool writeObjFiles(const MeshRequest& mesh, const char* path)
 
 bool exportFormatOf(const char* path, MeshFormat& format)
 {
-    for (const FormatEnding& row : ENDINGS) {
-        if (hasFileEnding(path, row.ending)) {
-            format = row.format;
-            return true;
-        }
+    const auto* const row = std::ranges::find_if(ENDINGS, [path](const FormatEnding& candidate) {
+        return hasFileEnding(path, candidate.ending);
+    });
+    if (row == ENDINGS.end()) {
+        return false;
     }
-    return false;
+    format = row->format;
+    return true;
 }
 
 bool exportVase(const VaseExport& request)
