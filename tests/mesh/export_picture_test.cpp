@@ -109,7 +109,14 @@ TEST_P(ExportPicture, MatchesTheWindowsFrame)
     output.insert(output.end(), options.begin(), options.end());
     std::vector<std::string> exported = {"--export", fileName(c.format)};
     exported.insert(exported.end(), options.begin(), options.end());
-    const FinishedRun drawn = runVaseIn(folder, output);
+    // The EGL driver --output draws with is unloaded before LeakSanitizer
+    // looks, at exit, so what it keeps cannot be told from ours there: in a
+    // sanitizer build the frame's run is not leak-checked (the memcheck
+    // session checks the program's own leaks); the export's run is.
+    std::vector<std::string> drawing = {
+        "/usr/bin/env", "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0", VASE_EXECUTABLE};
+    drawing.insert(drawing.end(), output.begin(), output.end());
+    const FinishedRun drawn = runToolIn(folder, drawing);
     ASSERT_EQ(drawn.status, 0) << drawn.err;
     const FinishedRun written = runVaseIn(folder, exported);
     ASSERT_EQ(written.status, 0) << written.err;
