@@ -3,7 +3,9 @@
 // tests no longer time (they count frames instead). The viewer runs in the
 // X server named by DISPLAY; input goes through XTest.
 //
-// Usage: burst_bench [ROUNDS]   (default 5)
+// Usage: burst_bench [--smoke | ROUNDS]   (default 5 rounds)
+//   --smoke: one viewer at the default mesh and one bunch of events, the test
+//   suite's check that the benchmark still runs; its figure means nothing.
 #include <X11/extensions/XTest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,12 +14,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench_numbers.h"
 #include "scene/vase_window.h"
 #include "testkit/x11_capture.h"
 #include "testkit/xtest_input.h"
@@ -27,14 +30,21 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* TITLE = VASE_TITLE;
-constexpr int DENSITY_PRESSES = 180;
-constexpr int BURST_EVENTS = 2000;
 constexpr int BUNCH_EVENTS = 100;
 constexpr auto BUNCH_PAUSE = std::chrono::milliseconds(25);
 constexpr auto POLL_INTERVAL = std::chrono::milliseconds(3);
 constexpr auto QUIET = std::chrono::milliseconds(1500);
 constexpr auto TIMEOUT = std::chrono::seconds(60);
 constexpr int DEFAULT_ROUNDS = 5;
+
+// The mesh the viewer draws the burst at, and the burst.
+struct Burst {
+    int densityPresses;  // of q and of s, from the start mesh
+    const char* mesh;
+    int events;
+};
+constexpr Burst MEASURED_BURST = {180, "200 x 200", 2000};
+constexpr Burst SMOKE_BURST = {0, "20 x 20", BUNCH_EVENTS};
 
 struct Viewer {
     pid_t pid = -1;
@@ -115,12 +125,12 @@ void stopViewer(Display* display, Viewer& viewer)
 
 // The burst the viewer must end in the one-motion drag's picture: the pointer
 // wanders and ends 30 right and 10 down, in bunches while frames are drawn.
-void sendBurst(Display* display, const Viewer& viewer)
+void sendBurst(Display* display, const Viewer& viewer, const Burst& burst)
 {
     movePointer(display, viewer.x + 150, viewer.y + 150);
     pressModifiers(display, SHIFT);
     pressButton(display, LEFT_BUTTON);
-    for (int i = 1; i < BURST_EVENTS; ++i) {
+    for (int i = 1; i < burst.events; ++i) {
         XTestFakeMotionEvent(display, -1, viewer.x + 150 + (i * 37) % 121 - 60,
                              viewer.y + 150 + (i * 53) % 91 - 45, CurrentTime);
         if (i % BUNCH_EVENTS == 0) {
@@ -136,14 +146,15 @@ void sendBurst(Display* display, const Viewer& viewer)
 
 // One viewer: the dense mesh, the one-motion drag's picture and back, then
 // the burst; the time from its last event to that picture on screen.
-bool measureOnce(Display* display, double& ms)
+bool measureOnce(Display* display, const Burst& burst, double& ms)
 {
     Viewer viewer;
     RgbImage dense;
     RgbImage final;
     bool measured = startViewer(display, viewer);
     if (measured) {
-        typeText(display, std::string(DENSITY_PRESSES, 'q') + std::string(DENSITY_PRESSES, 's'));
+        typeText(display,
+                 std::string(burst.densityPresses, 'q') + std::string(burst.densityPresses, 's'));
         XSync(display, False);
         dragPointer(display, SHIFT, viewer.x + 150, viewer.y + 150, viewer.x + 180, viewer.y + 160,
                     1);
@@ -155,7 +166,7 @@ bool measureOnce(Display* display, double& ms)
         measured = measured && settledPicture(display, viewer, dense);
     }
     if (measured) {
-        sendBurst(display, viewer);
+        sendBurst(display, viewer, burst);
         const Clock::time_point sent = Clock::now();
         RgbImage shot;
         measured = false;
@@ -173,9 +184,12 @@ bool measureOnce(Display* display, double& ms)
 
 int main(int argc, char** argv)
 {
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : DEFAULT_ROUNDS;
-    if (rounds < 1) {
-        std::fprintf(stderr, "usage: %s [ROUNDS]\n", argv[0]);
+    const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
+    const Burst& burst = smoke ? SMOKE_BURST : MEASURED_BURST;
+    const int asked = argc > 1 ? bench::numberOr(argv[1], 0) : DEFAULT_ROUNDS;
+    const int rounds = smoke ? 1 : asked;
+    if (rounds < 1 || argc > 2) {
+        std::fprintf(stderr, "usage: %s [--smoke | ROUNDS]\n", argv[0]);
         return 2;
     }
     Display* const display = XOpenDisplay(nullptr);
@@ -186,7 +200,7 @@ int main(int argc, char** argv)
     std::vector<double> samples;
     for (int round = 0; round < rounds; ++round) {
         double ms = 0.0;
-        if (!measureOnce(display, ms)) {
+        if (!measureOnce(display, burst, ms)) {
             std::fprintf(stderr, "burst_bench: the burst's picture never came\n");
             XCloseDisplay(display);
             return 1;
@@ -195,11 +209,11 @@ int main(int argc, char** argv)
     }
     XCloseDisplay(display);
     std::vector<double> sorted = samples;
-    std::sort(sorted.begin(), sorted.end());
+    std::ranges::sort(sorted);
     std::printf(
-        "From the last of %d motion events to its picture (200 x 200 mesh, Xvfb), "
+        "From the last of %d motion events to its picture (%s mesh, Xvfb), "
         "median of %d viewers: %.0f ms\n",
-        BURST_EVENTS, rounds, sorted[sorted.size() / 2]);
+        burst.events, burst.mesh, rounds, sorted[sorted.size() / 2]);
     std::printf("  each:");
     for (const double ms : samples) {
         std::printf(" %.0f", ms);

@@ -3,7 +3,9 @@
 // growing grid densities. Prints the ratios and whether the program stays
 // within 5 % of the bare evaluators.
 //
-// Usage: frame_bench [Google Benchmark flags, e.g. --benchmark_out=FILE.json]
+// Usage: frame_bench [--smoke] [Google Benchmark flags, e.g. --benchmark_out=FILE.json]
+//   --smoke: each path once at the coarsest grid, one frame, one round: the
+//   test suite's check that the benchmark still runs; its figures mean nothing.
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -12,12 +14,15 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "bench_context.h"
+#include "bench_numbers.h"
 #include "frame_paths.h"
 #include "paired_frames.h"
 #include "panel_frames.h"
@@ -34,11 +39,20 @@ constexpr const char* PROGRAM = "program_frame";
 constexpr const char* BARE = "bare_evaluators";
 constexpr const char* ARRAYS = "vertex_arrays";
 
+// What this run measures: every grid, or with --smoke the coarsest once.
+struct RunScope {
+    std::span<const int> grids;
+    bool smoke;
+};
+
 // About a tenth of a second per repetition, one frame at 200 x 200 and up,
 // so that many short repetitions of the three paths alternate and their
 // median sheds the load that other processes put on the machine.
-int iterationsFor(int steps)
+int iterationsFor(int steps, const RunScope& scope)
 {
+    if (scope.smoke) {
+        return 1;
+    }
     if (steps <= 20) {
         return 40;
     }
@@ -113,7 +127,7 @@ public:
                 continue;
             }
             const double toMs = 1000.0 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            times_[{run.run_name.function_name, std::atoi(run.run_name.args.c_str())}] = {
+            times_[{run.run_name.function_name, bench::numberOr(run.run_name.args, 0)}] = {
                 run.GetAdjustedRealTime() * toMs, run.GetAdjustedCPUTime() * toMs};
         }
     }
@@ -132,8 +146,11 @@ private:
 // Rounds of four frames for the program-to-bare ratio: about a second per
 // grid up to 100 x 100, and enough rounds at the long frames of the dense
 // grids for their median to shed a passing load.
-int roundsFor(int steps)
+int roundsFor(int steps, const RunScope& scope)
 {
+    if (scope.smoke) {
+        return 1;
+    }
     if (steps <= 20) {
         return 51;
     }
@@ -143,9 +160,9 @@ int roundsFor(int steps)
     return steps <= 200 ? 11 : 7;
 }
 
-void printSummary(const SummaryReporter& reporter)
+void printSummary(const SummaryReporter& reporter, const RunScope& scope)
 {
-    for (const int steps : GRIDS) {
+    for (const int steps : scope.grids) {
         const FrameTime program = reporter.frameMs(PROGRAM, steps);
         const FrameTime bare = reporter.frameMs(BARE, steps);
         const FrameTime arrays = reporter.frameMs(ARRAYS, steps);
@@ -156,8 +173,8 @@ void printSummary(const SummaryReporter& reporter)
     }
     std::printf("\nProgram and bare frames side by side, in rounds of four...\n");
     std::array<bench::PairedResult, GRIDS.size()> paired{};
-    for (std::size_t g = 0; g < GRIDS.size(); ++g) {
-        paired[g] = bench::measureRounds(GRIDS[g], roundsFor(GRIDS[g]));
+    for (std::size_t g = 0; g < scope.grids.size(); ++g) {
+        paired[g] = bench::measureRounds(scope.grids[g], roundsFor(scope.grids[g], scope));
     }
 
     std::printf("\nTime per frame, OSMesa llvmpipe %d x %d, glFinish included\n",
@@ -174,8 +191,8 @@ void printSummary(const SummaryReporter& reporter)
     double worst = 0.0;
     int worstGrid = 0;
     int interactiveGrid = 0;
-    for (std::size_t g = 0; g < GRIDS.size(); ++g) {
-        const int steps = GRIDS[g];
+    for (std::size_t g = 0; g < scope.grids.size(); ++g) {
+        const int steps = scope.grids[g];
         const FrameTime program = reporter.frameMs(PROGRAM, steps);
         const FrameTime bare = reporter.frameMs(BARE, steps);
         const FrameTime arrays = reporter.frameMs(ARRAYS, steps);
@@ -237,7 +254,7 @@ int differingPixels(const std::vector<std::uint8_t>& a, const std::vector<std::u
     int count = 0;
     for (std::size_t i = 0; i + 3 < a.size(); i += 4) {
         for (std::size_t c = 0; c < 3; ++c) {
-            if (std::abs(int(a[i + c]) - int(b[i + c])) > TOLERANCE) {
+            if (std::abs(static_cast<int>(a[i + c]) - static_cast<int>(b[i + c])) > TOLERANCE) {
                 ++count;
                 break;
             }
@@ -274,20 +291,20 @@ void checkSamePicture(int steps)
         bench::WINDOW_SIZE * bench::WINDOW_SIZE);
 }
 
-void registerBenchmarks()
+void registerBenchmarks(const RunScope& scope)
 {
-    constexpr int REPETITIONS = 21;
+    const int repetitions = scope.smoke ? 1 : 21;
     const std::array<std::pair<const char*, void (*)(benchmark::State&)>, 3> paths = {{
         {PROGRAM, programFrame},
         {BARE, bareEvaluators},
         {ARRAYS, vertexArrays},
     }};
-    for (const int steps : GRIDS) {
+    for (const int steps : scope.grids) {
         for (const auto& [name, function] : paths) {
             benchmark::RegisterBenchmark(name, function)
                 ->Arg(steps)
-                ->Iterations(iterationsFor(steps))
-                ->Repetitions(REPETITIONS)
+                ->Iterations(iterationsFor(steps, scope))
+                ->Repetitions(repetitions)
                 ->ReportAggregatesOnly()
                 ->UseRealTime()
                 ->Unit(benchmark::kMillisecond);
@@ -302,6 +319,12 @@ int main(int argc, char** argv)
     // Repetitions of the three paths alternate, so that load from other
     // processes falls on all of them alike; later flags override this one.
     std::vector<char*> arguments(argv, argv + argc);
+    const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
+    if (smoke) {
+        arguments.erase(arguments.begin() + 1);
+    }
+    const RunScope scope = {
+        smoke ? std::span<const int>(GRIDS).first(1) : std::span<const int>(GRIDS), smoke};
     std::string interleave = "--benchmark_enable_random_interleaving=true";
     arguments.insert(arguments.begin() + 1, interleave.data());
     int count = static_cast<int>(arguments.size());
@@ -316,16 +339,20 @@ int main(int argc, char** argv)
     std::printf("GL renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     // Also draws each path once, so that llvmpipe has compiled its shaders
     // for their state before any frame is timed.
-    for (const int steps : GRIDS) {
+    for (const int steps : scope.grids) {
         checkSamePicture(steps);
     }
     std::fflush(stdout);
-    registerBenchmarks();
+    registerBenchmarks(scope);
     SummaryReporter reporter(isatty(STDOUT_FILENO) != 0 ? SummaryReporter::OO_ColorTabular
                                                         : SummaryReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    printSummary(reporter);
-    printPanelSummary();
+    printSummary(reporter, scope);
+    // The panel's paired rounds are a measurement of their own, left out of
+    // a smoke run.
+    if (!scope.smoke) {
+        printPanelSummary();
+    }
     benchmark::Shutdown();
     bench::releaseContext();
     return 0;

@@ -5,10 +5,10 @@
 // Usage: frame_profile program|bare|arrays|none GRID FRAMES
 //   valgrind --tool=callgrind --callgrind-out-file=/dev/null frame_profile bare 20 20
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "bench_context.h"
+#include "bench_numbers.h"
 #include "frame_paths.h"
 #include "patch_arrays.h"
 #include "scene/vase_scene.h"
@@ -20,8 +20,12 @@ int main(int argc, char** argv)
         return 2;
     }
     const char* const path = argv[1];
-    const int steps = std::atoi(argv[2]);
-    const int frames = std::atoi(argv[3]);
+    const int steps = bench::numberOr(argv[2], 0);
+    const int frames = bench::numberOr(argv[3], -1);
+    if (steps < 1 || frames < 0) {
+        std::fprintf(stderr, "usage: %s program|bare|arrays|none GRID FRAMES\n", argv[0]);
+        return 2;
+    }
     if (!bench::createContext()) {
         std::fprintf(stderr, "frame_profile: cannot create an OSMesa context\n");
         return 1;

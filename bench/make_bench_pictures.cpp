@@ -3,10 +3,13 @@
 // JPEG at quality 90 and an 8-bit RGB PNG; and, when named, a 16384 x 16384
 // 16-bit RGBA PNG of one colour (about 2 MB), for the memory figures.
 //
-// Usage: make_bench_pictures JPEG PNG [HUGE_PNG]
+// Usage: make_bench_pictures [--smoke] JPEG PNG [HUGE_PNG]
+//   --smoke: the same kinds of picture at 400 x 300 and 1024 x 1024, for the
+//   test suite's check that the benchmarks still run.
 #include <png.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "testkit/picture_writer.h"
 
@@ -14,21 +17,29 @@ namespace {
 
 constexpr int WIDTH = 4000;
 constexpr int HEIGHT = 3000;
+constexpr int HUGE_SIDE = 16384;
+constexpr int SMOKE_SCALE = 10;
+constexpr int SMOKE_HUGE_SIDE = 1024;
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: %s JPEG PNG [HUGE_PNG]\n", argv[0]);
+    const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
+    const int given = smoke ? 2 : 1;
+    if (argc - given != 2 && argc - given != 3) {
+        std::fprintf(stderr, "usage: %s [--smoke] JPEG PNG [HUGE_PNG]\n", argv[0]);
         return 2;
     }
-    const JpegLayout jpeg = {WIDTH, HEIGHT, JPEG_COLOUR, 90, false, false, false, 0};
-    const PngLayout png = {WIDTH, HEIGHT, 8, PNG_COLOR_TYPE_RGB, false, false};
-    const bool written = writeJpegPicture(argv[1], jpeg, CONTENT_DETAIL) &&
-                         writePngPicture(argv[2], png, CONTENT_DETAIL);
-    constexpr int HUGE_SIDE = 16384;
-    const PngLayout huge = {HUGE_SIDE, HUGE_SIDE, 16, PNG_COLOR_TYPE_RGB_ALPHA, false, false};
-    const bool hugeWritten = argc != 4 || writeFlatPngPicture(argv[3], huge, {200, 120, 40});
+    const int width = smoke ? WIDTH / SMOKE_SCALE : WIDTH;
+    const int height = smoke ? HEIGHT / SMOKE_SCALE : HEIGHT;
+    const JpegLayout jpeg = {width, height, JPEG_COLOUR, 90, false, false, false, 0};
+    const PngLayout png = {width, height, 8, PNG_COLOR_TYPE_RGB, false, false};
+    const bool written = writeJpegPicture(argv[given], jpeg, CONTENT_DETAIL) &&
+                         writePngPicture(argv[given + 1], png, CONTENT_DETAIL);
+    const int side = smoke ? SMOKE_HUGE_SIDE : HUGE_SIDE;
+    const PngLayout huge = {side, side, 16, PNG_COLOR_TYPE_RGB_ALPHA, false, false};
+    const bool hugeWritten =
+        argc - given != 3 || writeFlatPngPicture(argv[given + 2], huge, {200, 120, 40});
     return written && hugeWritten ? 0 : 1;
 }

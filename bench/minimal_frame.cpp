@@ -64,6 +64,8 @@ void loadTexture()
 
 }  // namespace
 
+namespace minimal {
+
 void initState()
 {
     glClearColor(0.5F, 0.5F, 0.5F, 1.0F);
@@ -118,3 +120,5 @@ void drawVase()
     }
     glPopMatrix();
 }
+
+}  // namespace minimal

@@ -60,9 +60,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "minimal_output: no context\n");
         return 1;
     }
-    initState();
-    reshape(SIZE, SIZE);
-    drawVase();
+    minimal::initState();
+    minimal::reshape(SIZE, SIZE);
+    minimal::drawVase();
     std::vector<std::uint8_t> rgb(static_cast<std::size_t>(SIZE) * SIZE * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, SIZE, SIZE, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());

@@ -16,7 +16,7 @@ namespace {
 
 void display()
 {
-    drawVase();
+    minimal::drawVase();
     glutSwapBuffers();
 }
 
@@ -27,13 +27,13 @@ void quit(int /*entry*/) { std::exit(0); }
 int main(int argc, char** argv)
 {
     openBaselineWindow(argc, argv);
-    initState();
+    minimal::initState();
     if (argc > 1 && std::strcmp(argv[1], "--quit-menu") == 0) {
         glutCreateMenu(quit);
         glutAddMenuEntry("Quitter", 0);
         glutAttachMenu(GLUT_RIGHT_BUTTON);
     }
-    glutReshapeFunc(reshape);
+    glutReshapeFunc(minimal::reshape);
     glutDisplayFunc(display);
     glutMainLoop();
     return 0;

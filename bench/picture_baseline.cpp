@@ -98,19 +98,21 @@ void baselinePng(const char* path, PictureTexels& texels)
     const auto height = static_cast<int>(png_get_image_height(png, info));
     const int outWidth = reduced(width);
     const int outHeight = reduced(height);
-    std::vector<std::uint8_t> row(std::size_t(width) * 3);
-    std::vector<std::uint8_t> out(std::size_t(outWidth) * std::size_t(outHeight) * 3);
-    std::vector<std::uint32_t> sums(std::size_t(outWidth) * 3);
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 3);
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(outWidth) *
+                                  static_cast<std::size_t>(outHeight) * 3);
+    std::vector<std::uint32_t> sums(static_cast<std::size_t>(outWidth) * 3);
     std::vector<std::uint32_t> columns(static_cast<std::size_t>(outWidth));
     std::vector<std::uint32_t> block(static_cast<std::size_t>(width));
-    for (int x = 0; x < width; ++x) {
-        block[std::size_t(x)] = static_cast<std::uint32_t>(std::int64_t{x} * outWidth / width);
-        ++columns[block[std::size_t(x)]];
+    for (std::size_t x = 0; x < block.size(); ++x) {
+        const std::int64_t column = static_cast<std::int64_t>(x) * outWidth / width;
+        block[x] = static_cast<std::uint32_t>(column);
+        ++columns[block[x]];
     }
     std::uint32_t rows = 0;
     for (int y = 0; y < height; ++y) {
         png_read_row(png, row.data(), nullptr);
-        for (std::size_t x = 0; x < std::size_t(width); ++x) {
+        for (std::size_t x = 0; x < block.size(); ++x) {
             for (std::size_t c = 0; c < 3; ++c) {
                 sums[std::size_t{block[x]} * 3 + c] += row[x * 3 + c];
             }
@@ -124,7 +126,7 @@ void baselinePng(const char* path, PictureTexels& texels)
         }
         for (std::size_t j = 0; j < sums.size(); ++j) {
             const std::uint32_t count = columns[j / 3] * rows;
-            out[std::size_t(blockRow) * sums.size() + j] =
+            out[static_cast<std::size_t>(blockRow) * sums.size() + j] =
                 static_cast<std::uint8_t>((sums[j] + count / 2) / count);
             sums[j] = 0;
         }

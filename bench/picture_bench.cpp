@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_numbers.h"
 #include "picture/picture_loader.h"
 #include "picture_baseline.h"
 
@@ -55,7 +56,7 @@ double threadCpuMs()
 
 double median(std::vector<double> values)
 {
-    std::sort(values.begin(), values.end());
+    std::ranges::sort(values);
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
@@ -120,7 +121,7 @@ Result measure(const char* name, const char* path, Decoder baseline, int rounds)
 
 int main(int argc, char** argv)
 {
-    const int rounds = argc > 3 ? std::atoi(argv[3]) : DEFAULT_ROUNDS;
+    const int rounds = argc > 3 ? bench::numberOr(argv[3], 0) : DEFAULT_ROUNDS;
     if (argc < 3 || argc > 5 || rounds < 1) {
         std::fprintf(stderr, "usage: %s JPEG PNG [ROUNDS [DATA]]\n", argv[0]);
         return 2;

@@ -13,8 +13,10 @@
 // and the peak memory with each against the raw start-up's. A 16384 x 16384
 // PNG, when given, is started a few times after the rounds, for its memory.
 //
-// Usage: startup_bench [ROUNDS [JPEG PNG [HUGE_PNG]]]   (default 15 rounds;
-// the targets need at least 9)
+// Usage: startup_bench [--smoke] [ROUNDS [JPEG PNG [HUGE_PNG]]]   (default 15
+// rounds; the targets need at least 9)
+//   --smoke: no untimed first starts, and one start with the huge PNG: the
+//   test suite's check that the benchmark still runs.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,12 +26,15 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench_numbers.h"
 #include "picture_baseline.h"
 #include "scene/vase_window.h"
 #include "testkit/x11_capture.h"
@@ -92,8 +97,11 @@ long peakResidentKib(pid_t pid)
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::atol(line.c_str() + 6);
+        if (line.starts_with("VmHWM:")) {
+            std::istringstream fields(line.substr(6));
+            long kib = -1;
+            fields >> kib;
+            return kib;
         }
     }
     return -1;
@@ -178,7 +186,7 @@ double median(const std::vector<Sample>& samples, Field field)
     std::vector<double> values(samples.size());
     std::transform(samples.begin(), samples.end(), values.begin(),
                    [field](const Sample& sample) { return static_cast<double>(sample.*field); });
-    std::sort(values.begin(), values.end());
+    std::ranges::sort(values);
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
@@ -192,14 +200,14 @@ void printSamples(const Program& program)
     std::printf("\n");
 }
 
-// All programs once, untimed, so that each finds its libraries and the
-// texture in the page cache; then round after round in an order that turns
-// each round, so that no program always follows the same one.
-bool measureAll(Display* display, std::vector<Program>& programs, int rounds)
+// All programs once, untimed (when `warm`), so that each finds its libraries
+// and the texture in the page cache; then round after round in an order that
+// turns each round, so that no program always follows the same one.
+bool measureAll(Display* display, std::vector<Program>& programs, int rounds, bool warm)
 {
     for (const Program& program : programs) {
         Sample ignored{};
-        if (!measureOnce(display, program, ignored)) {
+        if (warm && !measureOnce(display, program, ignored)) {
             return false;
         }
     }
@@ -330,9 +338,16 @@ double baselineDecodeMs(void (*decode)(const char*, PictureTexels&), const char*
 
 int main(int argc, char** argv)
 {
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : DEFAULT_ROUNDS;
-    if (rounds < 1 || argc == 3 || argc > 5) {
-        std::fprintf(stderr, "usage: %s [ROUNDS [JPEG PNG [HUGE_PNG]]]\n", argv[0]);
+    const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
+    std::vector<char*> arguments(argv, argv + argc);
+    if (smoke) {
+        arguments.erase(arguments.begin() + 1);
+    }
+    const std::size_t given = arguments.size();
+    const int hugeStarts = smoke ? 1 : HUGE_STARTS;
+    const int rounds = given > 1 ? bench::numberOr(arguments[1], 0) : DEFAULT_ROUNDS;
+    if (rounds < 1 || given == 3 || given > 5) {
+        std::fprintf(stderr, "usage: %s [--smoke] [ROUNDS [JPEG PNG [HUGE_PNG]]]\n", argv[0]);
         return 2;
     }
     Display* const display = XOpenDisplay(nullptr);
@@ -348,13 +363,13 @@ int main(int argc, char** argv)
         {"minimal+menu", build + "/bench/minimal_vase", "--quit-menu", true, {}},
         {"clear_window", build + "/bench/clear_window", nullptr, false, {}},
     };
-    if (argc >= 4) {
-        programs.push_back({"vase JPEG", vasePath, argv[2], true, {}});
-        programs.push_back({"vase PNG", vasePath, argv[3], true, {}});
+    if (given >= 4) {
+        programs.push_back({"vase JPEG", vasePath, arguments[2], true, {}});
+        programs.push_back({"vase PNG", vasePath, arguments[3], true, {}});
     }
-    bool measured = measureAll(display, programs, rounds);
-    Program huge = {"vase 16384² PNG", vasePath, argc == 5 ? argv[4] : nullptr, true, {}};
-    for (int start = 0; measured && argc == 5 && start < HUGE_STARTS; ++start) {
+    bool measured = measureAll(display, programs, rounds, !smoke);
+    Program huge = {"vase 16384² PNG", vasePath, given == 5 ? arguments[4] : nullptr, true, {}};
+    for (int start = 0; measured && given == 5 && start < hugeStarts; ++start) {
         Sample sample{};
         measured = measureOnce(display, huge, sample);
         huge.samples.push_back(sample);
@@ -364,17 +379,17 @@ int main(int argc, char** argv)
         return 1;
     }
     printResults(programs, rounds);
-    if (argc >= 4) {
+    if (given >= 4) {
         const Program& vase = programs[0];
         const bool judge = rounds >= MIN_ROUNDS;
-        const double jpegDecode = baselineDecodeMs(bench::baselineJpeg, argv[2]);
-        const double pngDecode = baselineDecodeMs(bench::baselinePng, argv[3]);
+        const double jpegDecode = baselineDecodeMs(bench::baselineJpeg, arguments[2]);
+        const double pngDecode = baselineDecodeMs(bench::baselinePng, arguments[3]);
         printPictureTarget("JPEG", programs[PICTURE_PROGRAMS], vase, jpegDecode, judge);
         printPictureTarget("PNG", programs[PICTURE_PROGRAMS + 1], vase, pngDecode, false);
         printMemoryTarget("JPEG", extraPeakKib(programs[PICTURE_PROGRAMS], vase));
         printMemoryTarget("PNG", extraPeakKib(programs[PICTURE_PROGRAMS + 1], vase));
-        if (argc == 5) {
-            std::printf("16384² PNG: %d starts, median %.1f ms, cpu %.1f ms\n", HUGE_STARTS,
+        if (given == 5) {
+            std::printf("16384² PNG: %d starts, median %.1f ms, cpu %.1f ms\n", hugeStarts,
                         median(huge.samples, &Sample::wallMs),
                         median(huge.samples, &Sample::cpuMs));
             printMemoryTarget("16384² PNG", extraPeakKib(huge, vase));

@@ -7,7 +7,9 @@
 # Round after round, each command once, so that a change in the machine's
 # load falls on both alike; medians of wall and processor time.
 #
-# Usage: bench_export BUILD_FOLDER RESULTS_FOLDER ROUNDS
+# Usage: measure_export BUILD_FOLDER RESULTS_FOLDER ROUNDS [--smoke]
+# --smoke: the least of it (3 x 3 steps, no 1000-step runs), its figures
+# meaning nothing.
 
 # "WALL_S USER_S SYS_S PEAK_KIB" of one run of a command, from GNU time.
 measure_run() {
@@ -22,23 +24,28 @@ median() {
   sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
 
-bench_export() {
-  local build=$1 results=$2 rounds=$3
+measure_export() {
+  local build=$1 results=$2 rounds=$3 smoke=${4:-}
   local vase="$build/vase" minimal="$build/bench/minimal_export"
   local stl="$results/export-400.stl" least="$results/minimal-400.stl"
+  local steps=400 large_steps=(400 1000)
+  if [ "$smoke" = --smoke ]; then
+    steps=3
+    large_steps=(3)
+  fi
   local times="$results/export-times.txt"
   (
     cd "$build" || exit 1
-    env -u DISPLAY "$vase" --export "$stl" --steps 400x400
-    "$minimal" "$least" 400
+    env -u DISPLAY "$vase" --export "$stl" --steps "${steps}x$steps"
+    "$minimal" "$least" "$steps"
     if ! cmp -s "$stl" "$least"; then
       echo "vase --export and minimal_export wrote different files" >&2
       exit 1
     fi
     : >"$times"
     for _ in $(seq "$rounds"); do
-      echo "export $(measure_run env -u DISPLAY "$vase" --export "$stl" --steps 400x400)"
-      echo "least $(measure_run "$minimal" "$least" 400)"
+      echo "export $(measure_run env -u DISPLAY "$vase" --export "$stl" --steps "${steps}x$steps")"
+      echo "least $(measure_run "$minimal" "$least" "$steps")"
     done >>"$times"
     local export_wall least_wall export_cpu least_cpu
     export_wall=$(awk '$1 == "export" { print $2 }' "$times" | median)
@@ -48,7 +55,7 @@ bench_export() {
     local ratio cpu_ratio
     ratio=$(awk -v a="$export_wall" -v b="$least_wall" 'BEGIN { printf "%.2f", a / b }')
     cpu_ratio=$(awk -v a="$export_cpu" -v b="$least_cpu" 'BEGIN { printf "%.2f", a / b }')
-    echo "  vase --export, 400 x 400 STL: $export_wall s wall, $export_cpu s processor (medians)"
+    echo "  vase --export, $steps x $steps STL: $export_wall s wall, $export_cpu s processor (medians)"
     echo "  least work, same bytes: $least_wall s wall, $least_cpu s processor"
     echo "  ratios: $ratio of the wall times, $cpu_ratio of the processor times" \
       "(target at most 1.5: $(awk -v r="$ratio" -v c="$cpu_ratio" \
@@ -57,8 +64,8 @@ bench_export() {
     local version_kib
     version_kib=$(measure_run "$vase" --version | awk '{ print $4 }')
     echo "  peak memory of vase --version: $version_kib KiB"
-    local steps format peak over
-    for steps in 400 1000; do
+    local format peak over
+    for steps in "${large_steps[@]}"; do
       for format in stl glb obj; do
         # OBJ at 1000 steps is a 930 MB text file: its memory is the same
         # as at 400, its time only the disk's.

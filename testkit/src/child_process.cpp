@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "testkit/unprivileged.h"
@@ -34,9 +36,9 @@ bool redirect(int target, const char* path)
 
 // The forked side: ties its life to the parent, sets up its descriptors and
 // directory, and becomes the program. Never returns.
-[[noreturn]] void becomeChild(pid_t parent, char* const* argv, const ChildOptions& options,
-                              const char* stdoutPath, const char* stderrPath,
-                              const UnprivilegedAccount* account)
+[[noreturn]] void becomeChild(pid_t parent, char* const* argv, char* const* environment,
+                              const ChildOptions& options, const char* stdoutPath,
+                              const char* stderrPath, const UnprivilegedAccount* account)
 {
     // The X server and the program must not outlive a test process that
     // crashes or is killed by CTest's timeout.
@@ -62,8 +64,36 @@ bool redirect(int target, const char* path)
     if (account != nullptr && !becomeUnprivileged(*account)) {
         _exit(127);
     }
-    execvp(argv[0], argv);
+    if (environment != nullptr) {
+        execvpe(argv[0], argv, environment);
+    } else {
+        execvp(argv[0], argv);
+    }
     _exit(127);
+}
+
+// This process's environment with LSAN_OPTIONS set to `leakCheckOptions`.
+std::vector<std::string> environmentWith(const std::string& leakCheckOptions)
+{
+    const std::string name = "LSAN_OPTIONS=";
+    std::vector<std::string> entries;
+    for (char* const* entry = environ; *entry != nullptr; ++entry) {
+        if (!std::string_view(*entry).starts_with(name)) {
+            entries.emplace_back(*entry);
+        }
+    }
+    entries.push_back(name + leakCheckOptions);
+    return entries;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& strings)
+{
+    std::vector<char*> pointers;
+    pointers.reserve(strings.size() + 1);
+    std::ranges::transform(strings, std::back_inserter(pointers),
+                           [](std::string& text) { return text.data(); });
+    pointers.push_back(nullptr);
+    return pointers;
 }
 
 }  // namespace
@@ -76,11 +106,6 @@ bool startChild(ChildProcess& child, const std::vector<std::string>& argv,
     }
     // Everything the child needs is prepared before the fork.
     std::vector<std::string> args = argv;
-    std::vector<char*> pointers;
-    pointers.reserve(args.size() + 1);
-    std::ranges::transform(args, std::back_inserter(pointers),
-                           [](std::string& arg) { return arg.data(); });
-    pointers.push_back(nullptr);
     const std::string out = options.stdoutPath.empty() ? "/dev/null" : options.stdoutPath;
     const std::string err = options.stderrPath.empty() ? "/dev/null" : options.stderrPath;
 
@@ -89,6 +114,22 @@ bool startChild(ChildProcess& child, const std::vector<std::string>& argv,
     if (drop && !findUnprivilegedAccount(account)) {
         return false;
     }
+    UnprivilegedCopy copy;
+    std::vector<std::string> environment;
+    if (drop && args[0].find('/') != std::string::npos) {
+        std::string problem;
+        if (!copyForUnprivileged(args[0], account, copy, problem)) {
+            std::fprintf(stderr, "cannot start %s as the unprivileged account: %s\n",
+                         args[0].c_str(), problem.c_str());
+            return false;
+        }
+        args[0] = copy.program;
+        if (!copy.leakCheckOptions.empty()) {
+            environment = environmentWith(copy.leakCheckOptions);
+        }
+    }
+    std::vector<char*> pointers = pointersTo(args);
+    std::vector<char*> environmentPointers = pointersTo(environment);
 
     const pid_t parent = getpid();
     const pid_t pid = fork();
@@ -96,11 +137,13 @@ bool startChild(ChildProcess& child, const std::vector<std::string>& argv,
         return false;
     }
     if (pid == 0) {
-        becomeChild(parent, pointers.data(), options, out.c_str(), err.c_str(),
-                    drop ? &account : nullptr);
+        becomeChild(parent, pointers.data(),
+                    environment.empty() ? nullptr : environmentPointers.data(), options,
+                    out.c_str(), err.c_str(), drop ? &account : nullptr);
     }
     child = ChildProcess{};
     child.pid = pid;
+    child.programCopy = copy.folder;
     return true;
 }
 

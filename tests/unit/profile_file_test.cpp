@@ -309,22 +309,39 @@ TEST_P(ProfilePathKind, IsRefusedWithoutWaitingOnIt)
 INSTANTIATE_TEST_SUITE_P(Kinds, ProfilePathKind, testing::ValuesIn(PATH_KINDS),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Exits 0 when the profile at `path` is refused as unreadable.
-int refusedAsUnreadable(const void* path)
+enum ReadOutcome { READ = 0, REFUSED_AS_UNREADABLE = 1, OTHERWISE = 2 };
+
+// How reading the profile at `path` ends, as an exit status.
+int outcomeOfReading(const void* path)
 {
     Profile profile = {};
     ProfileProblem problem = {};
-    const bool read = readProfileFile(static_cast<const char*>(path), profile, problem);
-    return !read && problem.line == 0 && std::strcmp(problem.reason, "cannot be read") == 0 ? 0 : 1;
+    if (readProfileFile(static_cast<const char*>(path), profile, problem)) {
+        return READ;
+    }
+    return problem.line == 0 && std::strcmp(problem.reason, "cannot be read") == 0
+               ? REFUSED_AS_UNREADABLE
+               : OTHERWISE;
 }
 
+// Root reads every file: the read is tried as a user, from within the
+// folder, whatever the folders above it let a user do. The same file
+// readable beside it reads, so that the refusal is the file's own mode.
 TEST(ProfileFile, RefusesAFileItMayNotRead)
 {
     const TempFolder folder;
-    const fs::path path = folder.path / "shape.txt";
-    writeText(path, HEAD + "0 0\n1 1\n");
-    fs::permissions(path, fs::perms::none);
-    EXPECT_EQ(exitStatusAsUnprivileged(refusedAsUnreadable, path.c_str()), 0);
+    fs::permissions(folder.path,
+                    fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    for (const char* name : {"readable.txt", "shape.txt"}) {
+        writeText(folder.path / name, HEAD + "0 0\n1 1\n");
+        fs::permissions(folder.path / name,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    fs::permissions(folder.path / "shape.txt", fs::perms::none);
+    EXPECT_EQ(exitStatusAsUnprivileged(outcomeOfReading, "readable.txt", folder.path.c_str()),
+              READ);
+    EXPECT_EQ(exitStatusAsUnprivileged(outcomeOfReading, "shape.txt", folder.path.c_str()),
+              REFUSED_AS_UNREADABLE);
 }
 
 TEST(ProfileText, OfTheVaseReadsAsTheUserWouldWriteIt)

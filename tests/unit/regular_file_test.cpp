@@ -95,13 +95,23 @@ TEST_P(RegularFileOpen, ClassifiesThePathAndLeavesNothingOpen)
     case Around::NONE: break;
     case Around::LINK_LOOP: ASSERT_EQ(symlink(path.c_str(), path.c_str()), 0); break;
     case Around::UNDER_A_FILE: path /= "picture.raw"; break;
-    case Around::NO_READ_PERMISSION:
+    case Around::NO_READ_PERMISSION: {
         ASSERT_EQ(chmod(path.c_str(), 0), 0);
-        // Root reads every file: the open is tried as a user, who must still
-        // reach the folder.
+        // Root reads every file: the open is tried as a user, from within
+        // the folder, whatever the folders above it let a user do. A readable
+        // file beside it opens, so that the refusal is the file's own mode.
         ASSERT_EQ(chmod(folder.c_str(), 0711), 0);
-        EXPECT_EQ(exitStatusAsUnprivileged(statusOfOpening, path.c_str()), c.status);
+        const std::filesystem::path readable = folder / "readable.raw";
+        ASSERT_TRUE(special_files::lay(Lay::FILE, readable, CONTENT, nullptr, held));
+        ASSERT_EQ(chmod(readable.c_str(), 0644), 0);
+        EXPECT_EQ(
+            exitStatusAsUnprivileged(statusOfOpening, readable.filename().c_str(), folder.c_str()),
+            REGULAR_FILE_OPENED);
+        EXPECT_EQ(
+            exitStatusAsUnprivileged(statusOfOpening, path.filename().c_str(), folder.c_str()),
+            c.status);
         return;
+    }
     }
 
     const std::size_t openBefore = special_files::openDescriptors();

@@ -6,14 +6,20 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "testkit/temp_folder.h"
 
 struct ChildProcess {
     pid_t pid = -1;
     bool exited = false;  // reaped; status holds the wait status
     int status = 0;
     long peakResidentKiB = -1;  // once reaped: the peak resident memory of its whole run
+    // An unprivileged child's copy of its program (testkit/unprivileged.h),
+    // removed with the last holder.
+    std::shared_ptr<const TempFolder> programCopy;
 };
 
 struct ChildOptions {
@@ -22,7 +28,10 @@ struct ChildOptions {
     std::string stderrPath;  // empty: /dev/null
     int inheritedFd = -1;    // one descriptor the child keeps open, or -1
     // Run as the unprivileged account when this process is root, to see
-    // file permissions as a user does. The output files are opened first.
+    // file permissions as a user does. The output files are opened and the
+    // working folder entered first; a program named by its path runs from a
+    // copy the account can reach (copyForUnprivileged), wherever the build
+    // tree lies.
     bool unprivileged = false;
 };
 
