@@ -20,6 +20,11 @@ measure_run() {
   rm -f "$report"
 }
 
+# A / B to two places; 0 when B is 0 (too short to time, as in a smoke run).
+ratio_of() {
+  awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print 0 }'
+}
+
 median() {
   sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
@@ -53,13 +58,13 @@ measure_export() {
     export_cpu=$(awk '$1 == "export" { print $3 + $4 }' "$times" | median)
     least_cpu=$(awk '$1 == "least" { print $3 + $4 }' "$times" | median)
     local ratio cpu_ratio
-    ratio=$(awk -v a="$export_wall" -v b="$least_wall" 'BEGIN { printf "%.2f", a / b }')
-    cpu_ratio=$(awk -v a="$export_cpu" -v b="$least_cpu" 'BEGIN { printf "%.2f", a / b }')
+    ratio=$(ratio_of "$export_wall" "$least_wall")
+    cpu_ratio=$(ratio_of "$export_cpu" "$least_cpu")
     echo "  vase --export, $steps x $steps STL: $export_wall s wall, $export_cpu s processor (medians)"
     echo "  least work, same bytes: $least_wall s wall, $least_cpu s processor"
     echo "  ratios: $ratio of the wall times, $cpu_ratio of the processor times" \
       "(target at most 1.5: $(awk -v r="$ratio" -v c="$cpu_ratio" \
-        'BEGIN { print (r <= 1.5 && c <= 1.5 ? "met" : "NOT met") }'))"
+        'BEGIN { print (r + 0 <= 1.5 && c + 0 <= 1.5 ? "met" : "NOT met") }'))"
 
     local version_kib
     version_kib=$(measure_run "$vase" --version | awk '{ print $4 }')
