@@ -90,6 +90,17 @@ void options(std::FILE* out, std::span<const OptionRow> rows)
     }
 }
 
+void keysRefused(std::FILE* out)
+{
+    std::fputs(".SS Keys that \\-\\-keys refuses\n", out);
+    for (int i = 0; i < controlCount(programControls()); ++i) {
+        const ControlBinding& row = controlAt(programControls(), i);
+        if (row.offscreenRefusal != nullptr) {
+            tagged(out, roff(row.input), row.offscreenRefusal);
+        }
+    }
+}
+
 void files(std::FILE* out)
 {
     std::fputs(".SH FILES\n.TP\n.I VentPrairie.raw\n", out);
@@ -132,9 +143,11 @@ void writePage(std::FILE* out)
         out);
     std::fputs(".SH OPTIONS\n", out);
     options(out, programOptions());
+    keysRefused(out);
     std::fputs(
-        ".SS GLUT options\nThe program checks these and hands them on to GLUT; what follows \\-\\- "
-        "is never one of them.\n",
+        ".SS Window options\nAs X programs take them. The program checks these, reads "
+        "\\-geometry itself and hands the others on to GLUT; what follows \\-\\- is never one of "
+        "them.\n",
         out);
     options(out, glutOptions());
     std::fputs(".SH CONTROLS\n", out);

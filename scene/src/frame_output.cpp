@@ -4,6 +4,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "scene/offscreen_frame.h"
 #include "scene/vase_scene.h"
 #include "scene/vase_window.h"
+#include "shell/command_line.h"
 #include "shell/message.h"
 #include "shell/png_output.h"
 #include "shell/program_texts.h"
@@ -35,15 +37,6 @@ Number text(long long value)
 
 constexpr int CHANNELS = 3;
 constexpr int DECIMAL = 10;
-constexpr unsigned char KEY_ESCAPE = 27;
-// Shows the list of controls, drawn with GLUT's bitmap fonts, which freeglut
-// serves only once glutInit has opened a display.
-constexpr unsigned char KEY_CONTROL_LIST = 'h';
-// Starts the turntable, which turns the vase with the clock and GLUT's
-// timers: one frame has no time to turn in.
-constexpr unsigned char KEY_TURNTABLE = 't';
-// Writes a file of its own, which the keys of one run are not for.
-constexpr unsigned char KEY_EXPORT = 'g';
 
 // Reads one side of "WxH": decimal digits up to `end`, 1 to the largest side.
 // Stops counting past the limit, so no digit string can overflow.
@@ -69,44 +62,46 @@ bool readSize(const char* text, int& width, int& height)
     return readSide(text, '\0', height);
 }
 
-// True when a row of the table of controls binds the character key.
-bool answered(unsigned char key)
+// The row of the table of controls that binds the character key, or nullptr.
+const ControlBinding* rowOfKey(char key)
 {
     const ControlTable controls = programControls();
     for (int i = 0; i < controlCount(controls); ++i) {
-        if (key != '\0' && std::strchr(controlAt(controls, i).keys, key) != nullptr) {
-            return true;
+        if (std::strchr(controlAt(controls, i).keys, key) != nullptr) {
+            return &controlAt(controls, i);
         }
     }
-    return false;
+    return nullptr;
+}
+
+// The character typed at `key`, whole: all the bytes of a well-formed UTF-8
+// character, or the one byte that starts none (the message escapes it).
+using KeyName = std::array<char, 5>;
+KeyName nameKey(const char* key)
+{
+    KeyName name = {};
+    const int length = std::max(utf8CharacterLength(key), 1);
+    std::copy_n(key, length, name.begin());
+    return name;
+}
+
+// A usage error: what was wrong, then the usage line, as on the command line.
+int refuseKeys(MessageParts parts)
+{
+    sayProblem(parts);
+    printUsage(stderr);
+    return EXIT_USAGE;
 }
 
 int checkKeys(const char* keys)
 {
     for (const char* key = keys; *key != '\0'; ++key) {
-        const auto code = static_cast<unsigned char>(*key);
-        if (code == KEY_ESCAPE) {
-            sayProblem({"--keys: Escape would quit before the frame is drawn"});
-            return EXIT_USAGE;
+        const ControlBinding* const row = rowOfKey(*key);
+        if (row == nullptr) {
+            return refuseKeys({"--keys: no control for the key '", nameKey(key).data(), "'"});
         }
-        if (code == KEY_CONTROL_LIST) {
-            sayProblem(
-                {"--keys: h draws the list of controls with GLUT's fonts, which need a "
-                 "window"});
-            return EXIT_USAGE;
-        }
-        if (code == KEY_TURNTABLE) {
-            sayProblem({"--keys: t turns the vase as time passes, which one frame does not show"});
-            return EXIT_USAGE;
-        }
-        if (code == KEY_EXPORT) {
-            sayProblem({"--keys: g saves a file of its own, which --keys does not"});
-            return EXIT_USAGE;
-        }
-        if (!answered(code)) {
-            const std::array<char, 2> named = {*key, '\0'};
-            sayProblem({"--keys: no control for the key '", named.data(), "'"});
-            return EXIT_USAGE;
+        if (row->offscreenRefusal != nullptr) {
+            return refuseKeys({"--keys: ", row->input, " ", row->offscreenRefusal});
         }
     }
     return EXIT_QUIT;

@@ -2,6 +2,7 @@
 // the display, then its window and GLUT's event loop.
 #include <GL/freeglut.h>
 
+#include "display_check.h"
 #include "picture/picture_loader.h"
 #include "profile/profile.h"
 #include "scene/controls.h"
@@ -89,12 +90,18 @@ int main(int argc, char** argv)
     if (command.picture != nullptr && !loadPictureArgument(command.picture, pictureTexels)) {
         return EXIT_FAILED;
     }
-    // Before glutInit, so that GLUT's -geometry overrides them.
-    glutInitWindowSize(VASE_WINDOW.width, VASE_WINDOW.height);
-    glutInitWindowPosition(VASE_WINDOW.x, VASE_WINDOW.y);
+    Display* const server = openDisplayOrSay(command.display);
+    if (server == nullptr) {
+        return EXIT_FAILED;
+    }
     // GLUT sees its own options only: parseCommandLine gathered them at the
-    // front of argv.
+    // front of argv, without -geometry, which is placed here.
     glutInit(&command.glutArgc, argv);
+    XCloseDisplay(server);
+    const WindowPlacement window = placeWindow(
+        command.geometry, VASE_WINDOW, glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
+    glutInitWindowSize(window.width, window.height);
+    glutInitWindowPosition(window.x, window.y);
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
     glutCreateWindow(VASE_TITLE);
     introduceWindowToDesktop();

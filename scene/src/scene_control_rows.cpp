@@ -25,14 +25,14 @@ constexpr std::array<ControlBinding, 20> SCENE_ROWS = {{
      "axis, the control polygon, the curve and the points numbered from 0 at the base",
      "e", KEYS, "e", "profile panel", profilePanelByKey, 0},
     {"h", "show or hide the list of controls over the picture", "h", KEYS, "h", "this list",
-     controlListByKey, 0},
+     controlListByKey, 0, "draws the list of controls with GLUT's fonts, which need a window"},
     {"F11", "switch between the window and the full screen", "", KEYS, "F11", "full screen",
      fullScreenByKey, GLUT_KEY_F11},
     {"F12", "save the picture as vase-001.png, vase-002.png and so on, the first name not taken",
      "", KEYS, "F12", "save vase-NNN.png", savePictureByKey, GLUT_KEY_F12},
     // Not in the on-screen list, which has no room left at 300 x 300.
     {"g", "export the vase as vase-001.glb, vase-002.glb and so on, the first name not taken", "g",
-     KEYS, nullptr, nullptr, exportMeshByKey, 0},
+     KEYS, nullptr, nullptr, exportMeshByKey, 0, "saves a file of its own, which --keys does not"},
     {"left drag on a point in the profile panel",
      "move the point with the pointer, the curve and the vase following; the point under the "
      "pointer is marked",

@@ -67,6 +67,17 @@ int printWrapped(std::FILE* out, const char* text, int column, int indent)
     return column;
 }
 
+void printKeysRefused(std::FILE* out, ControlTable controls)
+{
+    std::fputs("\nKeys that --keys refuses:\n", out);
+    for (int i = 0; i < controlCount(controls); ++i) {
+        const ControlBinding& row = controlAt(controls, i);
+        if (row.offscreenRefusal != nullptr) {
+            printColumns(out, row.input, OPTION_COLUMN, row.offscreenRefusal);
+        }
+    }
+}
+
 void printParagraph(std::FILE* out, std::span<const char* const> sentences)
 {
     // Each sentence goes on where the one before it stopped.
@@ -98,7 +109,9 @@ void printHelp(std::FILE* out, ControlTable controls)
         out);
     std::fputs("\nOptions:\n", out);
     printOptions(out, programOptions());
-    std::fputs("\nGLUT options, passed on to GLUT:\n", out);
+    printKeysRefused(out, controls);
+    std::fputs("\nWindow options, as X programs take them (GLUT is handed all but -geometry):\n",
+               out);
     printOptions(out, glutOptions());
     std::fputs("\nControls:\n", out);
     for (int i = 0; i < controlCount(controls); ++i) {

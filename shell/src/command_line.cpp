@@ -60,6 +60,24 @@ void noteValue(CommandLine& command, const char*& field, const char* option, con
     }
 }
 
+void noteWindowOption(Reading& reading, const char* option)
+{
+    if (reading.firstGlutOption == nullptr) {
+        reading.firstGlutOption = option;
+    }
+}
+
+// GLUT would take a zero size or a negative place to the server, which ends
+// the program with a protocol error: the program reads it and places the
+// window itself. The last one counts, as with GLUT.
+void readGeometry(CommandLine& command, Reading& reading, const char* option, const char* value)
+{
+    noteWindowOption(reading, option);
+    if (!readWindowGeometry(value, command.geometry)) {
+        noteProblem(command, USAGE_BAD_GEOMETRY, value);
+    }
+}
+
 // Earlier slots only: the argument at `next` and after are still to be read.
 void keepForGlut(CommandLine& command, Reading& reading, char* argument)
 {
@@ -70,9 +88,10 @@ void readGlutOption(CommandLine& command, Reading& reading, char* option, char* 
 {
     reading.direct = reading.direct || std::strcmp(option, "-direct") == 0;
     reading.indirect = reading.indirect || std::strcmp(option, "-indirect") == 0;
-    if (reading.firstGlutOption == nullptr) {
-        reading.firstGlutOption = option;
+    if (std::strcmp(option, "-display") == 0) {
+        command.display = value;
     }
+    noteWindowOption(reading, option);
     keepForGlut(command, reading, option);
     if (value != nullptr) {
         keepForGlut(command, reading, value);
@@ -141,6 +160,7 @@ void readOption(CommandLine& command, Reading& reading, char* argument)
     case OPTION_HEIGHT: noteValue(command, command.height, argument, value); break;
     case OPTION_END: reading.optionsEnded = true; break;
     case OPTION_GLUT: readGlutOption(command, reading, argument, value); break;
+    case OPTION_GEOMETRY: readGeometry(command, reading, argument, value); break;
     case OPTION_PICTURE: break;
     }
 }
@@ -175,6 +195,14 @@ void checkCombinations(CommandLine& command, const Reading& reading)
     }
 }
 
+void sayBadGeometry(const char* value)
+{
+    std::array<char, 16> limit = {};
+    std::snprintf(limit.data(), limit.size(), "%d", WINDOW_GEOMETRY_LIMIT);
+    sayProblem({"-geometry '", value, "': give WIDTHxHEIGHT, +X+Y or both, each side 1 to ",
+                limit.data(), " pixels"});
+}
+
 // Ends the help or the version: what stdout could not take is a failure.
 int finishOutput(const char* what)
 {
@@ -200,6 +228,8 @@ CommandLine parseCommandLine(int argc, char** argv)
                            .mesh = nullptr,
                            .steps = nullptr,
                            .height = nullptr,
+                           .display = nullptr,
+                           .geometry = NO_WINDOW_GEOMETRY,
                            .glutArgc = argc > 0 ? 1 : 0,
                            .error = {.problem = USAGE_FINE, .argument = nullptr, .other = nullptr}};
     Reading reading = {.argc = argc,
@@ -264,6 +294,7 @@ void sayUsageError(const UsageError& error)
         sayProblem({"--export '", argument, "': the name must end in ", EXPORT_ENDINGS[0], ", ",
                     EXPORT_ENDINGS[1], " or ", EXPORT_ENDINGS[2]});
         break;
+    case USAGE_BAD_GEOMETRY: sayBadGeometry(argument); break;
     case USAGE_FINE: break;
     }
 }

@@ -53,10 +53,8 @@ void putHexEscape(LineWriter& line, std::uint8_t byte)
     put(line, DIGITS[byte & 0x0FU]);
 }
 
-// The length of the well-formed UTF-8 sequence of a printable character at
-// `text`, or 0: no overlong forms, no surrogates, nothing past U+10FFFF, no
-// C1 control (U+0080 to U+009F, which terminals obey as escapes).
-int printableUtf8Length(const std::uint8_t* text)
+// The length of a well-formed UTF-8 sequence at `text`, 2 to 4, or 0.
+int multiByteLength(const std::uint8_t* text)
 {
     const std::uint8_t lead = text[0];
     int length = 0;
@@ -82,8 +80,16 @@ int printableUtf8Length(const std::uint8_t* text)
     constexpr std::array<std::uint32_t, 5> SMALLEST = {0, 0, 0x80, 0x800, 0x10000};
     const bool overlong = point < SMALLEST[static_cast<std::size_t>(length)];
     const bool surrogate = point >= 0xD800 && point <= 0xDFFF;
-    const bool control = point <= 0x9F;
-    return overlong || surrogate || control || point > 0x10FFFF ? 0 : length;
+    return overlong || surrogate || point > 0x10FFFF ? 0 : length;
+}
+
+// The length of the well-formed UTF-8 sequence of a printable character at
+// `text`, or 0: no C1 control either (U+0080 to U+009F, C2 80 to C2 9F,
+// which terminals obey as escapes).
+int printableUtf8Length(const std::uint8_t* text)
+{
+    const bool control = text[0] == 0xC2 && text[1] <= 0x9F;
+    return control ? 0 : multiByteLength(text);
 }
 
 // Writes one character of `text` and returns how many bytes it took.
@@ -131,3 +137,10 @@ bool writeMessage(std::FILE* out, MessageParts parts)
 }
 
 void sayProblem(MessageParts parts) { writeMessage(stderr, parts); }
+
+int utf8CharacterLength(const char* text)
+{
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): bytes of the same text
+    const auto* const bytes = reinterpret_cast<const std::uint8_t*>(text);
+    return bytes[0] < 0x80 ? 1 : multiByteLength(bytes);
+}

@@ -39,8 +39,9 @@ constexpr std::array<OptionRow, 11> PROGRAM_OPTIONS = {{
 
 constexpr std::array<OptionRow, 7> GLUT_OPTIONS = {{
     {OPTION_GLUT, "-display", nullptr, "DISPLAY", "the X server to open the window on"},
-    {OPTION_GLUT, "-geometry", nullptr, "WxH+X+Y",
-     "the window's size and place (300 x 300 at (50, 50) without it)"},
+    {OPTION_GEOMETRY, "-geometry", nullptr, "WxH+X+Y",
+     "the window's size and place, each part optional, -X-Y from the bottom right "
+     "(300 x 300 at (50, 50) without it)"},
     {OPTION_GLUT, "-iconic", nullptr, nullptr, "start with the window iconified"},
     {OPTION_GLUT, "-direct", nullptr, nullptr, "insist on direct rendering"},
     {OPTION_GLUT, "-indirect", nullptr, nullptr, "render through the X server"},

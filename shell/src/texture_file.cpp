@@ -1,9 +1,11 @@
-// The default texture's place: the working directory first, then the share
-// folder of an installed program.
+// The default texture's place: the working directory first, then beside the
+// executable (the build tree), then the share folder of an installed program.
 #include "shell/texture_file.h"
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -11,10 +13,12 @@
 
 namespace {
 
+constexpr const char* SAME_FOLDER = "/";
 constexpr const char* SHARE_FOLDER = "/../share/vase/";
 
-// The installed copy's path that textureFileToRead may hand out: it has to
+// The copies' paths that textureFileToRead may hand out: they have to
 // outlive the call.
+FilePath besidePath = {};
 FilePath installedPath = {};
 
 // Opens and closes `path`, keeping only what openRegularFile says of it.
@@ -35,11 +39,10 @@ bool isPresent(RegularFileStatus status)
     return status == REGULAR_FILE_OPENED || status == REGULAR_FILE_UNREADABLE;
 }
 
-}  // namespace
-
 // The executable's own name is dropped; its folder is kept as it is, and
 // "/.." climbs out of it, which the kernel resolves on the real folders.
-bool installedTexturePath(const char* executable, const char* fileName, FilePath& path)
+bool pathFromExecutableFolder(const char* executable, const char* way, const char* fileName,
+                              FilePath& path)
 {
     path[0] = '\0';
     const char* const lastSlash = std::strrchr(executable, '/');
@@ -48,12 +51,24 @@ bool installedTexturePath(const char* executable, const char* fileName, FilePath
     }
     const int folderLength = static_cast<int>(lastSlash - executable);
     const int written = std::snprintf(path.data(), path.size(), "%.*s%s%s", folderLength,
-                                      executable, SHARE_FOLDER, fileName);
+                                      executable, way, fileName);
     if (written < 0 || static_cast<std::size_t>(written) >= path.size()) {
         path[0] = '\0';
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool besideExecutablePath(const char* executable, const char* fileName, FilePath& path)
+{
+    return pathFromExecutableFolder(executable, SAME_FOLDER, fileName, path);
+}
+
+bool installedTexturePath(const char* executable, const char* fileName, FilePath& path)
+{
+    return pathFromExecutableFolder(executable, SHARE_FOLDER, fileName, path);
 }
 
 // readlink() does not terminate what it writes, and a result that fills the
@@ -69,23 +84,26 @@ bool currentExecutablePath(FilePath& path)
     return true;
 }
 
-const char* chooseTextureFile(const char* localName, const char* installed)
+const char* chooseTextureFile(const char* localName, std::span<const char* const> copies)
 {
     if (isPresent(probe(localName))) {
         return localName;
     }
-    if (installed != nullptr && installed[0] != '\0' && probe(installed) == REGULAR_FILE_OPENED) {
-        return installed;
-    }
-    return localName;
+    const auto copy = std::ranges::find_if(copies, [](const char* path) {
+        return path != nullptr && path[0] != '\0' && probe(path) == REGULAR_FILE_OPENED;
+    });
+    return copy != copies.end() ? *copy : localName;
 }
 
 const char* textureFileToRead(const char* localName)
 {
     FilePath executable = {};
-    if (!currentExecutablePath(executable) ||
-        !installedTexturePath(executable.data(), localName, installedPath)) {
+    if (!currentExecutablePath(executable)) {
         return localName;
     }
-    return chooseTextureFile(localName, installedPath.data());
+    // A path that does not fit is left empty, and passed over.
+    besideExecutablePath(executable.data(), localName, besidePath);
+    installedTexturePath(executable.data(), localName, installedPath);
+    const std::array<const char*, 2> copies = {besidePath.data(), installedPath.data()};
+    return chooseTextureFile(localName, copies);
 }

@@ -230,3 +230,38 @@ INSTANTIATE_TEST_SUITE_P(TextureFiles, BadTextureTest, testing::ValuesIn(CASES),
                          [](const testing::TestParamInfo<TextureCase>& info) {
                              return std::string(info.param.name);
                          });
+
+using TexturePlaceTest = VaseSession;
+
+// build/vase started anywhere but build/ reads the texture the build laid
+// beside it: from the source folder, which has none, its first frame is the
+// one it draws in build/, pixel for pixel, and not the black vase of a
+// program with no texture anywhere near it.
+TEST_F(TexturePlaceTest, BuildTreeProgramReadsTheTextureBesideItFromAnyFolder)
+{
+    const std::filesystem::path source = VASE_SOURCE_DIR;
+    ASSERT_FALSE(std::filesystem::exists(source / TEXTURE_NAME))
+        << "the source folder has a " << TEXTURE_NAME << " of its own; this test needs none there";
+    ASSERT_NO_FATAL_FAILURE(launch());
+    const RgbImage alone = start_;
+    const DrawnStats aloneStats = statsOf(alone, background_);
+    EXPECT_EQ(aloneStats.black, aloneStats.drawn)
+        << "the copy alone in its folder should find no texture; screenshot "
+        << saveTestPicture(alone, "alone");
+    ASSERT_NO_FATAL_FAILURE(quitAndAwaitWindowGone());
+
+    runBuildTreeProgramIn(VASE_BUILD_DIR);
+    ASSERT_NO_FATAL_FAILURE(launch());
+    const RgbImage inBuild = start_;
+    ASSERT_NO_FATAL_FAILURE(quitAndAwaitWindowGone());
+
+    runBuildTreeProgramIn(source.string());
+    ASSERT_NO_FATAL_FAILURE(launch());
+    EXPECT_EQ(countDifferences(start_, inBuild), 0)
+        << "from the source folder " << saveTestPicture(start_, "from-source") << ", in build/ "
+        << saveTestPicture(inBuild, "in-build");
+    EXPECT_GT(countDifferences(inBuild, alone), statsOf(inBuild, background_).drawn / 2)
+        << "the frame in build/ should be textured: " << saveTestPicture(inBuild, "in-build");
+    EXPECT_EQ(programOutput(), "");
+    quitAndAwaitWindowGone();
+}

@@ -101,6 +101,15 @@ TEST_P(HelpOption, PrintsEveryBindingAndExitsZero)
     }
     EXPECT_NE(run.out.find("VentPrairie.raw"), std::string::npos);
     const std::string help = squeezed(run.out);
+    // The keys --keys refuses, each with its reason.
+    for (int i = 0; i < controlCount(programControls()); ++i) {
+        const ControlBinding& row = controlAt(programControls(), i);
+        if (row.offscreenRefusal != nullptr) {
+            EXPECT_NE(help.find(squeezed(std::string(row.input) + " " + row.offscreenRefusal)),
+                      std::string::npos)
+                << row.offscreenRefusal;
+        }
+    }
     EXPECT_NE(help.find(squeezed(textureParagraph())), std::string::npos) << run.out;
     for (const ExitStatusRow& row : EXIT_STATUSES) {
         EXPECT_NE(help.find(std::to_string(row.status) + " " + squeezed(row.meaning)),
@@ -183,6 +192,50 @@ TEST_P(ArgumentWithoutDisplay, SameLinesAndStatusAsWithADisplay)
 INSTANTIATE_TEST_SUITE_P(Cases, ArgumentWithoutDisplay, ::testing::ValuesIn(argumentCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct NoDisplayCase {
+    const char* name;
+    const char* environment;  // DISPLAY's value, or nullptr for none
+    std::vector<std::string> arguments;
+    const char* shownName;  // as the line names the display
+};
+
+void PrintTo(const NoDisplayCase& c, std::ostream* out) { *out << c.name; }
+
+// No server listens on so high a display number; the tests' own servers take
+// the lowest free ones.
+const NoDisplayCase NO_DISPLAY_CASES[] = {
+    {"NoneAtAll", nullptr, {}, ""},
+    {"EmptyVariable", "", {}, ""},
+    {"FromTheVariable", ":65001", {}, ":65001"},
+    {"FromTheOption", nullptr, {"-display", ":65002"}, ":65002"},
+    {"OptionOverVariable", ":65001", {"-display", ":65002", "-geometry", "+0+0"}, ":65002"},
+    {"LastOptionCounts", nullptr, {"-display", ":65001", "-display", ":65002"}, ":65002"},
+    {"EscapedName", nullptr, {"-display", ":6\x1b]0;owned\x07"}, ":6\\x1b]0;owned\\x07"},
+};
+
+class NoDisplay : public ::testing::TestWithParam<NoDisplayCase> {};
+
+// Without a display the program says so in its own line, points to
+// --output, and ends with status 1 before GLUT could say anything.
+TEST_P(NoDisplay, SaysSoInItsOwnLine)
+{
+    const NoDisplayCase& c = GetParam();
+    std::vector<std::string> argv = {"/usr/bin/env"};
+    if (c.environment != nullptr) {
+        argv.push_back(std::string("DISPLAY=") + c.environment);
+    }
+    argv.emplace_back(VASE_EXECUTABLE);
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    const FinishedRun run = runInFreshFolder(argv);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, std::string("vase: cannot open the display '") + c.shownName +
+                           "'; vase --output FILE.png draws without one\n");
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, NoDisplay, ::testing::ValuesIn(NO_DISPLAY_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // man reads the page without a single warning, in plain ASCII and in UTF-8,
 // and the page has every section and every control.
 TEST(ManPage, ReadsWithoutWarningsAndListsEveryControl)
@@ -210,6 +263,14 @@ TEST(ManPage, ReadsWithoutWarningsAndListsEveryControl)
                     << row.meaning;
             }
             continue;
+        }
+        for (int i = 0; i < controlCount(programControls()); ++i) {
+            const ControlBinding& row = controlAt(programControls(), i);
+            if (row.offscreenRefusal != nullptr) {
+                EXPECT_NE(page.find(squeezed(std::string(row.input) + " " + row.offscreenRefusal)),
+                          std::string::npos)
+                    << row.offscreenRefusal;
+            }
         }
         for (const char* phrase :
              {SYNOPSIS, "-h, --help", "--output FILE.png", "-display DISPLAY",

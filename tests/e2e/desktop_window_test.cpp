@@ -88,6 +88,67 @@ TEST_F(DesktopWindowTest, GeometryGivesTheWindowItsSizeAndPlace)
     EXPECT_GT(boxHeight(outline), 480 * 2 / 3) << describeBox(outline);
 }
 
+namespace {
+
+struct GeometryForm {
+    const char* name;
+    const char* geometry;
+    WindowBox expected;
+};
+
+void PrintTo(const GeometryForm& c, std::ostream* out) { *out << c.name << " " << c.geometry; }
+
+// X's forms, each part optional, -X and -Y from the screen's right and
+// bottom edges; GLUT was handed them before and ended on the server's error
+// for the position-only forms.
+const GeometryForm GEOMETRY_FORMS[] = {
+    {"PlaceOnly", "+100+100", {100, 100, WINDOW_SIZE, WINDOW_SIZE}},
+    {"TopLeftCorner", "+0+0", {0, 0, WINDOW_SIZE, WINDOW_SIZE}},
+    {"FromTheBottomRight",
+     "-100-100",
+     {SCREEN_WIDTH - WINDOW_SIZE - 100, SCREEN_HEIGHT - WINDOW_SIZE - 100, WINDOW_SIZE,
+      WINDOW_SIZE}},
+    {"BottomRightCorner",
+     "-0-0",
+     {SCREEN_WIDTH - WINDOW_SIZE, SCREEN_HEIGHT - WINDOW_SIZE, WINDOW_SIZE, WINDOW_SIZE}},
+    {"RightEdgeAndTop", "200x150-0+0", {SCREEN_WIDTH - 200, 0, 200, 150}},
+    {"LeftAndFromTheBottom",
+     "+40-30",
+     {40, SCREEN_HEIGHT - WINDOW_SIZE - 30, WINDOW_SIZE, WINDOW_SIZE}},
+    {"SizeOnly", "200x150", {WINDOW_X, WINDOW_Y, 200, 150}},
+    {"WidthOnly", "400", {WINDOW_X, WINDOW_Y, 400, WINDOW_SIZE}},
+    {"HeightOnly", "x200", {WINDOW_X, WINDOW_Y, WINDOW_SIZE, 200}},
+    {"LeadingEqualsSign", "=320x240+5+6", {5, 6, 320, 240}},
+    // Left of the screen: its edge, where GLUT would have let the window fall anywhere.
+    {"LeftOfTheScreen", "+-20+30", {0, 30, WINDOW_SIZE, WINDOW_SIZE}},
+};
+
+}  // namespace
+
+class GeometryFormTest : public VaseSession, public testing::WithParamInterface<GeometryForm> {};
+
+// The window's place and size as the server has them, and the first frame
+// drawn at that size; the program says nothing.
+TEST_P(GeometryFormTest, WindowTakesTheSizeAndPlaceXGives)
+{
+    const GeometryForm& form = GetParam();
+    copyDefaultTexture();
+    ASSERT_NO_FATAL_FAILURE(launch({"-geometry", form.geometry}));
+    const WindowBox box = windowBox(display_, window_);
+    EXPECT_EQ(box.x, form.expected.x);
+    EXPECT_EQ(box.y, form.expected.y);
+    EXPECT_EQ(box.width, form.expected.width);
+    EXPECT_EQ(box.height, form.expected.height);
+    EXPECT_EQ(start_.width, form.expected.width);
+    EXPECT_EQ(start_.height, form.expected.height);
+    EXPECT_EQ(programOutput(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, GeometryFormTest, testing::ValuesIn(GEOMETRY_FORMS),
+                         [](const testing::TestParamInfo<GeometryForm>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // The class, the process and the icon, read back as xprop reads them: the
 // icon is the build's own icons, pixel for pixel.
 TEST_F(DesktopWindowTest, WindowCarriesItsClassProcessAndIcon)

@@ -85,12 +85,12 @@ bool VaseSession::startProgram(const std::vector<std::string>& arguments,
                                const std::vector<std::string>& wrapper)
 {
     ChildOptions options;
-    options.workDir = work_dir_;
+    options.workDir = program_dir_.empty() ? work_dir_ : program_dir_;
     options.stdoutPath = run_dir_ + "/stdout.txt";
     options.stderrPath = run_dir_ + "/stderr.txt";
     options.unprivileged = unprivileged_;
     std::vector<std::string> argv = wrapper;
-    argv.emplace_back(VASE_EXECUTABLE);
+    argv.push_back(executable_);
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     return startChild(vase_, argv, options);
 }
@@ -112,7 +112,7 @@ void VaseSession::quitAndAwaitWindowGone()
 void VaseSession::launch(const std::vector<std::string>& arguments,
                          std::chrono::milliseconds windowTimeout)
 {
-    ASSERT_TRUE(startProgram(arguments)) << "cannot start " << VASE_EXECUTABLE;
+    ASSERT_TRUE(startProgram(arguments)) << "cannot start " << executable_;
 
     const PictureWait found = waitForPicture(
         display_, DefaultRootWindow(display_),

@@ -47,6 +47,13 @@ protected:
     // Run the program as the unprivileged account when the tests run as root,
     // for cases about file permissions.
     void runUnprivileged() { unprivileged_ = true; }
+    // Run the build tree's own program, beside its texture, in `folder`, in
+    // place of the copy alone in its folder in the test's working folder.
+    void runBuildTreeProgramIn(const std::string& folder)
+    {
+        executable_ = VASE_BUILD_TREE_EXECUTABLE;
+        program_dir_ = folder;
+    }
     // Only starts the program, in its working directory, with its output
     // kept; under `wrapper` (a command that runs the rest of the line, such
     // as prlimit) when given.
@@ -96,6 +103,8 @@ private:
     std::string run_dir_;
     bool unprivileged_ = false;
     std::string work_dir_;
+    std::string executable_ = VASE_EXECUTABLE;
+    std::string program_dir_;  // empty: work_dir_
 };
 
 // The program as a user runs it, with the picture that comes with it.

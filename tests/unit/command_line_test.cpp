@@ -28,11 +28,12 @@ const ParseCase PARSE_CASES[] = {
     {"Nothing", {}, COMMAND_RUN, nullptr, {}},
     {"Picture", {"photo.jpg"}, COMMAND_RUN, "photo.jpg", {}},
     {"LoneDashIsAPicture", {"-"}, COMMAND_RUN, "-", {}},
+    // -geometry is the program's: GLUT never sees it.
     {"GlutOptionsFirst",
      {"-display", ":1", "-geometry", "10x10+0+0", "-iconic", "photo.png"},
      COMMAND_RUN,
      "photo.png",
-     {"-display", ":1", "-geometry", "10x10+0+0", "-iconic"}},
+     {"-display", ":1", "-iconic"}},
     {"GlutOptionsAfterThePicture",
      {"photo.png", "-sync", "-gldebug", "-direct"},
      COMMAND_RUN,
@@ -186,6 +187,34 @@ const ParseCase PARSE_CASES[] = {
      USAGE_DIRECT_INDIRECT,
      "-direct",
      "-indirect"},
+    {"ZeroSizedGeometry",
+     {"-geometry", "0x0", "photo.png"},
+     COMMAND_USAGE_ERROR,
+     "photo.png",
+     {},
+     USAGE_BAD_GEOMETRY,
+     "0x0"},
+    {"LastGeometryIsReadToo",
+     {"-geometry", "10x10", "-geometry", "banana"},
+     COMMAND_USAGE_ERROR,
+     nullptr,
+     {},
+     USAGE_BAD_GEOMETRY,
+     "banana"},
+    {"GeometryWithOutput",
+     {"--output", "a.png", "-geometry", "10x10"},
+     COMMAND_USAGE_ERROR,
+     nullptr,
+     {},
+     USAGE_GLUT_WITH_OUTPUT,
+     "-geometry"},
+    {"HelpDespiteABadGeometry",
+     {"-geometry", "banana", "--help"},
+     COMMAND_HELP,
+     nullptr,
+     {},
+     USAGE_BAD_GEOMETRY,
+     "banana"},
     {"FirstProblemIsTold",
      {"a.png", "--shiny", "b.png", "-display"},
      COMMAND_USAGE_ERROR,
@@ -256,6 +285,24 @@ TEST(ParseCommandLine, KeepsOutputSizeAndKeysAsGiven)
     EXPECT_EQ(argv[1], nullptr);
 }
 
+// The display GLUT will open and the window's geometry are kept for the
+// program: the last of each counts, as GLUT counted them.
+TEST(ParseCommandLine, KeepsTheLastDisplayAndGeometry)
+{
+    std::vector<std::string> strings = {"vase",     "-display", ":1",        "-geometry", "10x20",
+                                        "-display", ":2",       "-geometry", "-5+6"};
+    std::vector<char*> argv = argvOf(strings);
+    const CommandLine command = parseCommandLine(static_cast<int>(strings.size()), argv.data());
+    EXPECT_EQ(command.action, COMMAND_RUN);
+    EXPECT_EQ(shown(command.display), ":2");
+    EXPECT_FALSE(command.geometry.hasWidth);
+    EXPECT_FALSE(command.geometry.hasHeight);
+    EXPECT_TRUE(command.geometry.hasX && command.geometry.xFromRight);
+    EXPECT_TRUE(command.geometry.hasY && !command.geometry.yFromBottom);
+    EXPECT_EQ(command.geometry.given.x, -5);
+    EXPECT_EQ(command.geometry.given.y, 6);
+}
+
 TEST(ParseCommandLine, WithoutThemOutputSizeAndKeysAreAbsent)
 {
     std::vector<std::string> strings = {"vase", "photo.jpg"};
@@ -264,6 +311,9 @@ TEST(ParseCommandLine, WithoutThemOutputSizeAndKeysAreAbsent)
     EXPECT_EQ(command.output, nullptr);
     EXPECT_EQ(command.size, nullptr);
     EXPECT_EQ(command.keys, nullptr);
+    EXPECT_EQ(command.display, nullptr);
+    EXPECT_FALSE(command.geometry.hasWidth || command.geometry.hasHeight || command.geometry.hasX ||
+                 command.geometry.hasY);
 }
 
 }  // namespace

@@ -34,6 +34,23 @@ TEST(ControlsTable, ReadmeListsEveryRowInTheSameWordsAndOrder)
     EXPECT_EQ(documented, table);
 }
 
+// The README's table of the keys --keys refuses is the rows that refuse
+// them, in their words and order; each of those rows binds one key, which
+// its input names in the refusal's message.
+TEST(ControlsTable, ReadmeListsEveryKeyThatKeysRefusesFromItsRow)
+{
+    std::vector<std::string> refused;
+    for (int i = 0; i < controlCount(programControls()); ++i) {
+        const ControlBinding& row = controlAt(programControls(), i);
+        if (row.offscreenRefusal != nullptr) {
+            EXPECT_EQ(std::string(row.keys).size(), 1U) << row.input;
+            refused.push_back(std::string(row.input) + " | " + row.offscreenRefusal);
+        }
+    }
+    EXPECT_EQ(refused.size(), 4U) << "t, Escape, h and g";
+    EXPECT_EQ(readme::tableRows("A picture file without a display"), refused);
+}
+
 // Every character key the keyboard callback answers with a redisplay has a
 // row that names it, and every key a row names is answered. Escape ends the
 // process and is left to the end-to-end tests. The keys that save the

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "shell/message.h"
 
@@ -99,6 +100,32 @@ TEST(Message, AFullDiskIsReported)
     ASSERT_NE(full, nullptr);
     EXPECT_FALSE(writeMessage(full, {"photo.jpg", ": ", "empty file"}));
     std::fclose(full);
+}
+
+// One character's bytes, as --keys names a key: every length, and each way
+// a sequence can fail to be one.
+TEST(Message, Utf8CharacterLengthTakesWholeCharactersOnly)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"k", 1},
+        {"\x01", 1},
+        {"é", 2},
+        {"\xc2\x85", 2},  // a C1 control is well-formed; the message escapes it
+        {"€", 3},
+        {"🏺", 4},
+        {"\xc3", 0},  // a lead byte at the end
+        {"\xe2\x82"
+         "a",
+         0},                      // cut short
+        {"\xa9", 0},              // a continuation byte alone
+        {"\xc0\x80", 0},          // overlong
+        {"\xed\xa0\x80", 0},      // a surrogate
+        {"\xf4\x90\x80\x80", 0},  // beyond U+10FFFF
+        {"\xff", 0},
+    };
+    for (const auto& [text, length] : cases) {
+        EXPECT_EQ(utf8CharacterLength(text), length) << testing::PrintToString(text);
+    }
 }
 
 }  // namespace

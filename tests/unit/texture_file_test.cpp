@@ -1,6 +1,7 @@
-// Where the default texture is read from: the path of the installed copy
-// worked out from the executable's path, and the choice between the working
-// directory's file and that copy, made on real files of every kind.
+// Where the default texture is read from: the paths of the copy beside the
+// executable and of the installed copy worked out from the executable's
+// path, and the choice between the working directory's file and those
+// copies, made on real files of every kind.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,17 +24,21 @@ struct ExecutableCase {
     const char* name;
     const char* executable;
     const char* expected;  // nullptr: no path
+    const char* beside;    // the copy beside the executable; nullptr: no path
 };
 
 void PrintTo(const ExecutableCase& c, std::ostream* out) { *out << c.name; }
 
 const ExecutableCase PATH_CASES[] = {
-    {"SystemBin", "/usr/bin/vase", "/usr/bin/../share/vase/VentPrairie.raw"},
-    {"PrefixWithSpace", "/opt/my vase/bin/vase", "/opt/my vase/bin/../share/vase/VentPrairie.raw"},
-    {"AtTheRoot", "/vase", "/../share/vase/VentPrairie.raw"},
-    {"RelativeFolder", "build/vase", "build/../share/vase/VentPrairie.raw"},
-    {"NoFolder", "vase", nullptr},
-    {"Empty", "", nullptr},
+    {"SystemBin", "/usr/bin/vase", "/usr/bin/../share/vase/VentPrairie.raw",
+     "/usr/bin/VentPrairie.raw"},
+    {"PrefixWithSpace", "/opt/my vase/bin/vase", "/opt/my vase/bin/../share/vase/VentPrairie.raw",
+     "/opt/my vase/bin/VentPrairie.raw"},
+    {"AtTheRoot", "/vase", "/../share/vase/VentPrairie.raw", "/VentPrairie.raw"},
+    {"RelativeFolder", "build/vase", "build/../share/vase/VentPrairie.raw",
+     "build/VentPrairie.raw"},
+    {"NoFolder", "vase", nullptr, nullptr},
+    {"Empty", "", nullptr, nullptr},
 };
 
 class InstalledTexturePath : public testing::TestWithParam<ExecutableCase> {};
@@ -54,6 +59,26 @@ TEST_P(InstalledTexturePath, IsTheShareFolderBesideTheExecutablesFolder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Executables, InstalledTexturePath, testing::ValuesIn(PATH_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class BesideExecutablePath : public testing::TestWithParam<ExecutableCase> {};
+
+TEST_P(BesideExecutablePath, IsTheExecutablesOwnFolder)
+{
+    const ExecutableCase& c = GetParam();
+    FilePath path;
+    path.fill('x');
+    const bool found = besideExecutablePath(c.executable, NAME, path);
+    if (c.beside == nullptr) {
+        EXPECT_FALSE(found);
+        EXPECT_STREQ(path.data(), "");
+    } else {
+        EXPECT_TRUE(found);
+        EXPECT_STREQ(path.data(), c.beside);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Executables, BesideExecutablePath, testing::ValuesIn(PATH_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The path the arithmetic gives, opened on a real installed layout, is the
@@ -96,20 +121,22 @@ TEST(CurrentExecutablePath, IsThisTestProgram)
 
 enum class Shape { REGULAR, UNREADABLE, MISSING, DIRECTORY, FIFO, DANGLING_LINK, LINK_TO_REGULAR };
 
-enum class Chosen { LOCAL, INSTALLED };
+enum class Chosen { LOCAL, BESIDE, INSTALLED };
 
 struct ChoiceCase {
     const char* name;
     Shape local;
     Shape installed;
     Chosen chosen;
+    Shape beside = Shape::MISSING;  // the copy beside the executable
 };
 
 void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.name; }
 
 // The working directory's regular file always wins, readable or not; any
-// other thing of that name counts as missing, and then only a regular
-// installed copy is taken. Without one, the local name stays, as it always was.
+// other thing of that name counts as missing, and then only a regular copy
+// is taken, the one beside the executable first. Without one, the local
+// name stays, as it always was.
 const ChoiceCase CHOICE_CASES[] = {
     {"LocalOverInstalled", Shape::REGULAR, Shape::REGULAR, Chosen::LOCAL},
     {"LocalWithoutInstalled", Shape::REGULAR, Shape::MISSING, Chosen::LOCAL},
@@ -123,6 +150,15 @@ const ChoiceCase CHOICE_CASES[] = {
     {"InstalledDirectory", Shape::MISSING, Shape::DIRECTORY, Chosen::LOCAL},
     {"InstalledFifo", Shape::DIRECTORY, Shape::FIFO, Chosen::LOCAL},
     {"InstalledDanglingLink", Shape::FIFO, Shape::DANGLING_LINK, Chosen::LOCAL},
+    {"BesideOverInstalled", Shape::MISSING, Shape::REGULAR, Chosen::BESIDE, Shape::REGULAR},
+    {"BesideWithoutInstalled", Shape::MISSING, Shape::MISSING, Chosen::BESIDE, Shape::REGULAR},
+    {"LocalOverBeside", Shape::REGULAR, Shape::REGULAR, Chosen::LOCAL, Shape::REGULAR},
+    {"BesideLinkToRegular", Shape::DIRECTORY, Shape::REGULAR, Chosen::BESIDE,
+     Shape::LINK_TO_REGULAR},
+    {"BesideFifo", Shape::MISSING, Shape::REGULAR, Chosen::INSTALLED, Shape::FIFO},
+    {"BesideDirectory", Shape::MISSING, Shape::REGULAR, Chosen::INSTALLED, Shape::DIRECTORY},
+    {"BesideDanglingLink", Shape::MISSING, Shape::REGULAR, Chosen::INSTALLED, Shape::DANGLING_LINK},
+    {"BesideFifoWithoutInstalled", Shape::MISSING, Shape::MISSING, Chosen::LOCAL, Shape::FIFO},
 };
 
 void make(const fs::path& path, Shape shape)
@@ -154,30 +190,41 @@ TEST_P(ChooseTextureFile, TakesTheLocalFileUnlessItIsNoRegularFile)
     const TempFolder temp;
     const fs::path& root = temp.path;
     fs::create_directories(root / "work");
+    fs::create_directories(root / "bin");
     fs::create_directories(root / "share");
     ASSERT_NO_FATAL_FAILURE(make(root / "work" / NAME, c.local));
+    const fs::path beside = root / "bin" / NAME;
+    ASSERT_NO_FATAL_FAILURE(make(beside, c.beside));
     const fs::path installed = root / "share" / NAME;
     ASSERT_NO_FATAL_FAILURE(make(installed, c.installed));
 
     const fs::path previous = fs::current_path();
     fs::current_path(root / "work");
-    const std::string chosen = chooseTextureFile(NAME, installed.c_str());
+    const std::array<const char*, 2> copies = {beside.c_str(), installed.c_str()};
+    const std::string chosen = chooseTextureFile(NAME, copies);
     fs::current_path(previous);
 
-    EXPECT_EQ(chosen, c.chosen == Chosen::LOCAL ? std::string(NAME) : installed.string());
+    std::string expected = NAME;
+    if (c.chosen == Chosen::BESIDE) {
+        expected = beside.string();
+    } else if (c.chosen == Chosen::INSTALLED) {
+        expected = installed.string();
+    }
+    EXPECT_EQ(chosen, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ChooseTextureFile, testing::ValuesIn(CHOICE_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ChooseTextureFileWithoutInstalledPath, KeepsTheLocalName)
+TEST(ChooseTextureFileWithoutCopies, KeepsTheLocalName)
 {
-    EXPECT_STREQ(chooseTextureFile("no-such-texture.raw", nullptr), "no-such-texture.raw");
-    EXPECT_STREQ(chooseTextureFile("no-such-texture.raw", ""), "no-such-texture.raw");
+    const std::array<const char*, 2> unnamed = {nullptr, ""};
+    EXPECT_STREQ(chooseTextureFile("no-such-texture.raw", unnamed), "no-such-texture.raw");
+    EXPECT_STREQ(chooseTextureFile("no-such-texture.raw", {}), "no-such-texture.raw");
 }
 
-// The build tree has no share folder beside the test program, so the
-// program's own lookup there is the plain name, as it was before install.
+// The build tree has no texture beside the test program and no share folder
+// above it, so the program's own lookup there is the plain name.
 TEST(TextureFileToRead, InTheBuildTreeIsTheLocalName)
 {
     const TempFolder folder;

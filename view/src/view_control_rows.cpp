@@ -48,12 +48,14 @@ constexpr std::array<ControlBinding, 23> VIEW_ROWS = {{
      0},
     {"-", "zoom out as one wheel notch towards you", "-", KEYS, nullptr, nullptr, zoomOutByKey, 0},
     {"t", "start or stop turning the vase about its own axis, one turn in 12 seconds", "t", KEYS,
-     "t / r", "turntable / start view", toggleTurntableByKey, 0},
+     "t / r", "turntable / start view", toggleTurntableByKey, 0,
+     "turns the vase as time passes, which one frame does not show"},
     {"r",
      "back to the start view: turns, zoom and pan as at start-up; stops the turntable, keeps "
      "the mesh and what is shown",
      "r", KEYS, nullptr, nullptr, backToStartByKey, 0},
-    {"Escape", "quit", "\x1b", KEYS, "Esc", "quit", quitByKey, 0},
+    {"Escape", "quit", "\x1b", KEYS, "Esc", "quit", quitByKey, 0,
+     "would quit before the frame is drawn"},
 }};
 
 }  // namespace

@@ -15,7 +15,9 @@ struct FrameOutput {
 
 // Reads --size and checks --keys before anything is drawn. Returns 0, or the
 // exit status after one line on standard error: 1 for a size out of range,
-// 2 for a key the program does not answer or cannot answer without a window.
+// 2 for a key the program does not answer or cannot answer without a window
+// (a usage error: the usage line follows), the refusal its row of controls
+// gives.
 int checkFrameOutput(const char* path, const char* size, const char* keys, FrameOutput& output);
 
 // Checks --keys alone, as above: 0, or 2 after one line.

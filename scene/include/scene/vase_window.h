@@ -4,14 +4,8 @@
 #pragma once
 
 #include "picture/picture_loader.h"
+#include "shell/window_geometry.h"
 #include "view/view_control.h"
-
-struct WindowPlacement {
-    int width;
-    int height;
-    int x;
-    int y;
-};
 
 inline constexpr const char* VASE_TITLE = "Vase par revolution avec texture";
 inline constexpr WindowPlacement VASE_WINDOW = {.width = 300, .height = 300, .x = 50, .y = 50};

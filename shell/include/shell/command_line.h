@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "shell/control_list.h"
+#include "shell/window_geometry.h"
 
 enum CommandAction : int {
     COMMAND_RUN = 0,
@@ -31,6 +32,7 @@ enum UsageProblem : int {
     USAGE_EXPORT_OUTPUT,     // --export and --output together
     USAGE_GLUT_WITH_EXPORT,  // `argument`, a GLUT option, with --export
     USAGE_EXPORT_ENDING,     // `argument`, --export's name, ends in none of the formats
+    USAGE_BAD_GEOMETRY,      // `argument`, -geometry's value, is no size and place
 };
 
 struct UsageError {
@@ -49,6 +51,9 @@ struct CommandLine {
     const char* mesh;     // --export's file, or nullptr
     const char* steps;    // --steps's value as given, or nullptr
     const char* height;   // --height's value as given, or nullptr
+    const char* display;  // -display's value as given (the last one), or nullptr
+    // -geometry's parts (the last one's); never handed to glutInit.
+    WindowGeometry geometry;
     // The command line glutInit is given: argv[0], then GLUT's options and
     // their values in their order, moved to the front of argv and ended by
     // nullptr. Nothing after "--" is among them.

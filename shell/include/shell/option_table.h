@@ -16,8 +16,9 @@ enum OptionKind : int {
     OPTION_EXPORT,
     OPTION_STEPS,
     OPTION_HEIGHT,
-    OPTION_END,   // "--": what follows is the picture
-    OPTION_GLUT,  // handed on to glutInit, with its value if it has one
+    OPTION_END,       // "--": what follows is the picture
+    OPTION_GLUT,      // handed on to glutInit, with its value if it has one
+    OPTION_GEOMETRY,  // a window option the program reads itself
 };
 
 struct OptionRow {

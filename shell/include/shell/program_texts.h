@@ -16,10 +16,10 @@ struct ExitStatusRow {
 inline constexpr std::array<ExitStatusRow, 3> EXIT_STATUSES = {{
     {EXIT_QUIT, "the program was quit with Escape or the menu, or printed its help or version"},
     {EXIT_FAILED,
-     "the picture or the profile file given could not be used, the --output file could not be "
-     "drawn or written, the --export file could not be written or its --steps or --height is "
-     "out of range, "
-     "or the help or the version could not be written; one line on standard error says why"},
+     "the picture or the profile file given could not be used, no display could be opened for "
+     "the window, the --output file could not be drawn or written, the --export file could not "
+     "be written or its --steps or --height is out of range, or the help or the version could "
+     "not be written; one line on standard error says why"},
     {EXIT_USAGE,
      "usage error: an unknown option, an option without its value, more than one picture, "
      "an --output name that is empty or does not end in .png, or an --export name that ends "
@@ -32,11 +32,12 @@ inline constexpr std::array<ExitStatusRow, 3> EXIT_STATUSES = {{
 inline constexpr std::array<const char*, 3> TEXTURE_FILE_PARAGRAPH = {{
     "Without a picture, the texture is read from VentPrairie.raw in the working directory: "
     "256 × 256 pixels of red, green and blue bytes, no header.",
-    "When the working directory has no such regular file, the program reads the copy installed "
-    "with it, ../share/vase/VentPrairie.raw from the folder of its executable "
-    "(/usr/share/vase/ for the package).",
-    "Without either file, or with a short one, the vase is drawn black where the file supplied "
-    "no texels.",
+    "When the working directory has no such regular file, the program reads the one beside its "
+    "executable (build/VentPrairie.raw for build/vase, wherever it is started from), and after "
+    "that the copy installed with it, ../share/vase/VentPrairie.raw from the folder of its "
+    "executable (/usr/share/vase/ for the package).",
+    "Without any of these files, or with a short one, the vase is drawn black where the file "
+    "supplied no texels.",
 }};
 
 // The profile file, read with --profile and written with w and Ctrl+S, as

@@ -1,17 +1,23 @@
 // Which file the default texture is read from: the one in the working
-// directory, as always, or else the copy installed with the program at
-// ../share/vase/ beside its executable.
+// directory, as always; else the one beside the executable, where the build
+// tree has it; else the copy installed with the program at ../share/vase/
+// beside its executable.
 #pragma once
 
 #include <linux/limits.h>
 
 #include <array>
+#include <span>
 
 using FilePath = std::array<char, PATH_MAX>;
 
+// Writes `executable`'s folder followed by /`fileName` into `path`. False,
+// with `path` left empty, when `executable` names no folder or the result
+// does not fit.
+bool besideExecutablePath(const char* executable, const char* fileName, FilePath& path);
+
 // Writes `executable`'s folder followed by /../share/vase/`fileName` into
-// `path`. False, with `path` left empty, when `executable` names no folder
-// or the result does not fit.
+// `path`, on the same terms.
 bool installedTexturePath(const char* executable, const char* fileName, FilePath& path);
 
 // This process's executable, as the kernel resolved it. False when
@@ -19,10 +25,12 @@ bool installedTexturePath(const char* executable, const char* fileName, FilePath
 bool currentExecutablePath(FilePath& path);
 
 // `localName` while it is in the working directory as a regular file (even
-// one that cannot be read: it wins and is read as it is); otherwise
-// `installed` when that opens as a regular file; otherwise `localName`, so
-// that without either the program behaves exactly as without the file.
-const char* chooseTextureFile(const char* localName, const char* installed);
+// one that cannot be read: it wins and is read as it is); otherwise the first
+// of `copies` that opens as a regular file (nullptr and "" are passed over);
+// otherwise `localName`, so that without any the program behaves exactly as
+// without the file.
+const char* chooseTextureFile(const char* localName, std::span<const char* const> copies);
 
-// chooseTextureFile for this process's own installed copy of `localName`.
+// chooseTextureFile for this process's copies of `localName`: the one beside
+// its executable, then the installed one.
 const char* textureFileToRead(const char* localName);

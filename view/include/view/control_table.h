@@ -30,6 +30,11 @@ struct ControlBinding {
     // The GLUT special key (GLUT_KEY_F11, ...) the row binds alone, acted on
     // with `act`; 0 for none.
     int specialKey;
+    // Why --keys refuses the row's one key, following its input in the
+    // message ("Escape would quit before the frame is drawn"): what the key
+    // does needs a window or time, which one frame drawn without a window
+    // has not. nullptr: --keys types the key as the window would.
+    const char* offscreenRefusal = nullptr;
 };
 
 // The row that binds the character key, or nullptr; `which` is the key's
