@@ -189,6 +189,8 @@ int checkFrameOutput(const char* path, const char* size, const char* keys, Frame
     return checkKeys(output.keys);
 }
 
+int checkTypedKeys(const char* keys) { return checkKeys(keys); }
+
 int writeFrameOutput(const FrameOutput& output, const PictureTexels* picture)
 {
     OffscreenMessage message = {};

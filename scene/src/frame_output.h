@@ -19,6 +19,9 @@ struct FrameOutput {
 // gives.
 int checkFrameOutput(const char* path, const char* size, const char* keys, FrameOutput& output);
 
+// Checks --keys alone, as above: 0, or 2 after one line.
+int checkTypedKeys(const char* keys);
+
 // Draws the frame as the window's first one would look at that size after
 // those keys, and writes the file. Returns the exit status: 0, or 1 after
 // one line on standard error.

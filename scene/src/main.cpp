@@ -7,6 +7,7 @@
 #include "picture/picture_loader.h"
 #include "profile/profile.h"
 #include "scene/controls.h"
+#include "scene/export_output.h"
 #include "scene/vase_scene.h"
 #include "scene/vase_window.h"
 #include "shell/command_line.h"
@@ -51,6 +52,24 @@ int writeFrameFile(const CommandLine& command)
     return writeFrameOutput(output, command.picture != nullptr ? &pictureTexels : nullptr);
 }
 
+// --export: the mesh into a file, with no window and no GL at all.
+int writeExportFile(const CommandLine& command)
+{
+    ExportOutput output = {};
+    const int status =
+        checkExportOutput(command.mesh, command.steps, command.height, command.keys, output);
+    if (status != EXIT_QUIT) {
+        return status;
+    }
+    if (!startWithProfile(command)) {
+        return EXIT_FAILED;
+    }
+    if (command.picture != nullptr && !loadPictureArgument(command.picture, pictureTexels)) {
+        return EXIT_FAILED;
+    }
+    return writeExportOutput(output, command.picture != nullptr ? &pictureTexels : nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -61,6 +80,9 @@ int main(int argc, char** argv)
     }
     if (command.output != nullptr) {
         return writeFrameFile(command);
+    }
+    if (command.mesh != nullptr) {
+        return writeExportFile(command);
     }
     if (!startWithProfile(command)) {
         return EXIT_FAILED;

@@ -56,6 +56,9 @@ void sceneStartWithProfile(const Profile& profile)
     editor.selected = -1;
     editor.hovered = -1;
     editor.dragged = -1;
+    // Until a context tells otherwise (never, for --export, which opens
+    // none), the evaluator takes as many points as a profile may have.
+    editor.evaluatorOrder = PROFILE_MAX_POINTS;
     clearProfileHistory();
 }
 

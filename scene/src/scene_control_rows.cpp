@@ -12,7 +12,7 @@ namespace {
 constexpr ControlGroup KEYS = CONTROL_GROUP_KEYS;
 constexpr ControlGroup PROFILE = CONTROL_GROUP_PROFILE;
 
-constexpr std::array<ControlBinding, 19> SCENE_ROWS = {{
+constexpr std::array<ControlBinding, 20> SCENE_ROWS = {{
     {"q / Q", "more / fewer mesh steps around each quarter (never fewer than 3)", "qQ", KEYS,
      "q / Q   s / S", "finer / coarser mesh", meshAroundByKey, 0},
     {"s / S", "more / fewer mesh steps along the profile (never fewer than 3)", "sS", KEYS, nullptr,
@@ -30,6 +30,9 @@ constexpr std::array<ControlBinding, 19> SCENE_ROWS = {{
      fullScreenByKey, GLUT_KEY_F11},
     {"F12", "save the picture as vase-001.png, vase-002.png and so on, the first name not taken",
      "", KEYS, "F12", "save vase-NNN.png", savePictureByKey, GLUT_KEY_F12},
+    // Not in the on-screen list, which has no room left at 300 x 300.
+    {"g", "export the vase as vase-001.glb, vase-002.glb and so on, the first name not taken", "g",
+     KEYS, nullptr, nullptr, exportMeshByKey, 0, "saves a file of its own, which --keys does not"},
     {"left drag on a point in the profile panel",
      "move the point with the pointer, the curve and the vase following; the point under the "
      "pointer is marked",

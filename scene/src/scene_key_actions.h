@@ -19,6 +19,8 @@ void controlPointsByKey(int which);
 void controlListByKey(int which);
 void fullScreenByKey(int which);
 void savePictureByKey(int which);
+// g: the vase on screen as vase-NNN.glb.
+void exportMeshByKey(int which);
 
 // The profile: the panel, the chosen point and its moves, the points added
 // and removed, the history, the start profile and the file.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "scene/controls.h"
+#include "scene/vase_export.h"
 #include "scene/vase_scene.h"
 #include "scene_key_actions.h"
 #include "scene_state.h"
@@ -46,6 +47,7 @@ void controlListByKey(int /*which*/) { toggleControlsOverlay(); }
 // save it while the window keeps showing what it showed.
 void fullScreenByKey(int /*which*/) { glutFullScreenToggle(); }
 void savePictureByKey(int /*which*/) { saveFrameFile(drawFrame); }
+void exportMeshByKey(int /*which*/) { saveVaseExport(); }
 
 void sceneKeyboard(unsigned char key, int x, int y)
 {

@@ -120,8 +120,17 @@ void initSceneAfterTexels()
 void initScene()
 {
     glClearColor(0.5F, 0.5F, 0.5F, 1.0F);
-    loadRawTexture(textureFileToRead(TEXTURE_FILE), TEXTURE_SIZE, TEXTURE_SIZE);
+    loadSceneTexels(nullptr);
     initSceneAfterTexels();
+}
+
+void loadSceneTexels(const PictureTexels* picture)
+{
+    if (picture != nullptr) {
+        textureImageForUpdate() = *picture;
+    } else {
+        loadRawTexture(textureFileToRead(TEXTURE_FILE), TEXTURE_SIZE, TEXTURE_SIZE);
+    }
 }
 
 // The same set-up with the user's picture in place of the raw file.

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr const char* PNG_ENDING = ".png";
+constexpr std::array<const char*, 3> EXPORT_ENDINGS = {".glb", ".obj", ".stl"};
 
 struct Reading {
     int argc;
@@ -111,6 +113,15 @@ void checkOutputName(CommandLine& command, const char* name)
     }
 }
 
+// --export's name says the format; nothing else does.
+void checkExportName(CommandLine& command, const char* name)
+{
+    if (std::ranges::none_of(EXPORT_ENDINGS,
+                             [name](const char* ending) { return hasFileEnding(name, ending); })) {
+        noteProblem(command, USAGE_EXPORT_ENDING, name);
+    }
+}
+
 void readOption(CommandLine& command, Reading& reading, char* argument)
 {
     const OptionRow* const row = findOption(argument);
@@ -139,6 +150,14 @@ void readOption(CommandLine& command, Reading& reading, char* argument)
     case OPTION_SIZE: noteValue(command, command.size, argument, value); break;
     case OPTION_KEYS: noteValue(command, command.keys, argument, value); break;
     case OPTION_PROFILE: noteValue(command, command.profile, argument, value); break;
+    case OPTION_EXPORT:
+        if (command.mesh == nullptr) {
+            checkExportName(command, value);
+        }
+        noteValue(command, command.mesh, argument, value);
+        break;
+    case OPTION_STEPS: noteValue(command, command.steps, argument, value); break;
+    case OPTION_HEIGHT: noteValue(command, command.height, argument, value); break;
     case OPTION_END: reading.optionsEnded = true; break;
     case OPTION_GLUT: readGlutOption(command, reading, argument, value); break;
     case OPTION_GEOMETRY: readGeometry(command, reading, argument, value); break;
@@ -152,8 +171,20 @@ void checkCombinations(CommandLine& command, const Reading& reading)
     if (command.output == nullptr && command.size != nullptr) {
         noteProblem(command, USAGE_NEEDS_OUTPUT, "--size");
     }
-    if (command.output == nullptr && command.keys != nullptr) {
-        noteProblem(command, USAGE_NEEDS_OUTPUT, "--keys");
+    if (command.output == nullptr && command.mesh == nullptr && command.keys != nullptr) {
+        noteProblem(command, USAGE_KEYS_ALONE, "--keys");
+    }
+    if (command.mesh == nullptr && command.steps != nullptr) {
+        noteProblem(command, USAGE_NEEDS_EXPORT, "--steps");
+    }
+    if (command.mesh == nullptr && command.height != nullptr) {
+        noteProblem(command, USAGE_NEEDS_EXPORT, "--height");
+    }
+    if (command.mesh != nullptr && command.output != nullptr) {
+        noteProblem(command, USAGE_EXPORT_OUTPUT, "--export", "--output");
+    }
+    if (command.mesh != nullptr && reading.firstGlutOption != nullptr) {
+        noteProblem(command, USAGE_GLUT_WITH_EXPORT, reading.firstGlutOption);
     }
     // --output draws without a window: GLUT is never started to take them.
     if (command.output != nullptr && reading.firstGlutOption != nullptr) {
@@ -194,6 +225,9 @@ CommandLine parseCommandLine(int argc, char** argv)
                            .size = nullptr,
                            .keys = nullptr,
                            .profile = nullptr,
+                           .mesh = nullptr,
+                           .steps = nullptr,
+                           .height = nullptr,
                            .display = nullptr,
                            .geometry = NO_WINDOW_GEOMETRY,
                            .glutArgc = argc > 0 ? 1 : 0,
@@ -245,6 +279,20 @@ void sayUsageError(const UsageError& error)
     case USAGE_OUTPUT_ENDING:
         sayProblem({"--output '", argument, "': the name must end in ", PNG_ENDING,
                     ", or be - for standard output"});
+        break;
+    case USAGE_NEEDS_EXPORT: sayProblem({"option '", argument, "' needs '--export'"}); break;
+    case USAGE_KEYS_ALONE:
+        sayProblem({"option '", argument, "' needs '--output' or '--export'"});
+        break;
+    case USAGE_EXPORT_OUTPUT:
+        sayProblem({"options '", argument, "' and '", other, "' exclude each other"});
+        break;
+    case USAGE_GLUT_WITH_EXPORT:
+        sayProblem({"option '", argument, "' is for the window; '--export' opens none"});
+        break;
+    case USAGE_EXPORT_ENDING:
+        sayProblem({"--export '", argument, "': the name must end in ", EXPORT_ENDINGS[0], ", ",
+                    EXPORT_ENDINGS[1], " or ", EXPORT_ENDINGS[2]});
         break;
     case USAGE_BAD_GEOMETRY: sayBadGeometry(argument); break;
     case USAGE_FINE: break;

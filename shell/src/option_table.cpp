@@ -33,21 +33,30 @@ constexpr auto GEOMETRY_MEANING = ConstantText<128>{}
                                       .add(DEFAULT_WINDOW_Y)
                                       .add(") without it)");
 
-constexpr std::array<OptionRow, 8> PROGRAM_OPTIONS = {{
+constexpr std::array<OptionRow, 11> PROGRAM_OPTIONS = {{
     {OPTION_PICTURE, "PICTURE", nullptr, nullptr,
      "a PNG or JPEG picture to use as the texture in place of VentPrairie.raw"},
     {OPTION_HELP, "--help", "-h", nullptr,
      "print the usage, the options and the controls, and exit"},
     {OPTION_VERSION, "--version", nullptr, nullptr, "print the version and exit"},
     {OPTION_PROFILE, "--profile", nullptr, "FILE",
-     "start with the vase's profile from FILE, as w and Ctrl+S save it, in the window and with "
-     "--output"},
+     "start with the vase's profile from FILE, as w and Ctrl+S save it, in the window, with "
+     "--output and with --export"},
     {OPTION_OUTPUT, "--output", nullptr, "FILE.png",
      "draw one frame offscreen into FILE.png (- for standard output) and exit, without a "
      "display"},
     {OPTION_SIZE, "--size", nullptr, "WxH", SIZE_MEANING.text()},
     {OPTION_KEYS, "--keys", nullptr, "KEYS",
-     "character keys applied in order before the --output frame, as if typed"},
+     "character keys applied in order before the --output frame or the --export mesh, as if "
+     "typed"},
+    {OPTION_EXPORT, "--export", nullptr, "FILE",
+     "write the vase as a mesh and exit, without a display: FILE.glb (glTF with its texture), "
+     "FILE.obj (with FILE.mtl and FILE.png beside it) or FILE.stl (a closed solid to print)"},
+    {OPTION_STEPS, "--steps", nullptr, "UxV",
+     "the --export mesh's steps per quarter around and along the profile, 3 to 1000 each "
+     "(default the window's, 20x20, or what q/Q/s/S in --keys make of it)"},
+    {OPTION_HEIGHT, "--height", nullptr, "MM",
+     "the --export vase's real height in millimetres, above 0 up to 10000 (default 200)"},
     {OPTION_END, "--", nullptr, nullptr,
      "end of options: what follows is the picture, even if it starts with -"},
 }};

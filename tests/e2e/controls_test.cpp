@@ -5,9 +5,17 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "testkit/test_files.h"
 #include "vase_session.h"
 
 using ControlsTest = DefaultVase;
+
+namespace {
+
+// Only ends a run that hangs.
+constexpr std::chrono::milliseconds EXPORT_TIMEOUT{60000};
+
+}  // namespace
 
 // A notch away from the user shows the picture of a 25-pixel Ctrl drag down,
 // a notch towards the user that of a 25-pixel drag up; opposite notches and
@@ -110,6 +118,31 @@ TEST_F(ControlsTest, F12SavesTheWindowsPictureUnderTheNextFreeName)
     EXPECT_EQ(countDifferences(file, turned), 0)
         << "the file " << saveTestPicture(file, "vase-002") << " should not show the list";
     EXPECT_EQ(programStderr(), "");
+}
+
+// g exports the vase the window shows (its mesh steps included) under the
+// next free name and says so: the very file --export writes after the same
+// keys. The view's turn is not part of the model.
+TEST_F(ControlsTest, GExportsTheVaseUnderTheNextFreeName)
+{
+    type("qqSy");
+    settledChange(start_, "qqSy");
+    type("g");
+    EXPECT_EQ(awaitOutputLines(false, 1), "saved vase-001.glb\n");
+    type("g");
+    EXPECT_EQ(awaitOutputLines(false, 2), "saved vase-001.glb\nsaved vase-002.glb\n");
+    EXPECT_EQ(programStderr(), "");
+
+    ChildOptions options;
+    options.workDir = workPath("");
+    const FinishedRun run = runWithoutDisplay(
+        {VASE_EXECUTABLE, "--export", "same.glb", "--keys", "qqS"}, options, EXPORT_TIMEOUT);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto exported = test_files::readFile(workPath("same.glb"));
+    EXPECT_FALSE(exported.empty());
+    EXPECT_TRUE(test_files::readFile(workPath("vase-001.glb")) == exported)
+        << "g and --export --keys qqS wrote different files";
+    EXPECT_TRUE(test_files::readFile(workPath("vase-002.glb")) == exported);
 }
 
 // With its working folder gone, F12 says why on stderr, once, and the

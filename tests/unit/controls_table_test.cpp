@@ -2,6 +2,7 @@
 // README's table, so that none of them can drift from the others.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,14 +47,14 @@ TEST(ControlsTable, ReadmeListsEveryKeyThatKeysRefusesFromItsRow)
             refused.push_back(std::string(row.input) + " | " + row.offscreenRefusal);
         }
     }
-    EXPECT_EQ(refused.size(), 3U) << "t, Escape and h";
+    EXPECT_EQ(refused.size(), 4U) << "t, Escape, h and g";
     EXPECT_EQ(readme::tableRows("A picture file without a display"), refused);
 }
 
 // Every character key the keyboard callback answers with a redisplay has a
 // row that names it, and every key a row names is answered. Escape ends the
 // process and is left to the end-to-end tests. The keys that save the
-// profile save it in a folder of the test's own.
+// profile or export the vase save them in a folder of the test's own.
 TEST(ControlsTable, NamesExactlyTheKeysTheProgramAnswers)
 {
     const TempFolder folder;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "picture/picture_loader.h"
 #include "profile/profile.h"
 
 inline constexpr int ARC_POINTS = 4;
@@ -67,3 +68,6 @@ void drawVase();
 
 // Reads the texture file transposed into the texture image (see texture_lighting.cpp).
 void loadRawTexture(const char* fileName, int count, int stride);
+// The texels alone, without GL: the picture's, or the raw file's as initScene
+// reads it (nullptr).
+void loadSceneTexels(const PictureTexels* picture);

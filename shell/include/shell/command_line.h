@@ -27,6 +27,11 @@ enum UsageProblem : int {
     USAGE_GLUT_WITH_OUTPUT,  // `argument`, a GLUT option, with --output
     USAGE_OUTPUT_EMPTY,      // --output ""
     USAGE_OUTPUT_ENDING,     // `argument`, --output's name, does not end in .png
+    USAGE_NEEDS_EXPORT,      // `argument` (--steps, --height) without --export
+    USAGE_KEYS_ALONE,        // --keys with neither --output nor --export
+    USAGE_EXPORT_OUTPUT,     // --export and --output together
+    USAGE_GLUT_WITH_EXPORT,  // `argument`, a GLUT option, with --export
+    USAGE_EXPORT_ENDING,     // `argument`, --export's name, ends in none of the formats
     USAGE_BAD_GEOMETRY,      // `argument`, -geometry's value, is no size and place
 };
 
@@ -43,6 +48,9 @@ struct CommandLine {
     const char* size;     // --size's value as given, or nullptr
     const char* keys;     // --keys's value as given, or nullptr
     const char* profile;  // --profile's file, or nullptr
+    const char* mesh;     // --export's file, or nullptr
+    const char* steps;    // --steps's value as given, or nullptr
+    const char* height;   // --height's value as given, or nullptr
     const char* display;  // -display's value as given (the last one), or nullptr
     // -geometry's parts (the last one's); never handed to glutInit.
     WindowGeometry geometry;

@@ -13,6 +13,9 @@ enum OptionKind : int {
     OPTION_SIZE,
     OPTION_KEYS,
     OPTION_PROFILE,
+    OPTION_EXPORT,
+    OPTION_STEPS,
+    OPTION_HEIGHT,
     OPTION_END,       // "--": what follows is the picture
     OPTION_GLUT,      // handed on to glutInit, with its value if it has one
     OPTION_GEOMETRY,  // a window option the program reads itself
@@ -29,7 +32,7 @@ struct OptionRow {
 inline constexpr const char* PROGRAM_SYNOPSIS =
     "vase [GLUT options] [--help] [--version] [--profile FILE] "
     "[--output FILE.png [--size WxH] [--keys KEYS]] "
-    "[PICTURE]";
+    "[--export FILE.glb|.obj|.stl [--steps UxV] [--height MM] [--keys KEYS]] [PICTURE]";
 
 // The program's own options, and the picture.
 std::span<const OptionRow> programOptions();

@@ -17,12 +17,14 @@ inline constexpr std::array<ExitStatusRow, 3> EXIT_STATUSES = {{
     {EXIT_QUIT, "the program was quit with Escape or the menu, or printed its help or version"},
     {EXIT_FAILED,
      "the picture or the profile file given could not be used, no display could be opened for "
-     "the window, the --output file could not be drawn or written, or the help or the version "
-     "could not be written; one line on standard error says why"},
+     "the window, the --output file could not be drawn or written, the --export file could not "
+     "be written or its --steps or --height is out of range, or the help or the version could "
+     "not be written; one line on standard error says why"},
     {EXIT_USAGE,
-     "usage error: an unknown option, an option without its value, more than one picture, or "
-     "an --output name that is empty or does not end in .png; one line says what was wrong, "
-     "then the usage line follows"},
+     "usage error: an unknown option, an option without its value, more than one picture, "
+     "an --output name that is empty or does not end in .png, or an --export name that ends "
+     "in none of .glb, .obj and .stl; one line says what was wrong, then the usage line "
+     "follows"},
 }};
 
 // The default texture's file and where it is looked for, as sentences of

@@ -1,0 +1,34 @@
+#include "mesh_stream.h"
+
+#include <array>
+
+namespace {
+
+// Large enough that a sink's writes are few and large, small enough to
+// leave the program's memory as it was.
+constexpr std::size_t BUFFER_BYTES = std::size_t{1} << 20U;
+
+std::array<std::uint8_t, BUFFER_BYTES> buffer;
+
+}  // namespace
+
+MeshStream openMeshStream(MeshSink& sink)
+{
+    return {.sink = &sink, .buffer = buffer, .used = 0, .ok = true};
+}
+
+bool flushMeshStream(MeshStream& stream)
+{
+    if (stream.used > 0 && stream.ok) {
+        stream.ok = stream.sink->write(stream.sink->context, stream.buffer.first(stream.used));
+    }
+    stream.used = 0;
+    return stream.ok;
+}
+
+void reserveMeshStream(MeshStream& stream, std::size_t bytes)
+{
+    if (stream.used + bytes > stream.buffer.size()) {
+        flushMeshStream(stream);
+    }
+}

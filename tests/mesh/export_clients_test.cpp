@@ -1,0 +1,173 @@
+// The exported files as their real clients judge them: the Khronos glTF
+// validator (no error, no warning), admesh (one part, nothing to fix) and
+// Manifold (a manifold solid of genus 0), on the default vase, with a
+// picture, at the fewest steps and at many; the volume against the
+// profile's own integral; the same bytes from the same command.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+
+#include "mesh_oracle.h"
+#include "mesh_run.h"
+#include "testkit/test_files.h"
+
+namespace {
+
+std::string nodeTools()
+{
+    // The scripts find the npm packages through this.
+    setenv("VASE_NODE_TOOLS", VASE_NODE_TOOLS, 1);
+    return VASE_NODE_TOOLS;
+}
+
+::testing::AssertionResult haveNodeTools()
+{
+    if (std::filesystem::exists(nodeTools() + "/node_modules/gltf-validator") &&
+        std::filesystem::exists(nodeTools() + "/node_modules/manifold-3d")) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "no npm readers in " << nodeTools() << ": run scripts/install-deps test";
+}
+
+// A number admesh prints after `label`, or NaN.
+double admeshNumber(const std::string& report, const std::string& label)
+{
+    const std::regex pattern(label + R"(\s*:\s*(-?[0-9.]+))");
+    std::smatch match;
+    return std::regex_search(report, match, pattern) ? std::stod(match[1].str()) : std::nan("");
+}
+
+struct ClientCase {
+    const char* name;
+    std::vector<std::string> options;
+    bool picture;
+    bool checkVolume;               // within 0.5 % of the profile's integral
+    const char* profile = nullptr;  // shape.txt's text, for --profile shape.txt
+};
+
+void PrintTo(const ClientCase& c, std::ostream* out) { *out << c.name; }
+
+class ExportClients : public testing::TestWithParam<ClientCase> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(haveNodeTools());
+        copyDefaultTexture(folder_.path);
+        if (GetParam().profile != nullptr) {
+            writeProfile(folder_, GetParam().profile);
+        }
+        if (GetParam().picture) {
+            ASSERT_TRUE(writeArrowPicture(folder_.path));
+        }
+    }
+
+    void exportAs(const std::string& name)
+    {
+        std::vector<std::string> arguments = {"--export", name};
+        arguments.insert(arguments.end(), GetParam().options.begin(), GetParam().options.end());
+        if (GetParam().profile != nullptr) {
+            arguments.insert(arguments.end(), {"--profile", "shape.txt"});
+        }
+        if (GetParam().picture) {
+            arguments.emplace_back("picture.png");
+        }
+        const FinishedRun run = runVaseIn(folder_, arguments);
+        ASSERT_EQ(run.status, 0) << run.err;
+        ASSERT_EQ(run.out + run.err, "");
+    }
+
+    WorkFolder folder_;
+};
+
+TEST_P(ExportClients, ValidatorFindsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(exportAs("vase.glb"));
+    const FinishedRun run = runToolIn(
+        folder_, {"node", std::string(VASE_CLIENTS_DIR) + "/validate_gltf.mjs", "vase.glb"});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.rfind("errors 0 warnings 0 ", 0), 0U) << run.out << run.err;
+}
+
+TEST_P(ExportClients, AdmeshAndManifoldTakeTheSolid)
+{
+    ASSERT_NO_FATAL_FAILURE(exportAs("vase.stl"));
+    const FinishedRun admesh = runToolIn(folder_, {"admesh", "vase.stl"});
+    ASSERT_EQ(admesh.status, 0) << admesh.err;
+    const std::string& report = admesh.out;
+    EXPECT_EQ(admeshNumber(report, "Number of parts"), 1.0) << report;
+    for (const char* repair :
+         {"Degenerate facets", "Edges fixed", "Facets removed", "Facets added", "Facets reversed",
+          "Backwards edges", "Normals fixed", "Total disconnected facets"}) {
+        EXPECT_EQ(admeshNumber(report, repair), 0.0) << repair << " in\n" << report;
+    }
+    const double volume = admeshNumber(report, "Volume");
+    EXPECT_GT(volume, 0.0) << report;
+
+    const FinishedRun manifold = runToolIn(
+        folder_, {"node", std::string(VASE_CLIENTS_DIR) + "/check_manifold.mjs", "vase.stl"});
+    EXPECT_EQ(manifold.status, 0) << manifold.out << manifold.err;
+    EXPECT_EQ(manifold.out.rfind("status NoError ", 0), 0U) << manifold.out << manifold.err;
+
+    if (GetParam().checkVolume) {
+        std::vector<mesh_oracle::ProfileRow> points = mesh_oracle::defaultProfile();
+        if (GetParam().profile != nullptr) {
+            points.clear();
+            for (const auto& [radius, height] : profileFilePoints(GetParam().profile)) {
+                points.push_back({radius, height});
+            }
+        }
+        // Made 200 mm high, as by default.
+        const double expected = mesh_oracle::solidVolumeMm3(points, 200.0);
+        EXPECT_NEAR(volume / expected, 1.0, 0.005) << volume << " mm3 against " << expected;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExportClients,
+    testing::Values(
+        ClientCase{"Default", {}, false, false},
+        ClientCase{"Picture", {"--keys", "qqsy"}, true, false},
+        ClientCase{"FewestSteps", {"--steps", "3x3"}, false, false},
+        ClientCase{"HundredSteps", {"--steps", "100x100"}, false, true},
+        ClientCase{"FourHundredSteps", {"--steps", "400x400"}, false, true},
+        ClientCase{
+            "CappedBaseClosedMouth", {"--steps", "100x100"}, false, true, CAPPED_BASE_PROFILE},
+        ClientCase{"DrawnDownwards", {"--steps", "100x100"}, false, true, DOWNWARD_PROFILE},
+        // The profile's keys: the fourth point down 0.3 and out 0.2, a
+        // point added, the last point moved off the axis.
+        ClientCase{"EditedByKeys", {"--keys", "nnnkkklldNjjj"}, true, false, CAPPED_BASE_PROFILE}),
+    [](const testing::TestParamInfo<ClientCase>& info) { return info.param.name; });
+
+// The same command writes the same bytes: nothing in the files depends on
+// the time, the memory or the run.
+TEST(ExportBytes, SameCommandSameBytes)
+{
+    const WorkFolder folder;
+    copyDefaultTexture(folder.path);
+    ASSERT_TRUE(writeArrowPicture(folder.path));
+    for (const std::string format : {"glb", "obj", "stl"}) {
+        const std::vector<std::string> names =
+            format == "obj" ? std::vector<std::string>{"vase.obj", "vase.mtl", "vase.png"}
+                            : std::vector<std::string>{"vase." + format};
+        std::vector<test_files::Bytes> first;
+        for (int round = 0; round < 2; ++round) {
+            const FinishedRun run =
+                runVaseIn(folder, {"--export", "vase." + format, "--keys", "qsx", "picture.png"});
+            ASSERT_EQ(run.status, 0) << run.err;
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                const test_files::Bytes bytes = test_files::readFile(folder.file(names[i]));
+                EXPECT_FALSE(bytes.empty()) << names[i];
+                if (round == 0) {
+                    first.push_back(bytes);
+                } else {
+                    EXPECT_TRUE(bytes == first[i]) << names[i] << " differs the second time";
+                }
+            }
+        }
+    }
+}
+
+}  // namespace

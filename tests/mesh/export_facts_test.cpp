@@ -1,0 +1,114 @@
+// What the glTF file holds, read by tinygltf: the vase in metres standing on
+// y = 0, unit normals facing out, the true normal (straight down) at the
+// centre of the base where the evaluator's vanishes, no triangle without
+// area, and the texture in effect as the upright picture.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "mesh_readers.h"
+#include "mesh_run.h"
+#include "testkit/test_files.h"
+
+namespace {
+
+using Vec = std::array<double, 3>;
+
+Vec toVec(const std::array<float, 3>& p) { return {p[0], p[1], p[2]}; }
+
+Vec minus(const Vec& a, const Vec& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+
+Vec cross(const Vec& a, const Vec& b)
+{
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+double dot(const Vec& a, const Vec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+ReadMesh exported(const WorkFolder& folder, const std::vector<std::string>& options)
+{
+    std::vector<std::string> arguments = {"--export", "vase.glb"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    const FinishedRun run = runVaseIn(folder, arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    ReadMesh mesh = readGlb(folder.file("vase.glb"));
+    EXPECT_EQ(mesh.problem, "");
+    return mesh;
+}
+
+TEST(ExportFacts, StandsInMetresWithUnitNormalsFacingOut)
+{
+    const WorkFolder folder;
+    copyDefaultTexture(folder.path);
+    const ReadMesh mesh = exported(folder, {"--steps", "7x9"});
+    ASSERT_FALSE(mesh.positions.empty());
+    float lowest = 1.0F;
+    float highest = -1.0F;
+    int onAxis = 0;
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+        const auto& p = mesh.positions[i];
+        const auto& n = mesh.normals[i];
+        lowest = std::min(lowest, p[1]);
+        highest = std::max(highest, p[1]);
+        EXPECT_NEAR(std::sqrt(dot(toVec(n), toVec(n))), 1.0, 1e-6) << "normal " << i;
+        if (p[0] == 0.0F && p[2] == 0.0F) {
+            // The centre of the base: the profile leaves the axis level,
+            // so the surface faces straight down there.
+            ++onAxis;
+            EXPECT_NEAR(n[1], -1.0, 1e-6) << "at the centre of the base";
+        } else if (std::abs(p[1] - 0.1F) < 0.02F) {
+            // Around the waist the surface faces away from the axis.
+            EXPECT_GT(n[0] * p[0] + n[2] * p[2], 0.0F) << "vertex " << i;
+        }
+    }
+    EXPECT_EQ(lowest, 0.0F);
+    EXPECT_EQ(highest, 0.2F) << "200 mm";
+    // One point of the base's centre per column and quarter, each with its
+    // own texture coordinate, as the window's mesh has.
+    EXPECT_EQ(onAxis, 4 * 8);
+
+    // Every triangle has an area, and faces the way its corners' normals do.
+    ASSERT_EQ(mesh.indices.size() % 3, 0U);
+    for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
+        const Vec a = toVec(mesh.positions[mesh.indices[t]]);
+        const Vec b = toVec(mesh.positions[mesh.indices[t + 1]]);
+        const Vec c = toVec(mesh.positions[mesh.indices[t + 2]]);
+        const Vec facing = cross(minus(b, a), minus(c, a));
+        EXPECT_GT(dot(facing, facing), 0.0) << "triangle " << t / 3 << " has no area";
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_GT(dot(facing, toVec(mesh.normals[mesh.indices[t + k]])), 0.0)
+                << "triangle " << t / 3 << " faces away from its normals";
+        }
+    }
+}
+
+// The picture given stands in the file as it is: 256 x 256 is used unscaled.
+TEST(ExportFacts, TextureIsThePictureUpright)
+{
+    const WorkFolder folder;
+    copyDefaultTexture(folder.path);
+    ASSERT_TRUE(writeArrowPicture(folder.path));
+    const ReadMesh mesh = exported(folder, {"picture.png"});
+    RgbImage picture;
+    ASSERT_TRUE(readPng(folder.file("picture.png"), picture));
+    EXPECT_EQ(mesh.texture.width, 256);
+    EXPECT_TRUE(mesh.texture.rgb == picture.rgb) << "the embedded picture is not the one given";
+}
+
+// Without a picture the raw file is the texture, which the README's recipe
+// makes from an upright picture by flipping it both ways: ImageMagick turns
+// it back.
+TEST(ExportFacts, TextureIsTheRawFileUpright)
+{
+    const WorkFolder folder;
+    copyDefaultTexture(folder.path);
+    const ReadMesh mesh = exported(folder, {});
+    ASSERT_TRUE(test_files::convert("-size 256x256 -depth 8 rgb:" + folder.file("VentPrairie.raw") +
+                                    " -flip -flop " + folder.file("upright.png")));
+    RgbImage upright;
+    ASSERT_TRUE(readPng(folder.file("upright.png"), upright));
+    EXPECT_TRUE(mesh.texture.rgb == upright.rgb) << "the embedded picture is not the raw file's";
+}
+
+}  // namespace
