@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "mesh/vase_mesh.h"
 #include "frame_output.h"
+#include "mesh/vase_mesh.h"
 #include "scene/vase_scene.h"
 #include "shell/message.h"
 #include "shell/program_texts.h"

@@ -241,6 +241,23 @@ TEST_F(ViewPanSnapshot, PanFactorScalesTheDistance)
     expectView({0, 0, 0, 60 * PIXEL, -30 * PIXEL, 1});
 }
 
+// A view given the right part of a wider window pans at that part's scale:
+// the point grabbed stays under the pointer, counted from the part's corner.
+TEST_F(ViewPanSnapshot, APlacedViewPansAtItsPartsScale)
+{
+    glut_seam::setWindowSize(420, 300);
+    viewPlace(120, 0, 300, 300);
+    std::array<GLint, 4> viewport = {};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    EXPECT_EQ(viewport[0], 120);
+    EXPECT_EQ(viewport[2], 300);
+    press(ALT, GLUT_LEFT_BUTTON, GLUT_DOWN, 120 + 150, 150);
+    viewMotionCallback(120 + 150 + 53, 150 + 17);
+    const std::array<double, 2> origin = originOnScreen(300, 300);
+    EXPECT_NEAR(origin[0], 150 + 53, 1e-3);
+    EXPECT_NEAR(origin[1], 150 + 17, 1e-3);
+}
+
 // A reshape during a drag does not reach the pan until the next button event.
 TEST_F(ViewPanSnapshot, UsesTheWindowAndProjectionOfTheButtonEvent)
 {
