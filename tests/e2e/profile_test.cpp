@@ -175,3 +175,18 @@ TEST_F(ProfileTest, KeysSaveTheProfileBesideAPictureOnStandardOutput)
     EXPECT_EQ(first, readWhole(workPath("vase-profile-002.txt")));
     EXPECT_TRUE(first.starts_with("vase-profile 1\n")) << first;
 }
+
+// The README's shaped vase is the frame its command line draws, from the
+// profile file beside it.
+TEST_F(ProfileTest, TheReadmesShapedVaseIsWhatItsCommandDraws)
+{
+    const std::string docs = VASE_DOCS_DIR;
+    runWithoutDisplay({"--output", "shaped.png", "--size", "600x450", "--profile",
+                       docs + "/amphora.txt", "--keys", "ennnn"});
+    RgbImage readme;
+    ASSERT_TRUE(readPng(docs + "/vase-shaped.png", readme));
+    const RgbImage drawn = picture("shaped.png");
+    EXPECT_EQ(countDifferences(drawn, readme), 0)
+        << "drawn " << saveTestPicture(drawn, "shaped") << "; redraw docs/vase-shaped.png with "
+        << "the README's command";
+}
