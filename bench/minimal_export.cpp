@@ -118,7 +118,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s FILE.stl STEPS\n", argv[0]);
         return 2;
     }
-    const int steps = std::atoi(argv[2]);
+    char* end = nullptr;
+    const long readSteps = std::strtol(argv[2], &end, 10);
+    if (*end != '\0' || readSteps < 1 || readSteps > MESH_MAX_STEPS) {
+        std::fprintf(stderr, "%s: STEPS must be 1 to %d\n", argv[0], MESH_MAX_STEPS);
+        return 2;
+    }
+    const int steps = static_cast<int>(readSteps);
     static const std::array<std::uint8_t, MESH_TEXTURE_BYTES> texels = {};
     const MeshRequest request = {.profile = vaseProfile,
                                  .uSteps = steps,
