@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "picture/regular_file.h"
+#include "base/regular_file.h"
 #include "scene_state.h"
 #include "shell/texture_file.h"
 #include "view/view_control.h"

@@ -1,5 +1,5 @@
 // A picture written as a PNG file under a name the user chose, by the rules
-// of every file the program writes (shell/output_file.h).
+// of every file the program writes (base/output_file.h).
 #pragma once
 
 #include <cstdint>
