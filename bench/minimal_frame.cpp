@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "picture/raw_texture.h"
 #include "scene/vase_scene.h"
 #include "scene/vase_window.h"
 
@@ -46,7 +47,7 @@ std::array<unsigned char, SIDE * SIDE * 3> texels{};
 // The file in one read, then transposed in place: the viewer's texel layout.
 void loadTexture()
 {
-    std::FILE* const file = std::fopen("VentPrairie.raw", "rb");
+    std::FILE* const file = std::fopen(RAW_TEXTURE_FILE, "rb");
     if (file == nullptr) {
         return;
     }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "icon_scale.h"
+#include "picture/raw_texture.h"
 #include "scene/offscreen_frame.h"
 #include "scene/vase_scene.h"
 #include "scene/vase_window.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int RENDER_SIZE = 768;
 constexpr std::array<int, 3> ICON_SIZES = {48, 128, 256};
-constexpr const char* TEXTURE_FILE = "VentPrairie.raw";
 
 // The program's start-up after its window exists (as vase --output does),
 // then its first frame; only the clear colour differs, so that the
@@ -65,8 +65,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;
     }
-    if (!std::filesystem::is_regular_file(TEXTURE_FILE)) {
-        std::fprintf(stderr, "make_icons: no %s in the working folder\n", TEXTURE_FILE);
+    if (!std::filesystem::is_regular_file(RAW_TEXTURE_FILE)) {
+        std::fprintf(stderr, "make_icons: no %s in the working folder\n", RAW_TEXTURE_FILE);
         return 1;
     }
     RgbaImage frame;

@@ -5,9 +5,21 @@
 #include <cmath>
 #include <cstddef>
 
+#include "base/constant_text.h"
 #include "mesh/vase_mesh.h"
 
 namespace {
+
+constexpr auto STEPS_PROBLEM = ConstantText<48>{}
+                                   .add("the mesh steps must be ")
+                                   .add(MESH_MIN_STEPS)
+                                   .add(" to ")
+                                   .add(MESH_MAX_STEPS)
+                                   .add(" each way");
+constexpr auto HEIGHT_PROBLEM = ConstantText<56>{}
+                                    .add("the height must be above 0 and at most ")
+                                    .addWhole(MESH_MAX_HEIGHT_MM)
+                                    .add(" mm");
 
 struct Planar {
     double radius;
@@ -152,15 +164,14 @@ const char* meshRequestProblem(const MeshRequest& request)
 {
     if (request.uSteps < MESH_MIN_STEPS || request.uSteps > MESH_MAX_STEPS ||
         request.vSteps < MESH_MIN_STEPS || request.vSteps > MESH_MAX_STEPS) {
-        return "the mesh steps must be 3 to 1000 each way";
+        return STEPS_PROBLEM.text();
     }
     if (!std::isfinite(request.heightMm) || request.heightMm <= 0.0 ||
         request.heightMm > MESH_MAX_HEIGHT_MM) {
-        return "the height must be above 0 and at most 10000 mm";
+        return HEIGHT_PROBLEM.text();
     }
     if (request.profile.size() < PROFILE_MIN_POINTS ||
-        request.profile.size() > PROFILE_MAX_POINTS ||
-        request.texels.size() != MESH_TEXTURE_BYTES) {
+        request.profile.size() > PROFILE_MAX_POINTS || request.texels.size() != TEXTURE_BYTES) {
         return "the profile or the texture is not a whole one";
     }
     const HeightRange range = heightRange(request);

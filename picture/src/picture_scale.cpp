@@ -141,11 +141,11 @@ void scalerAddWideRow(PictureScaler& scaler, const std::uint8_t* samples)
 
 bool scalerFinish(const PictureScaler& scaler, int orientation, PictureTexels& texels)
 {
-    constexpr int SIDE = PICTURE_TEXTURE_SIZE;
+    constexpr int SIDE = TEXTURE_SIZE;
     std::vector<std::uint8_t> resized;
     const std::vector<std::uint8_t>* scaled = &scaler.intermediate;
     if (scaler.outWidth != SIDE || scaler.outHeight != SIDE) {
-        resized.resize(PICTURE_TEXTURE_BYTES);
+        resized.resize(TEXTURE_BYTES);
         if (stbir_resize_uint8(scaler.intermediate.data(), scaler.outWidth, scaler.outHeight, 0,
                                resized.data(), SIDE, SIDE, 0, static_cast<int>(PIXEL_BYTES)) == 0) {
             return false;

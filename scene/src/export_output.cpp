@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/constant_text.h"
 #include "base/message.h"
 #include "frame_output.h"
 #include "mesh/vase_mesh.h"
@@ -15,6 +16,16 @@
 namespace {
 
 constexpr int DECIMAL = 10;
+
+constexpr auto STEPS_WANTED = ConstantText<48>{}
+                                  .add(": give AROUNDxALONG, each ")
+                                  .add(MESH_MIN_STEPS)
+                                  .add(" to ")
+                                  .add(MESH_MAX_STEPS)
+                                  .add(" steps");
+constexpr auto HEIGHT_WANTED = ConstantText<56>{}
+                                   .add(": give millimetres, a number above 0 up to ")
+                                   .addWhole(MESH_MAX_HEIGHT_MM);
 
 // Decimal digits up to `end`, within the mesh's steps; stops counting past
 // the limit, so no digit string can overflow.
@@ -66,11 +77,11 @@ int checkExportOutput(const char* path, const char* steps, const char* height, c
     // The command line has already refused any other ending.
     exportFormatOf(path, output.file.format);
     if (steps != nullptr && !readSteps(steps, output.file.uSteps, output.file.vSteps)) {
-        sayProblem({"--steps ", steps, ": give AROUNDxALONG, each 3 to 1000 steps"});
+        sayProblem({"--steps ", steps, STEPS_WANTED.text()});
         return EXIT_FAILED;
     }
     if (height != nullptr && !readHeight(height, output.file.heightMm)) {
-        sayProblem({"--height ", height, ": give millimetres, a number above 0 up to 10000"});
+        sayProblem({"--height ", height, HEIGHT_WANTED.text()});
         return EXIT_FAILED;
     }
     return checkTypedKeys(output.keys);

@@ -6,11 +6,6 @@
 #include "scene_state.h"
 #include "view/view_control.h"
 
-// The picture decoder keeps its own idea of the texture's size, so that it
-// needs nothing of the scene; here is where the two must agree.
-static_assert(PICTURE_TEXTURE_SIZE == TEXTURE_SIZE);
-static_assert(PICTURE_TEXTURE_BYTES == TEXTURE_BYTES);
-
 bool startVase(const PictureTexels* picture)
 {
     const bool drawable = startVaseScene(picture);

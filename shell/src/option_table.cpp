@@ -6,7 +6,9 @@
 #include <cstring>
 #include <memory>
 
-#include "constant_text.h"
+#include "base/constant_text.h"
+#include "mesh/mesh_limits.h"
+#include "picture/raw_texture.h"
 #include "shell/command_defaults.h"
 
 namespace {
@@ -33,9 +35,32 @@ constexpr auto GEOMETRY_MEANING = ConstantText<128>{}
                                       .add(DEFAULT_WINDOW_Y)
                                       .add(") without it)");
 
+constexpr auto PICTURE_MEANING =
+    ConstantText<80>{}
+        .add("a PNG or JPEG picture to use as the texture in place of ")
+        .add(RAW_TEXTURE_FILE);
+constexpr auto STEPS_MEANING = ConstantText<160>{}
+                                   .add(
+                                       "the --export mesh's steps per quarter around and along "
+                                       "the profile, ")
+                                   .add(MESH_MIN_STEPS)
+                                   .add(" to ")
+                                   .add(MESH_MAX_STEPS)
+                                   .add(" each (default the window's, ")
+                                   .add(MESH_DEFAULT_STEPS)
+                                   .add("x")
+                                   .add(MESH_DEFAULT_STEPS)
+                                   .add(", or what q/Q/s/S in --keys make of it)");
+constexpr auto HEIGHT_MEANING =
+    ConstantText<96>{}
+        .add("the --export vase's real height in millimetres, above 0 up to ")
+        .addWhole(MESH_MAX_HEIGHT_MM)
+        .add(" (default ")
+        .addWhole(MESH_DEFAULT_HEIGHT_MM)
+        .add(")");
+
 constexpr std::array<OptionRow, 11> PROGRAM_OPTIONS = {{
-    {OPTION_PICTURE, "PICTURE", nullptr, nullptr,
-     "a PNG or JPEG picture to use as the texture in place of VentPrairie.raw"},
+    {OPTION_PICTURE, "PICTURE", nullptr, nullptr, PICTURE_MEANING.text()},
     {OPTION_HELP, "--help", "-h", nullptr,
      "print the usage, the options and the controls, and exit"},
     {OPTION_VERSION, "--version", nullptr, nullptr, "print the version and exit"},
@@ -52,11 +77,8 @@ constexpr std::array<OptionRow, 11> PROGRAM_OPTIONS = {{
     {OPTION_EXPORT, "--export", nullptr, "FILE",
      "write the vase as a mesh and exit, without a display: FILE.glb (glTF with its texture), "
      "FILE.obj (with FILE.mtl and FILE.png beside it) or FILE.stl (a closed solid to print)"},
-    {OPTION_STEPS, "--steps", nullptr, "UxV",
-     "the --export mesh's steps per quarter around and along the profile, 3 to 1000 each "
-     "(default the window's, 20x20, or what q/Q/s/S in --keys make of it)"},
-    {OPTION_HEIGHT, "--height", nullptr, "MM",
-     "the --export vase's real height in millimetres, above 0 up to 10000 (default 200)"},
+    {OPTION_STEPS, "--steps", nullptr, "UxV", STEPS_MEANING.text()},
+    {OPTION_HEIGHT, "--height", nullptr, "MM", HEIGHT_MEANING.text()},
     {OPTION_END, "--", nullptr, nullptr,
      "end of options: what follows is the picture, even if it starts with -"},
 }};

@@ -8,22 +8,19 @@
 #include <cstdint>
 #include <span>
 
+#include "base/texture_size.h"
+#include "mesh/mesh_limits.h"
 #include "profile/profile.h"
 
-inline constexpr int MESH_MIN_STEPS = 3;
-inline constexpr int MESH_MAX_STEPS = 1000;
-inline constexpr double MESH_DEFAULT_HEIGHT_MM = 200.0;
-inline constexpr double MESH_MAX_HEIGHT_MM = 10000.0;
 inline constexpr int MESH_QUARTERS = 4;
-inline constexpr int MESH_TEXTURE_SIZE = 256;
-inline constexpr int MESH_TEXTURE_BYTES = MESH_TEXTURE_SIZE * MESH_TEXTURE_SIZE * 3;
 // Handle length of the cubic arc for a quarter circle, as a fraction of the
 // radius: the window's arc.
 inline constexpr double MESH_ARC_HANDLE = 0.55;
 
 // What to export: the profile, the steps per quarter around (u) and along
 // the profile (v), the real height, and the texture image as the window's
-// texture holds it (256 x 256 RGB, transposed: a row runs around a quarter).
+// texture holds it (TEXTURE_BYTES of RGB, transposed: a row runs around a
+// quarter).
 struct MeshRequest {
     std::span<const ProfilePoint> profile;
     int uSteps;

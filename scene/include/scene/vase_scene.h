@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "base/texture_size.h"
 #include "picture/picture_loader.h"
 #include "profile/profile.h"
 
@@ -13,8 +14,6 @@ inline constexpr int ARC_POINTS = 4;
 inline constexpr int POINT_FLOATS = 3;
 // Handle length of the cubic arc for a quarter circle, as a fraction of the radius.
 inline constexpr float ARC_HANDLE = 0.55F;
-inline constexpr int TEXTURE_SIZE = 256;
-inline constexpr int TEXTURE_BYTES = TEXTURE_SIZE * TEXTURE_SIZE * 3;
 
 // One quarter's control points, row after row: a point's stride is 3 floats
 // and a row's stride 12, as glMap2f reads them. A row for each profile

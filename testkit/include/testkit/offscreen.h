@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/texture_size.h"
+#include "picture/raw_texture.h"
 #include "scene/vase_scene.h"
 #include "scene/vase_window.h"
 #include "testkit/png_file.h"
@@ -22,9 +24,9 @@ constexpr int WINDOW_SIZE = VASE_WINDOW.width;
 static_assert(VASE_WINDOW.width == VASE_WINDOW.height);
 
 // The name the program opens its texture under, in its working directory,
-// and the size of a whole file: 256 x 256 red, green, blue triples.
-constexpr const char* TEXTURE_FILE_NAME = "VentPrairie.raw";
-constexpr std::size_t TEXTURE_FILE_BYTES = std::size_t{256} * 256 * 3;
+// and the size of a whole file: the texture's red, green, blue triples.
+constexpr const char* TEXTURE_FILE_NAME = RAW_TEXTURE_FILE;
+constexpr std::size_t TEXTURE_FILE_BYTES = TEXTURE_BYTES;
 
 // A fresh GL context of the given size with a depth buffer, current until
 // the next call or release(). Every call starts from OpenGL's default state.

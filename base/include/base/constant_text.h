@@ -7,13 +7,14 @@
 
 template <std::size_t SIZE>
 struct ConstantText {
-    std::array<char, SIZE> chars{};
+    // One more than SIZE, never written: the text always ends in a NUL.
+    std::array<char, SIZE + 1> chars{};
     std::size_t length = 0;
 
     constexpr ConstantText& add(const char* words)
     {
         for (; *words != '\0'; ++words) {
-            chars.at(length++) = *words;
+            put(*words);
         }
         return *this;
     }
@@ -29,13 +30,36 @@ struct ConstantText {
             rest /= 10;
         } while (rest != 0);
         if (negative) {
-            chars.at(length++) = '-';
+            put('-');
         }
         while (count > 0) {
-            chars.at(length++) = digits.at(--count);
+            put(digits.at(--count));
         }
         return *this;
     }
 
+    // A whole number kept in a floating type, as a limit of 10000.0 mm is;
+    // these texts state no fraction.
+    constexpr ConstantText& addWhole(double number)
+    {
+        const auto whole = static_cast<int>(number);
+        if (whole != number) {
+            refuse();
+        }
+        return add(whole);
+    }
+
     [[nodiscard]] constexpr const char* text() const { return chars.data(); }
+
+    // Stops the compilation of a text that cannot be written as asked: at()
+    // past the end throws, which no constant expression may.
+    constexpr void refuse() const { static_cast<void>(chars.at(chars.size())); }
+
+    constexpr void put(char c)
+    {
+        if (length == SIZE) {
+            refuse();
+        }
+        chars.at(length++) = c;
+    }
 };

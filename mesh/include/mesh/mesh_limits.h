@@ -1,0 +1,14 @@
+// The mesh's steps and real height: what an export takes, what it takes
+// without being told, and the words of --help and the messages, which read
+// them from here. Numbers alone, so that the command line can read them
+// without the mesh.
+#pragma once
+
+// Steps per quarter around and along the profile, each way.
+inline constexpr int MESH_MIN_STEPS = 3;
+inline constexpr int MESH_MAX_STEPS = 1000;
+// The window's grid at start-up, which an export without --steps takes.
+inline constexpr int MESH_DEFAULT_STEPS = 20;
+// The vase's real height in millimetres: above 0, up to the largest.
+inline constexpr double MESH_DEFAULT_HEIGHT_MM = 200.0;
+inline constexpr double MESH_MAX_HEIGHT_MM = 10000.0;
