@@ -1,6 +1,8 @@
 // The picture's rows folded, as they come, into a small intermediate, then
 // resampled to the texture's size, turned upright and placed as the raw
 // file's texels are placed.
+#define STB_IMAGE_RESIZE_STATIC
+#define STB_IMAGE_RESIZE_IMPLEMENTATION
 #include <stb_image_resize.h>
 
 #include <algorithm>
