@@ -154,9 +154,9 @@ const char* meshRequestProblem(const MeshRequest& request)
         request.vSteps < MESH_MIN_STEPS || request.vSteps > MESH_MAX_STEPS) {
         return "the mesh steps must be 3 to 1000 each way";
     }
-    if (!std::isfinite(request.heightMm) || request.heightMm <= 0.0 ||
+    if (!std::isfinite(request.heightMm) || request.heightMm < MESH_MIN_HEIGHT_MM ||
         request.heightMm > MESH_MAX_HEIGHT_MM) {
-        return "the height must be above 0 and at most 10000 mm";
+        return "the height must be 1 to 10000 mm";
     }
     if (request.profile.size() < PROFILE_MIN_POINTS ||
         request.profile.size() > PROFILE_MAX_POINTS ||

@@ -40,7 +40,8 @@ bool readSteps(const char* text, int& uSteps, int& vSteps)
     return readStepCount(text, '\0', vSteps);
 }
 
-// A plain decimal number: no sign, no spaces, no infinity, above 0.
+// A plain decimal number: no sign, no spaces, no infinity, within the
+// heights the mesh takes.
 bool readHeight(const char* text, double& height)
 {
     if ((*text < '0' || *text > '9') && *text != '.') {
@@ -48,7 +49,8 @@ bool readHeight(const char* text, double& height)
     }
     char* end = nullptr;
     height = std::strtod(text, &end);
-    return *end == '\0' && std::isfinite(height) && height > 0.0 && height <= MESH_MAX_HEIGHT_MM;
+    return *end == '\0' && std::isfinite(height) && height >= MESH_MIN_HEIGHT_MM &&
+           height <= MESH_MAX_HEIGHT_MM;
 }
 
 }  // namespace
@@ -60,7 +62,8 @@ int checkExportOutput(const char* path, const char* steps, const char* height, c
                        .format = MESH_FORMAT_GLB,
                        .uSteps = 0,
                        .vSteps = 0,
-                       .heightMm = MESH_DEFAULT_HEIGHT_MM},
+                       .heightMm = MESH_DEFAULT_HEIGHT_MM,
+                       .inputs = {}},
               .stepsGiven = steps != nullptr,
               .keys = keys != nullptr ? keys : ""};
     // The command line has already refused any other ending.
@@ -70,7 +73,7 @@ int checkExportOutput(const char* path, const char* steps, const char* height, c
         return EXIT_FAILED;
     }
     if (height != nullptr && !readHeight(height, output.file.heightMm)) {
-        sayProblem({"--height ", height, ": give millimetres, a number above 0 up to 10000"});
+        sayProblem({"--height ", height, ": give millimetres, a number from 1 to 10000"});
         return EXIT_FAILED;
     }
     return checkTypedKeys(output.keys);

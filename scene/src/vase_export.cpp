@@ -94,11 +94,16 @@ const char* baseName(const char* path)
 
 enum ObjPart : int { OBJ_MESH = 0, OBJ_MATERIAL, OBJ_TEXTURE, OBJ_PARTS };
 
+OutputMark outputMark(const MeshMark& mark) { return {.offset = mark.offset, .bytes = mark.bytes}; }
+
 // Opens the three (the name given first, so that a folder that is not there
 // is said of it), writes the three, and only then renames them into place,
-// the mesh last: a failure anywhere leaves none of them behind.
-bool writeObjFiles(const MeshRequest& mesh, const char* path)
+// the mesh last: a failure anywhere leaves none of them behind. The user
+// named the mesh, which may replace anything but an input; the material and
+// the texture replace only what an earlier export wrote.
+bool writeObjFiles(const MeshRequest& mesh, const VaseExport& request)
 {
+    const char* const path = request.path;
     std::array<PathText, OBJ_PARTS> names = {};
     if (!companionName(path, ".mtl", names[OBJ_MATERIAL]) ||
         !companionName(path, ".png", names[OBJ_TEXTURE])) {
@@ -107,9 +112,15 @@ bool writeObjFiles(const MeshRequest& mesh, const char* path)
     }
     std::array<const char*, OBJ_PARTS> shown = {path, names[OBJ_MATERIAL].data(),
                                                 names[OBJ_TEXTURE].data()};
+    const OutputMark material = outputMark(meshMaterialMark());
+    const OutputMark texture = outputMark(meshTextureMark());
+    const std::array<OutputRules, OBJ_PARTS> rules = {
+        {{.inputs = request.inputs, .mark = nullptr},
+         {.inputs = request.inputs, .mark = &material},
+         {.inputs = request.inputs, .mark = &texture}}};
     std::array<OutputFile, OBJ_PARTS> files = {};
     int opened = 0;
-    while (opened < OBJ_PARTS && openOutputFile(shown[opened], files[opened])) {
+    while (opened < OBJ_PARTS && openOutputFile(shown[opened], files[opened], rules[opened])) {
         ++opened;
     }
     if (opened < OBJ_PARTS) {
@@ -167,10 +178,10 @@ bool exportVase(const VaseExport& request)
         return false;
     }
     if (request.format == MESH_FORMAT_OBJ) {
-        return writeObjFiles(mesh, request.path);
+        return writeObjFiles(mesh, request);
     }
     OutputFile file = {};
-    if (!openOutputFile(request.path, file)) {
+    if (!openOutputFile(request.path, file, {.inputs = request.inputs, .mark = nullptr})) {
         return false;
     }
     return writeOneFile(mesh, request.format, file);
@@ -183,7 +194,8 @@ bool saveVaseExport()
                                            .format = MESH_FORMAT_GLB,
                                            .uSteps = scene.uSteps,
                                            .vSteps = scene.vSteps,
-                                           .heightMm = MESH_DEFAULT_HEIGHT_MM});
+                                           .heightMm = MESH_DEFAULT_HEIGHT_MM,
+                                           .inputs = {}});
     if (const char* const problem = meshRequestProblem(mesh)) {
         sayProblem({"cannot export: ", problem});
         return false;

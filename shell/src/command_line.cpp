@@ -257,6 +257,12 @@ CommandLine parseCommandLine(int argc, char** argv)
     return command;
 }
 
+CommandInputs commandInputs(const CommandLine& command)
+{
+    return {{{.path = command.picture, .role = "the picture it reads"},
+             {.path = command.profile, .role = "the profile it reads"}}};
+}
+
 void sayUsageError(const UsageError& error)
 {
     const char* const argument = error.argument;

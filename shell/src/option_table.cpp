@@ -56,7 +56,7 @@ constexpr std::array<OptionRow, 11> PROGRAM_OPTIONS = {{
      "the --export mesh's steps per quarter around and along the profile, 3 to 1000 each "
      "(default the window's, 20x20, or what q/Q/s/S in --keys make of it)"},
     {OPTION_HEIGHT, "--height", nullptr, "MM",
-     "the --export vase's real height in millimetres, above 0 up to 10000 (default 200)"},
+     "the --export vase's real height in millimetres, 1 to 10000 (default 200)"},
     {OPTION_END, "--", nullptr, nullptr,
      "end of options: what follows is the picture, even if it starts with -"},
 }};

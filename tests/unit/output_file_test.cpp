@@ -192,11 +192,11 @@ protected:
 
     // Writes `bytes` to `path` through the rules; false with what was said.
     static bool write(const fs::path& path, const std::vector<std::uint8_t>& bytes,
-                      std::string& said)
+                      std::string& said, const OutputRules& rules = {})
     {
         testing::internal::CaptureStderr();
         OutputFile file = {};
-        bool done = openOutputFile(path.c_str(), file);
+        bool done = openOutputFile(path.c_str(), file, rules);
         if (done) {
             writeOutputBytes(file, bytes);
             done = finishOutputFile(file);
@@ -372,7 +372,7 @@ TEST_F(OutputFileTest, WritersFailureAndGivingUpLeaveTheFileWhole)
 {
     std::ofstream(at("out.png")) << "older";
     OutputFile file = {};
-    ASSERT_TRUE(openOutputFile(at("out.png").c_str(), file));
+    ASSERT_TRUE(openOutputFile(at("out.png").c_str(), file, {}));
     EXPECT_TRUE(writeOutputBytes(file, bytesOf("half")));
     failOutputFile(file, "the encoder gave up");
     failOutputFile(file, "a later failure");
@@ -384,7 +384,7 @@ TEST_F(OutputFileTest, WritersFailureAndGivingUpLeaveTheFileWhole)
     EXPECT_EQ(readWhole(at("out.png")), "older");
     EXPECT_EQ(namesIn(folder_.path), std::vector<std::string>{"out.png"});
 
-    ASSERT_TRUE(openOutputFile(at("out.png").c_str(), file));
+    ASSERT_TRUE(openOutputFile(at("out.png").c_str(), file, {}));
     EXPECT_TRUE(writeOutputBytes(file, bytesOf("half")));
     testing::internal::CaptureStderr();
     abandonOutputFile(file);

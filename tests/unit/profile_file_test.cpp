@@ -104,7 +104,17 @@ const BadText BAD_TEXTS[] = {
     {"CommentsAndBlanksCounted", HEAD + "# base\n\n0 0\n   \n# rim\n1 1\nx 1\n", 8, TWO_NUMBERS},
     {"CommaDecimal", HEAD + "1,5 2\n1 1\n", 2, TWO_NUMBERS},
     {"CommaBetween", HEAD + "1, 2\n1 1\n", 2, TWO_NUMBERS},
-    {"TrailingComment", HEAD + "1 2 # rim\n1 1\n", 2, TWO_NUMBERS},
+    {"CommentBetweenTheNumbers", HEAD + "1 # 2\n1 1\n", 2, TWO_NUMBERS},
+    {"CommentAfterTheFirstLine", "vase-profile 1 # mine\n0 0\n1 1\n", 1, FIRST_LINE},
+    // A byte-order mark is an editor's, at the very start; anywhere else it
+    // is a stray character.
+    {"ByteOrderMarkTwice", "\xEF\xBB\xBF\xEF\xBB\xBF" + HEAD + "0 0\n1 1\n", 1, FIRST_LINE},
+    {"ByteOrderMarkAfterABlank", " \xEF\xBB\xBF" + HEAD + "0 0\n1 1\n", 1, FIRST_LINE},
+    {"ByteOrderMarkBeforeAPoint",
+     HEAD + "0 0\n\xEF\xBB\xBF"
+            "1 1\n",
+     3, TWO_NUMBERS},
+    {"ByteOrderMarkAloneOnALine", HEAD + "0 0\n1 1 # \xEF\xBB\xBF\n\xEF\xBB\xBF\n", 4, TWO_NUMBERS},
     {"Hexadecimal", HEAD + "0x1 2\n1 1\n", 2, TWO_NUMBERS},
     {"LeadingPlus", HEAD + "+1 2\n1 1\n", 2, TWO_NUMBERS},
     {"ExponentWithoutDigits", HEAD + "1e 2\n1 1\n", 2, TWO_NUMBERS},
@@ -178,6 +188,15 @@ const GoodText GOOD_TEXTS[] = {
      {{0.0F, -5.0F}, {0.5F, 5.0F}}},
     {"CommentsAndBlankLines",
      HEAD + "# base\n\n  \t\n0 -5\n  # indented\n0.5 5\n\n",
+     {{0.0F, -5.0F}, {0.5F, 5.0F}}},
+    {"CommentsAfterThePoints",
+     HEAD + "0 -5 # the base\n4.5 -4  # the foot\n0.5\t5\t#rim\n1 1#\n",
+     {{0.0F, -5.0F}, {4.5F, -4.0F}, {0.5F, 5.0F}, {1.0F, 1.0F}}},
+    {"ByteOrderMark", "\xEF\xBB\xBF" + HEAD + "0 -5\n0.5 5\n", {{0.0F, -5.0F}, {0.5F, 5.0F}}},
+    // What a Windows editor saves: the mark, CR LF and comments after the
+    // numbers.
+    {"ByteOrderMarkWindowsLineEndsAndComments",
+     "\xEF\xBB\xBFvase-profile 1\r\n0 -5  # base\r\n0.5 5 # rim\r\n",
      {{0.0F, -5.0F}, {0.5F, 5.0F}}},
     {"TabsAndSpaces", HEAD + "\t0\t-5  \n   0.5 \t 5\t\n", {{0.0F, -5.0F}, {0.5F, 5.0F}}},
     {"Exponents", HEAD + "1e2 -2.5E+1\n.5 5.\n", {{100.0F, -25.0F}, {0.5F, 5.0F}}},

@@ -3,7 +3,10 @@
 // a glTF, OBJ or STL file. No GL: the mesh is evaluated on the CPU.
 #pragma once
 
+#include <span>
+
 #include "mesh/mesh_files.h"
+#include "shell/output_file.h"
 
 struct VaseExport {
     const char* path;
@@ -11,14 +14,16 @@ struct VaseExport {
     int uSteps;
     int vSteps;
     double heightMm;
+    std::span<const RunInput> inputs;  // the files the run reads, never written over
 };
 
 // The format a name's ending asks for (any case); false for another ending.
 bool exportFormatOf(const char* path, MeshFormat& format);
 
 // Writes the file (for OBJ, its material and texture beside it, each renamed
-// into place only once all three are whole). True, or false after one line
-// on standard error with nothing left behind.
+// into place only once all three are whole; a material or texture already
+// there is replaced only when the program wrote it). True, or false after
+// one line on standard error with nothing left behind.
 bool exportVase(const VaseExport& request);
 
 // The window's key: what is on screen as vase-001.glb, vase-002.glb and so
