@@ -11,6 +11,10 @@
 namespace {
 
 constexpr double TENTHS_PER_UNIT = 10.0;
+// How near a multiple of the unit a coordinate counts as on it, in units:
+// far above a float's rounding of a decimal within 1000 (3e-4 tenths), far
+// below what a drag leaves.
+constexpr double ON_THE_GRID = 1e-3;
 // "e-1": the count of tenths read as the decimal it is.
 constexpr std::string_view TENTHS_EXPONENT = "e-1";
 
@@ -30,14 +34,21 @@ bool moveProfilePoint(Profile& profile, int index, float radius, float height)
 }
 
 // Counted in whole tenths, then read back by from_chars, which gives the
-// float nearest the decimal: adding 0.1 in float would drift off it.
+// float nearest the decimal: adding 0.1 in float would drift off it. A
+// coordinate between two multiples (dragged there) goes to the next one
+// that way, never further than a unit.
 float moveOnDecimalGrid(float value, int steps, int unitTenths)
 {
     if (steps == 0 || unitTenths <= 0 || !std::isfinite(value)) {
         return value;
     }
-    const double units = static_cast<double>(value) * TENTHS_PER_UNIT / unitTenths + steps;
-    const long long tenths = std::llround(units) * unitTenths;
+    const double units = static_cast<double>(value) * TENTHS_PER_UNIT / unitTenths;
+    const double nearest = std::round(units);
+    double reached = nearest + steps;
+    if (std::fabs(units - nearest) >= ON_THE_GRID) {
+        reached = steps > 0 ? std::ceil(units) + (steps - 1) : std::floor(units) + (steps + 1);
+    }
+    const long long tenths = std::llround(reached) * unitTenths;
     std::array<char, 32> text = {};
     char* end = std::to_chars(text.data(), text.data() + text.size(), tenths).ptr;
     end = std::ranges::copy(TENTHS_EXPONENT, end).out;
