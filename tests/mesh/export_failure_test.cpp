@@ -9,6 +9,7 @@
 #include <sys/sysmacros.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -67,8 +68,8 @@ struct FailureCase {
     const char* target;  // --export's name in the working folder
     bool needsMounts;
     std::function<bool(const WorkFolder&)> lay;
-    const char* line;                         // all the program says
-    std::vector<std::string> arguments = {};  // after --export and its name
+    const char* line;                           // all the program says
+    std::array<const char*, 2> arguments = {};  // after --export and its name, if any
 };
 
 bool link(const WorkFolder& folder, const char* to, const char* name)
@@ -211,7 +212,11 @@ TEST_P(ExportFailure, OneLineAndNothingLeftBehind)
     ASSERT_TRUE(c.lay(folder)) << "cannot lay the case's files: " << std::strerror(errno);
     const Files before = filesIn(folder.path);
     std::vector<std::string> arguments = {"--export", c.target};
-    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    for (const char* const argument : c.arguments) {
+        if (argument != nullptr) {
+            arguments.emplace_back(argument);
+        }
+    }
     const FinishedRun run = runVaseIn(folder, arguments);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
