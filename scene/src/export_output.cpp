@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/message.h"
 #include "frame_output.h"
 #include "mesh/vase_mesh.h"
 #include "scene/vase_scene.h"
-#include "shell/message.h"
 #include "shell/program_texts.h"
 #include "view/view_control.h"
 

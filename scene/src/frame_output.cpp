@@ -13,13 +13,13 @@
 #include <new>
 #include <span>
 
+#include "base/message.h"
 #include "profile_editor.h"
 #include "scene/controls.h"
 #include "scene/offscreen_frame.h"
 #include "scene/vase_scene.h"
 #include "scene/vase_window.h"
 #include "shell/command_line.h"
-#include "shell/message.h"
 #include "shell/png_output.h"
 #include "shell/program_texts.h"
 #include "view/view_control.h"

@@ -6,7 +6,7 @@
 
 #include "picture/picture_loader.h"
 #include "shell/command_defaults.h"
-#include "shell/output_file.h"
+#include "base/output_file.h"
 
 struct FrameOutput {
     const char* path;

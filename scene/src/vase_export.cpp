@@ -9,10 +9,10 @@
 #include <cstring>
 #include <span>
 
+#include "base/message.h"
+#include "base/output_file.h"
 #include "mesh/vase_mesh.h"
 #include "scene/vase_scene.h"
-#include "shell/message.h"
-#include "shell/output_file.h"
 #include "shell/vase_version.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/message.h"
+#include "base/output_file.h"
 #include "shell/command_help.h"
-#include "shell/message.h"
 #include "shell/option_table.h"
-#include "shell/output_file.h"
 #include "shell/program_texts.h"
 #include "shell/vase_version.h"
 

@@ -1,5 +1,6 @@
 #include "shell/png_output.h"
 
+#include "base/output_file.h"
 #include "png_rows.h"
 
 bool writePngOutput(const char* path, int width, int height, std::span<const std::uint8_t> rgb,

@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "base/output_file.h"
 #include "shell/command_line.h"
-#include "shell/output_file.h"
 #include "testkit/special_files.h"
 #include "testkit/temp_folder.h"
 #include "testkit/unprivileged.h"

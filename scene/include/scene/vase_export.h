@@ -6,7 +6,7 @@
 #include <span>
 
 #include "mesh/mesh_files.h"
-#include "shell/output_file.h"
+#include "base/output_file.h"
 
 struct VaseExport {
     const char* path;

@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "shell/control_list.h"
-#include "shell/output_file.h"
+#include "base/output_file.h"
 #include "shell/window_geometry.h"
 
 enum CommandAction : int {

@@ -1,11 +1,11 @@
 // A picture written as a PNG file under a name the user chose, by the rules
-// of every file the program writes (shell/output_file.h).
+// of every file the program writes (base/output_file.h).
 #pragma once
 
 #include <cstdint>
 #include <span>
 
-#include "shell/output_file.h"
+#include "base/output_file.h"
 
 // Writes the RGB picture (bottom row first, as OpenGL reads it) as a PNG to
 // `path`: "-" for standard output, a device or a FIFO written into, any

@@ -3,7 +3,7 @@
 // it replaces, the last link followed, so that the rename stays on one file
 // system and a link keeps pointing at the picture. Renaming over a device or
 // a FIFO would replace the node itself: those are written into instead.
-#include "shell/output_file.h"
+#include "base/output_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,8 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "picture/regular_file.h"
-#include "shell/message.h"
+#include "base/message.h"
+#include "base/regular_file.h"
 
 namespace {
 
