@@ -2,14 +2,10 @@
 // keeps the vase's shape at any size, and every failure leaves one line, its
 // exit status, and any file already there untouched: the picture and the
 // profile it reads above all. A terminal never gets the picture's bytes.
-#include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "testkit/pseudo_terminal.h"
 #include "testkit/test_files.h"
 #include "vase_profile.h"
 #include "vase_session.h"
@@ -432,30 +429,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Terminals -------------------------------------------------------------------
 
-// A pseudo-terminal of the test's own as the user's screen: what the
-// program writes on its side shows on this one. The test holds that side
-// open too, so that the screen never hangs up.
+// The user's screen: a pseudo-terminal of the test's own.
 class TerminalOutput : public OutputRun {
 protected:
     void SetUp() override
     {
         OutputRun::SetUp();
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg,hicpp-vararg): POSIX open
-        screen_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-        ASSERT_GE(screen_, 0);
-        ASSERT_EQ(grantpt(screen_), 0);
-        ASSERT_EQ(unlockpt(screen_), 0);
-        std::array<char, 64> name = {};
-        ASSERT_EQ(ptsname_r(screen_, name.data(), name.size()), 0);
-        terminalName_ = name.data();
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg,hicpp-vararg): POSIX open
-        terminal_ = open(terminalName_.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-        ASSERT_GE(terminal_, 0);
+        ASSERT_TRUE(openPseudoTerminal(pty_));
     }
     void TearDown() override
     {
-        close(terminal_);
-        close(screen_);
+        closePseudoTerminal(pty_);
         OutputRun::TearDown();
     }
 
@@ -467,7 +451,7 @@ protected:
         argv.insert(argv.end(), arguments.begin(), arguments.end());
         ChildOptions options;
         options.workDir = workPath("");
-        options.stdoutPath = terminalName_;
+        options.stdoutPath = pty_.name;
         options.stderrPath = workPath("../terminal-stderr.txt");
         ChildProcess child;
         FinishedRun run;
@@ -482,15 +466,7 @@ protected:
         return run;
     }
 
-    [[nodiscard]] bool screenShowsSomething() const
-    {
-        pollfd ready = {.fd = screen_, .events = POLLIN, .revents = 0};
-        return poll(&ready, 1, 0) > 0 && (ready.revents & POLLIN) != 0;
-    }
-
-    int screen_ = -1;
-    int terminal_ = -1;
-    std::string terminalName_;
+    PseudoTerminal pty_;
 };
 
 constexpr const char* TERMINAL_REASON = "it is a terminal, which binary data would garble";
@@ -505,7 +481,7 @@ TEST_F(TerminalOutput, StandardOutputOnATerminalIsRefused)
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
               std::string("vase: cannot write standard output: ") + TERMINAL_REASON + "\n");
-    EXPECT_FALSE(screenShowsSomething());
+    EXPECT_FALSE(screenShowsSomething(pty_));
     EXPECT_EQ(strayFiles(""), std::vector<std::string>{});
 }
 
@@ -513,14 +489,14 @@ TEST_F(TerminalOutput, StandardOutputOnATerminalIsRefused)
 TEST_F(TerminalOutput, TerminalByNameIsRefused)
 {
     copyDefaultTexture();
-    std::filesystem::create_symlink(terminalName_, workPath("screen.png"));
-    std::filesystem::create_symlink(terminalName_, workPath("screen.stl"));
+    std::filesystem::create_symlink(pty_.name, workPath("screen.png"));
+    std::filesystem::create_symlink(pty_.name, workPath("screen.stl"));
     for (const std::string flag : {"--output", "--export"}) {
         const std::string name = flag == "--output" ? "screen.png" : "screen.stl";
         const FinishedRun run = runOnTerminal({flag, name});
         EXPECT_EQ(run.status, 1) << flag;
         EXPECT_EQ(run.err, "vase: cannot write " + name + ": " + TERMINAL_REASON + "\n");
-        EXPECT_FALSE(screenShowsSomething()) << flag;
+        EXPECT_FALSE(screenShowsSomething(pty_)) << flag;
         EXPECT_TRUE(std::filesystem::is_symlink(workPath(name)));
     }
 }

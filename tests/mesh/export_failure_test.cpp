@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 
 #include "mesh_run.h"
@@ -212,11 +213,8 @@ TEST_P(ExportFailure, OneLineAndNothingLeftBehind)
     ASSERT_TRUE(c.lay(folder)) << "cannot lay the case's files: " << std::strerror(errno);
     const Files before = filesIn(folder.path);
     std::vector<std::string> arguments = {"--export", c.target};
-    for (const char* const argument : c.arguments) {
-        if (argument != nullptr) {
-            arguments.emplace_back(argument);
-        }
-    }
+    std::ranges::copy_if(c.arguments, std::back_inserter(arguments),
+                         [](const char* argument) { return argument != nullptr; });
     const FinishedRun run = runVaseIn(folder, arguments);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");

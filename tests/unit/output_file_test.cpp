@@ -25,6 +25,7 @@
 
 #include "base/output_file.h"
 #include "shell/command_line.h"
+#include "testkit/pseudo_terminal.h"
 #include "testkit/special_files.h"
 #include "testkit/temp_folder.h"
 #include "testkit/unprivileged.h"
@@ -503,40 +504,12 @@ TEST_F(OutputFileTest, StandardOutputOntoTheInputIsRefused)
 
 // --- Terminals -----------------------------------------------------------------
 
-// A pseudo-terminal of the test's own: what is written to its other side
-// shows on this one.
 class TerminalOutput : public OutputFileTest {
 protected:
-    void SetUp() override
-    {
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg,hicpp-vararg): POSIX open
-        screen_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-        ASSERT_GE(screen_, 0);
-        ASSERT_EQ(grantpt(screen_), 0);
-        ASSERT_EQ(unlockpt(screen_), 0);
-        std::array<char, 64> name = {};
-        ASSERT_EQ(ptsname_r(screen_, name.data(), name.size()), 0);
-        terminalName_ = name.data();
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg,hicpp-vararg): POSIX open
-        terminal_ = open(terminalName_.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-        ASSERT_GE(terminal_, 0);
-    }
-    void TearDown() override
-    {
-        close(terminal_);
-        close(screen_);
-    }
+    void SetUp() override { ASSERT_TRUE(openPseudoTerminal(pty_)); }
+    void TearDown() override { closePseudoTerminal(pty_); }
 
-    // Whether anything reached the terminal.
-    [[nodiscard]] bool screenShowsSomething() const
-    {
-        pollfd ready = {.fd = screen_, .events = POLLIN, .revents = 0};
-        return poll(&ready, 1, 0) > 0 && (ready.revents & POLLIN) != 0;
-    }
-
-    int screen_ = -1;
-    int terminal_ = -1;
-    std::string terminalName_;
+    PseudoTerminal pty_;
 };
 
 constexpr const char* TERMINAL_REASON = "it is a terminal, which binary data would garble";
@@ -546,7 +519,7 @@ TEST_F(TerminalOutput, StandardOutputOnATerminalIsRefused)
     std::fflush(stdout);
     const int kept = dup(STDOUT_FILENO);
     ASSERT_GE(kept, 0);
-    dup2(terminal_, STDOUT_FILENO);
+    dup2(pty_.terminal, STDOUT_FILENO);
     testing::internal::CaptureStderr();
     OutputFile file = {};
     const bool opened = openOutputFile("-", file, {});
@@ -555,19 +528,19 @@ TEST_F(TerminalOutput, StandardOutputOnATerminalIsRefused)
     close(kept);
     EXPECT_FALSE(opened);
     EXPECT_EQ(said, std::string("vase: cannot write standard output: ") + TERMINAL_REASON + "\n");
-    EXPECT_FALSE(screenShowsSomething());
+    EXPECT_FALSE(screenShowsSomething(pty_));
 }
 
 // Named, through a link, the terminal is refused as well, and stays a
 // terminal.
 TEST_F(TerminalOutput, TerminalByNameIsRefused)
 {
-    fs::create_symlink(terminalName_, at("screen.png"));
+    fs::create_symlink(pty_.name, at("screen.png"));
     std::string said;
     EXPECT_FALSE(write(at("screen.png"), bytesOf("frame"), said));
     EXPECT_EQ(said,
               "vase: cannot write " + at("screen.png").string() + ": " + TERMINAL_REASON + "\n");
-    EXPECT_FALSE(screenShowsSomething());
+    EXPECT_FALSE(screenShowsSomething(pty_));
     EXPECT_TRUE(fs::is_symlink(at("screen.png")));
 }
 
