@@ -1,7 +1,9 @@
-// The profile file, read from real files as `--profile` reads them: each
-// kind of bad file refused with its one line naming the file and the line,
-// nothing changed; the forms a hand-written file takes accepted; and every
-// profile written read back as the very same floats.
+// The profile file: each kind of bad text refused with the line and the
+// reason, nothing changed; the forms a hand-written file takes accepted; and
+// every profile written read back as the very same floats. The reader is
+// held to texts in memory; real files, read as `--profile` reads them, show
+// what only a file has (its name in the one line, its kind, its mode, its
+// size) and the round trip through one.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -57,6 +59,19 @@ Load loadFile(const fs::path& path)
     load.loaded = loadProfileArgument(path.c_str(), load.profile);
     load.said = testing::internal::GetCapturedStderr();
     return load;
+}
+
+struct Parse {
+    bool parsed;
+    ProfileProblem problem;
+    Profile profile;
+};
+
+Parse parseText(const std::string& text)
+{
+    Parse parse = {false, {}, untouchable()};
+    parse.parsed = parseProfileText(text, parse.profile, parse.problem);
+    return parse;
 }
 
 // "vase: PATH:LINE: REASON", or "vase: PATH: REASON" for the whole file.
@@ -140,20 +155,30 @@ const BadText BAD_TEXTS[] = {
 
 class BadProfileText : public testing::TestWithParam<BadText> {};
 
-TEST_P(BadProfileText, IsRefusedInOneLineNamingTheFileAndLine)
+TEST_P(BadProfileText, IsRefusedWithItsLineAndReason)
 {
     const BadText& c = GetParam();
-    const TempFolder folder;
-    const fs::path path = folder.path / "shape.txt";
-    writeText(path, c.text);
-    const Load load = loadFile(path);
-    EXPECT_FALSE(load.loaded);
-    EXPECT_EQ(load.said, lineFor(path, c.line, c.reason));
-    EXPECT_TRUE(sameBytes(load.profile, untouchable()));
+    const Parse parse = parseText(c.text);
+    EXPECT_FALSE(parse.parsed);
+    EXPECT_EQ(parse.problem.line, c.line);
+    EXPECT_STREQ(parse.problem.reason, c.reason);
+    EXPECT_TRUE(sameBytes(parse.profile, untouchable()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BadProfileText, testing::ValuesIn(BAD_TEXTS),
+INSTANTIATE_TEST_SUITE_P(Texts, BadProfileText, testing::ValuesIn(BAD_TEXTS),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A bad file, as --profile reads it: one line naming the file and the line.
+TEST(BadProfileFile, IsRefusedInOneLineNamingTheFileAndLine)
+{
+    const TempFolder folder;
+    const fs::path path = folder.path / "shape.txt";
+    writeText(path, HEAD + "# base\n\n0 0\n   \n# rim\n1 1\nx 1\n");
+    const Load load = loadFile(path);
+    EXPECT_FALSE(load.loaded);
+    EXPECT_EQ(load.said, lineFor(path, 8, TWO_NUMBERS));
+    EXPECT_TRUE(sameBytes(load.profile, untouchable()));
+}
 
 // The limits in the messages are the limits the profile keeps.
 TEST(BadProfileText, MessagesNameTheLimitsInForce)
@@ -217,21 +242,33 @@ class GoodProfileText : public testing::TestWithParam<GoodText> {};
 TEST_P(GoodProfileText, GivesItsPointsInOrder)
 {
     const GoodText& c = GetParam();
-    const TempFolder folder;
-    const fs::path path = folder.path / "shape.txt";
-    writeText(path, c.text);
-    const Load load = loadFile(path);
-    EXPECT_TRUE(load.loaded);
-    EXPECT_EQ(load.said, "");
+    const Parse parse = parseText(c.text);
+    EXPECT_TRUE(parse.parsed) << parse.problem.line << ": " << parse.problem.reason;
     Profile expected = {};
     for (const ProfilePoint& point : c.points) {
         expected.points[static_cast<std::size_t>(expected.count++)] = point;
     }
-    EXPECT_TRUE(sameBytes(load.profile, expected));
+    EXPECT_TRUE(sameBytes(parse.profile, expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, GoodProfileText, testing::ValuesIn(GOOD_TEXTS),
+INSTANTIATE_TEST_SUITE_P(Texts, GoodProfileText, testing::ValuesIn(GOOD_TEXTS),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The vase's profile written to a file as a save writes it, and read back
+// as --profile reads it: the very same profile, and nothing said.
+TEST(ProfileFile, ReadsBackTheFileItsTextWrites)
+{
+    std::array<char, PROFILE_TEXT_MAX_BYTES> text = {};
+    const int length = formatProfileText(defaultProfile(), text);
+    ASSERT_GT(length, 0);
+    const TempFolder folder;
+    const fs::path path = folder.path / "shape.txt";
+    writeText(path, std::string(text.data(), static_cast<std::size_t>(length)));
+    const Load load = loadFile(path);
+    EXPECT_TRUE(load.loaded);
+    EXPECT_EQ(load.said, "");
+    EXPECT_TRUE(sameBytes(load.profile, defaultProfile()));
+}
 
 TEST(ProfileFile, TakesThirtyPoints)
 {

@@ -283,12 +283,11 @@ TEST_F(ProfileSave, AFailedWriteLeavesNoFile)
     EXPECT_TRUE(fs::is_empty(folder_.path));
 }
 
-// In a folder the user may not write to: one line, no file.
-int saveInReadOnlyFolder(const void* folder)
+// In a folder the user may not write to: one line, no file. The folder is
+// entered before the user is taken on, whatever the folders above it let a
+// user do.
+int saveInReadOnlyFolder(const void* /*unused*/)
 {
-    if (chdir(static_cast<const char*>(folder)) != 0) {
-        return 2;
-    }
     return saveProfileFile(defaultProfile()) ? 1 : 0;
 }
 
@@ -297,7 +296,7 @@ TEST_F(ProfileSave, AReadOnlyFolderLeavesNoFile)
     const std::string path = folder_.path.string();
     chmod(path.c_str(), 0555);
     testing::internal::CaptureStderr();
-    const int status = exitStatusAsUnprivileged(saveInReadOnlyFolder, path.c_str());
+    const int status = exitStatusAsUnprivileged(saveInReadOnlyFolder, nullptr, path.c_str());
     const std::string err = testing::internal::GetCapturedStderr();
     chmod(path.c_str(), 0755);
     EXPECT_EQ(status, 0);
