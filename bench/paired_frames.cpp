@@ -39,7 +39,7 @@ PairedResult measureRounds(int steps, int rounds)
     setGridByKeys(steps);
     prepareBareEvaluators();
     ControlNet net;
-    fillControlNet(net);
+    fillControlNet(workingProfile(bench::benchVase()), net);
     std::vector<double> program;
     std::vector<double> bare;
     std::vector<double> ratios;

@@ -28,7 +28,7 @@ double timedFrameMs()
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void togglePanel() { sceneKeyboard('e', 0, 0); }
+void togglePanel() { pressKey('e'); }
 
 }  // namespace
 

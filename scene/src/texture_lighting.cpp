@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "picture/regular_file.h"
-#include "scene_state.h"
+#include "scene/vase_state.h"
 #include "shell/texture_file.h"
 #include "view/view_control.h"
 
@@ -30,19 +30,20 @@ constexpr long long CHUNK_TEXELS = 256;
 // Stores the file's k-th triple (k = i * stride + j) in texel j * stride + i,
 // or only as many of its bytes as there are. Texels that count and stride
 // place outside the image are dropped, so no call writes past it.
-void storeTexel(long long k, int stride, const unsigned char* bytes, std::size_t length)
+void storeTexel(TextureImage& texture, long long k, int stride, const unsigned char* bytes,
+                std::size_t length)
 {
     const long long i = k / stride;
     const long long j = k % stride;
     const long long offset = (j * stride + i) * TEXEL_BYTES;
     if (offset >= 0 && offset + TEXEL_BYTES <= TEXTURE_BYTES) {
-        std::copy_n(bytes, length, &textureImageForUpdate()[offset]);
+        std::copy_n(bytes, length, &texture[offset]);
     }
 }
 
 // Reads count x stride triples in file order until the file ends; a short
 // last triple keeps the bytes that were there.
-void readTransposed(std::FILE* file, int count, int stride)
+void readTransposed(TextureImage& texture, std::FILE* file, int count, int stride)
 {
     if (count <= 0 || stride <= 0) {
         return;
@@ -53,8 +54,8 @@ void readTransposed(std::FILE* file, int count, int stride)
         const std::size_t wanted = std::min(CHUNK_TEXELS, total - first) * TEXEL_BYTES;
         const std::size_t got = std::fread(chunk.data(), 1, wanted, file);
         for (std::size_t at = 0; at < got; at += TEXEL_BYTES) {
-            storeTexel(first + static_cast<long long>(at / TEXEL_BYTES), stride, &chunk[at],
-                       std::min<std::size_t>(TEXEL_BYTES, got - at));
+            storeTexel(texture, first + static_cast<long long>(at / TEXEL_BYTES), stride,
+                       &chunk[at], std::min<std::size_t>(TEXEL_BYTES, got - at));
         }
         if (got < wanted) {
             return;
@@ -69,14 +70,15 @@ void readTransposed(std::FILE* file, int count, int stride)
 // supply black, silently: the vase still draws. Only a regular file is read:
 // a FIFO nobody writes or a terminal would hold start-up for ever, so those,
 // devices, sockets and folders count as missing.
-void loadRawTexture(const char* fileName, int count, int stride)
+void loadRawTexture(TextureImage& texture, const char* fileName, int count, int stride)
 {
+    texture.fill(0);
     RegularFileStatus status = REGULAR_FILE_MISSING;
     std::FILE* const file = openRegularFile(fileName, status);
     if (file == nullptr) {
         return;
     }
-    readTransposed(file, count, stride);
+    readTransposed(texture, file, count, stride);
     std::fclose(file);
 }
 
@@ -95,9 +97,13 @@ void initLighting()
     glMaterialfv(GL_FRONT, GL_SHININESS, &MATERIAL_SHININESS);
 }
 
-// The set-up that follows the texels, whichever file supplied them.
-void initSceneAfterTexels()
+}  // namespace
+
+// The one-time OpenGL set-up, run once the window and its context exist,
+// with the record's texels, whichever file supplied them.
+void initScene(const VaseState& state)
 {
+    glClearColor(0.5F, 0.5F, 0.5F, 1.0F);
     glMap2f(GL_MAP2_TEXTURE_COORD_2, 0.0F, 1.0F, 2, 2, 0.0F, 1.0F, 4, 2, TEXTURE_COORD_NET.data());
     glEnable(GL_MAP2_TEXTURE_COORD_2);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -105,7 +111,7 @@ void initSceneAfterTexels()
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, TEXTURE_SIZE, TEXTURE_SIZE, 0, GL_RGB, GL_UNSIGNED_BYTE,
-                 textureImage());
+                 textureImage(state));
     glEnable(GL_TEXTURE_2D);
     glShadeModel(GL_SMOOTH);
     glDepthFunc(GL_LESS);
@@ -114,29 +120,11 @@ void initSceneAfterTexels()
     initLighting();
 }
 
-}  // namespace
-
-// The one-time OpenGL set-up, run once the window and its context exist.
-void initScene()
-{
-    glClearColor(0.5F, 0.5F, 0.5F, 1.0F);
-    loadSceneTexels(nullptr);
-    initSceneAfterTexels();
-}
-
-void loadSceneTexels(const PictureTexels* picture)
+void loadSceneTexels(VaseState& state, const PictureTexels* picture)
 {
     if (picture != nullptr) {
-        textureImageForUpdate() = *picture;
+        state.texture = *picture;
     } else {
-        loadRawTexture(textureFileToRead(TEXTURE_FILE), TEXTURE_SIZE, TEXTURE_SIZE);
+        loadRawTexture(state.texture, textureFileToRead(TEXTURE_FILE), TEXTURE_SIZE, TEXTURE_SIZE);
     }
-}
-
-// The same set-up with the user's picture in place of the raw file.
-void initSceneWithTexels(const TextureImage& texels)
-{
-    glClearColor(0.5F, 0.5F, 0.5F, 1.0F);
-    textureImageForUpdate() = texels;
-    initSceneAfterTexels();
 }

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "profile/profile_file.h"
+#include "shell/message.h"
 #include "shell/output_file.h"
 
 namespace {
@@ -28,7 +29,6 @@ bool saveProfileFile(const Profile& profile, std::FILE* said)
     if (!finishOutputFile(file)) {
         return false;
     }
-    std::fprintf(said, "saved %s\n", outputFileName(file));
-    std::fflush(said);
+    saySaved(said, outputFileName(file));
     return true;
 }

@@ -9,10 +9,9 @@
 
 #include "scene/controls.h"
 #include "scene/vase_scene.h"
-#include "shell/controls_overlay.h"
-#include "testkit/glut_seam.h"
 #include "testkit/readme.h"
 #include "testkit/temp_folder.h"
+#include "vase_fixture.h"
 #include "view/view_state.h"
 
 namespace {
@@ -55,7 +54,9 @@ TEST(ControlsTable, ReadmeListsEveryKeyThatKeysRefusesFromItsRow)
 // row that names it, and every key a row names is answered. Escape ends the
 // process and is left to the end-to-end tests. The keys that save the
 // profile or export the vase save them in a folder of the test's own.
-TEST(ControlsTable, NamesExactlyTheKeysTheProgramAnswers)
+class ControlsTableKeys : public VaseFixture {};
+
+TEST_F(ControlsTableKeys, NamesExactlyTheKeysTheProgramAnswers)
 {
     const TempFolder folder;
     const std::filesystem::path previous = std::filesystem::current_path();
@@ -75,17 +76,12 @@ TEST(ControlsTable, NamesExactlyTheKeysTheProgramAnswers)
         if (key == KEY_ESCAPE) {
             continue;
         }
-        glut_seam::reset();
-        viewResetState();
-        sceneResetState();
-        hideControlsOverlay();
-        sceneKeyboard(static_cast<unsigned char>(key), 0, 0);
-        if (glut_seam::redisplayRequests() != 0) {
+        start();
+        sceneKeyboard(static_cast<unsigned char>(key));
+        if (redisplayRequests() != 0) {
             answered.insert(key);
         }
     }
-    sceneResetState();
-    hideControlsOverlay();
     std::filesystem::current_path(previous);
     answered.insert(KEY_ESCAPE);
     EXPECT_EQ(answered, named);

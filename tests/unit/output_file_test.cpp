@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "scene/controls.h"
 #include "shell/command_line.h"
 #include "shell/output_file.h"
 #include "testkit/special_files.h"
@@ -123,7 +124,8 @@ ParsedLine parse(const std::vector<std::string>& arguments)
         line.argv.push_back(argument.data());
     }
     line.argv.push_back(nullptr);
-    line.command = parseCommandLine(static_cast<int>(line.strings.size()), line.argv.data());
+    line.command = parseCommandLine(static_cast<int>(line.strings.size()), line.argv.data(),
+                                    programControls());
     return line;
 }
 
