@@ -125,6 +125,8 @@ void loadSceneTexels(VaseState& state, const PictureTexels* picture)
     if (picture != nullptr) {
         state.texture = *picture;
     } else {
-        loadRawTexture(state.texture, textureFileToRead(TEXTURE_FILE), TEXTURE_SIZE, TEXTURE_SIZE);
+        TextureCopies copies = {};
+        loadRawTexture(state.texture, textureFileToRead(TEXTURE_FILE, copies), TEXTURE_SIZE,
+                       TEXTURE_SIZE);
     }
 }
