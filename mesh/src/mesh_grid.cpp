@@ -148,14 +148,20 @@ double signedVolume(const MeshGrid& grid)
 
 }  // namespace
 
+bool meshStepsInRange(int steps) { return steps >= MESH_MIN_STEPS && steps <= MESH_MAX_STEPS; }
+
+bool meshHeightInRange(double heightMm)
+{
+    return std::isfinite(heightMm) && heightMm >= MESH_MIN_HEIGHT_MM &&
+           heightMm <= MESH_MAX_HEIGHT_MM;
+}
+
 const char* meshRequestProblem(const MeshRequest& request)
 {
-    if (request.uSteps < MESH_MIN_STEPS || request.uSteps > MESH_MAX_STEPS ||
-        request.vSteps < MESH_MIN_STEPS || request.vSteps > MESH_MAX_STEPS) {
+    if (!meshStepsInRange(request.uSteps) || !meshStepsInRange(request.vSteps)) {
         return "the mesh steps must be 3 to 1000 each way";
     }
-    if (!std::isfinite(request.heightMm) || request.heightMm < MESH_MIN_HEIGHT_MM ||
-        request.heightMm > MESH_MAX_HEIGHT_MM) {
+    if (!meshHeightInRange(request.heightMm)) {
         return "the height must be 1 to 10000 mm";
     }
     if (request.profile.size() < PROFILE_MIN_POINTS ||
