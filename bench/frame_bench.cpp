@@ -25,7 +25,6 @@
 #include "bench_numbers.h"
 #include "frame_paths.h"
 #include "paired_frames.h"
-#include "panel_frames.h"
 #include "patch_arrays.h"
 #include "scene/vase_scene.h"
 
@@ -85,7 +84,7 @@ void bareEvaluators(benchmark::State& state)
     bench::startProgram();
     bench::prepareBareEvaluators();
     ControlNet net;
-    fillControlNet(net);
+    fillControlNet(workingProfile(bench::benchVase()), net);
     for (auto _ : state) {
         bench::drawBareEvaluatorFrame(net, steps);
     }
@@ -97,7 +96,7 @@ void vertexArrays(benchmark::State& state)
     const int steps = static_cast<int>(state.range(0));
     bench::startProgram();
     ControlNet net;
-    fillControlNet(net);
+    fillControlNet(workingProfile(bench::benchVase()), net);
     bench::uploadArrays(bench::evaluatePatch(net, steps));
     for (auto _ : state) {
         bench::drawArrayFrame();
@@ -241,10 +240,10 @@ void printPanelSummary(const RunScope& scope)
         scope.smoke ? std::span<const PanelTarget>(PANEL_TARGETS).first(1)
                     : std::span<const PanelTarget>(PANEL_TARGETS);
     for (const PanelTarget& target : targets) {
-        const bench::PanelResult result =
+        const bench::PairedResult result =
             bench::measurePanelRounds(target.steps, scope.smoke ? 1 : target.rounds);
         std::printf("%4d x %-3d %10.3f %10.3f %8.3f %8.2f %s\n", target.steps, target.steps,
-                    result.hiddenMs, result.shownMs, result.ratio, target.ratio,
+                    result.secondMs, result.firstMs, result.ratio, target.ratio,
                     result.ratio <= target.ratio ? "met" : "MISSED");
         met = met && result.ratio <= target.ratio;
     }
@@ -279,7 +278,7 @@ void checkSamePicture(int steps)
     bench::startProgram();
     bench::prepareBareEvaluators();
     ControlNet net;
-    fillControlNet(net);
+    fillControlNet(workingProfile(bench::benchVase()), net);
     bench::drawBareEvaluatorFrame(net, steps);
     const std::vector<std::uint8_t> bare = bench::readPixels();
 

@@ -51,7 +51,9 @@ void loadTexture()
     if (file == nullptr) {
         return;
     }
-    static_cast<void>(std::fread(texels.data(), 1, texels.size(), file));
+    // A short file leaves the rest black, as the viewer draws it.
+    const std::size_t read = std::fread(texels.data(), 1, texels.size(), file);
+    static_cast<void>(read);
     std::fclose(file);
     for (std::size_t row = 0; row < SIDE; ++row) {
         for (std::size_t column = row + 1; column < SIDE; ++column) {

@@ -144,3 +144,9 @@ int utf8CharacterLength(const char* text)
     const auto* const bytes = reinterpret_cast<const std::uint8_t*>(text);
     return bytes[0] < 0x80 ? 1 : multiByteLength(bytes);
 }
+
+void saySaved(std::FILE* out, const char* name)
+{
+    std::fprintf(out, "saved %s\n", name);
+    std::fflush(out);
+}

@@ -16,8 +16,10 @@ constexpr auto STEPS_PROBLEM = ConstantText<48>{}
                                    .add(" to ")
                                    .add(MESH_MAX_STEPS)
                                    .add(" each way");
-constexpr auto HEIGHT_PROBLEM = ConstantText<56>{}
-                                    .add("the height must be above 0 and at most ")
+constexpr auto HEIGHT_PROBLEM = ConstantText<40>{}
+                                    .add("the height must be ")
+                                    .addWhole(MESH_MIN_HEIGHT_MM)
+                                    .add(" to ")
                                     .addWhole(MESH_MAX_HEIGHT_MM)
                                     .add(" mm");
 
@@ -160,14 +162,20 @@ double signedVolume(const MeshGrid& grid)
 
 }  // namespace
 
+bool meshStepsInRange(int steps) { return steps >= MESH_MIN_STEPS && steps <= MESH_MAX_STEPS; }
+
+bool meshHeightInRange(double heightMm)
+{
+    return std::isfinite(heightMm) && heightMm >= MESH_MIN_HEIGHT_MM &&
+           heightMm <= MESH_MAX_HEIGHT_MM;
+}
+
 const char* meshRequestProblem(const MeshRequest& request)
 {
-    if (request.uSteps < MESH_MIN_STEPS || request.uSteps > MESH_MAX_STEPS ||
-        request.vSteps < MESH_MIN_STEPS || request.vSteps > MESH_MAX_STEPS) {
+    if (!meshStepsInRange(request.uSteps) || !meshStepsInRange(request.vSteps)) {
         return STEPS_PROBLEM.text();
     }
-    if (!std::isfinite(request.heightMm) || request.heightMm <= 0.0 ||
-        request.heightMm > MESH_MAX_HEIGHT_MM) {
+    if (!meshHeightInRange(request.heightMm)) {
         return HEIGHT_PROBLEM.text();
     }
     if (request.profile.size() < PROFILE_MIN_POINTS ||

@@ -8,108 +8,132 @@
 #include "profile/profile_edit.h"
 #include "profile/profile_history.h"
 #include "profile_editor.h"
-#include "scene/vase_scene.h"
 #include "scene_key_actions.h"
-#include "shell/profile_save.h"
-#include "view/view_control.h"
 
 namespace {
 
-constexpr float FINE_MOVE = 0.1F;
-constexpr float COARSE_MOVE = 1.0F;
+// In tenths of a unit of the plane.
+constexpr int FINE_MOVE = 1;
+constexpr int COARSE_MOVE = 10;
 
 // Alt moves in whole units, as it turns in larger steps.
-float moveStep() { return (viewHeldModifiers() & GLUT_ACTIVE_ALT) != 0 ? COARSE_MOVE : FINE_MOVE; }
-
-// The chosen point moved by so much in units of the plane; nothing when
-// no point is chosen.
-void moveBy(float radius, float height)
+int moveUnit(const KeyInput& press)
 {
-    editWorkingProfile([radius, height](Profile& profile, int selected) {
+    return (press.modifiers & GLUT_ACTIVE_ALT) != 0 ? COARSE_MOVE : FINE_MOVE;
+}
+
+// The chosen point moved by one step (-1, 0 or 1) each way, onto the
+// decimal grid of the step, so that a saved file reads as the keys moved
+// it; nothing when no point is chosen.
+void moveBy(ProfileEditor& editor, int radiusSteps, int heightSteps, int unit)
+{
+    editWorkingProfile(editor, [radiusSteps, heightSteps, unit](Profile& profile, int selected) {
         if (selected < 0) {
             return false;
         }
         const ProfilePoint& point = profile.points.at(static_cast<std::size_t>(selected));
-        return moveProfilePoint(profile, selected, point.radius + radius, point.height + height);
+        return moveProfilePoint(profile, selected,
+                                moveOnDecimalGrid(point.radius, radiusSteps, unit),
+                                moveOnDecimalGrid(point.height, heightSteps, unit));
     });
+}
+
+ControlEffects undoOrRedo(ProfileEditor& editor, bool redo)
+{
+    finishProfileDrag(editor);
+    if (redo) {
+        redoProfileEdit(editor.history, editor.working);
+    } else {
+        undoProfileEdit(editor.history, editor.working);
+    }
+    keepPointsInRange(editor);
+    return NO_EFFECTS;
 }
 
 }  // namespace
 
-void profilePanelByKey(int /*which*/) { toggleProfilePanel(); }
+ControlEffects profilePanelByKey(VaseState& state, const KeyInput& /*press*/)
+{
+    toggleProfilePanel(state);
+    return NO_EFFECTS;
+}
 
 // n from no point chooses the base's, N the rim's.
-void choosePointByKey(int which)
+ControlEffects choosePointByKey(VaseState& state, const KeyInput& press)
 {
-    ProfileEditor& editor = profileEditorForUpdate();
+    ProfileEditor& editor = state.editor;
     const int count = editor.working.count;
-    if (which == 0) {
+    if (press.which == 0) {
         editor.selected = (editor.selected + 1) % count;
     } else {
         editor.selected = editor.selected <= 0 ? count - 1 : editor.selected - 1;
     }
+    return NO_EFFECTS;
 }
 
-void moveUpDownByKey(int which)
+ControlEffects moveUpDownByKey(VaseState& state, const KeyInput& press)
 {
-    const float step = moveStep();
-    moveBy(0.0F, which == 0 ? step : -step);
+    moveBy(state.editor, 0, press.which == 0 ? 1 : -1, moveUnit(press));
+    return NO_EFFECTS;
 }
 
-void moveAcrossByKey(int which)
+ControlEffects moveAcrossByKey(VaseState& state, const KeyInput& press)
 {
-    const float step = moveStep();
-    moveBy(which == 0 ? -step : step, 0.0F);
+    moveBy(state.editor, press.which == 0 ? -1 : 1, 0, moveUnit(press));
+    return NO_EFFECTS;
 }
 
 // Past 30 points the edit itself refuses; below, a GL whose evaluators
 // take fewer says so.
-void addPointByKey(int /*which*/)
+ControlEffects addPointByKey(VaseState& state, const KeyInput& /*press*/)
 {
-    const int points = workingProfile().count + 1;
-    if (points <= PROFILE_MAX_POINTS && !evaluatorTakes(points)) {
-        return;
+    const int points = state.editor.working.count + 1;
+    if (points <= PROFILE_MAX_POINTS && !evaluatorTakes(state, points)) {
+        return NO_EFFECTS;
     }
-    editWorkingProfile(
-        [](Profile& profile, int /*selected*/) { return elevateProfileDegree(profile); });
+    editWorkingProfile(state.editor, [](Profile& profile, int /*selected*/) {
+        return elevateProfileDegree(profile);
+    });
+    return NO_EFFECTS;
 }
 
-void removePointByKey(int /*which*/)
+ControlEffects removePointByKey(VaseState& state, const KeyInput& /*press*/)
 {
-    editWorkingProfile(
-        [](Profile& profile, int selected) { return removeProfilePoint(profile, selected); });
+    editWorkingProfile(state.editor, [](Profile& profile, int selected) {
+        return removeProfilePoint(profile, selected);
+    });
+    return NO_EFFECTS;
 }
 
-void undoRedoByKey(int which)
+ControlEffects undoRedoByKey(VaseState& state, const KeyInput& press)
 {
-    finishProfileDrag();
-    Profile& working = profileEditorForUpdate().working;
-    if (which == 0) {
-        undoProfileEdit(working);
-    } else {
-        redoProfileEdit(working);
-    }
-    keepPointsInRange();
+    return undoOrRedo(state.editor, press.which != 0);
 }
 
 // Ctrl+Z, and with Shift Ctrl+Shift+Z, come as the same control code.
-void undoOrRedoWithShiftByKey(int /*which*/)
+ControlEffects undoOrRedoWithShiftByKey(VaseState& state, const KeyInput& press)
 {
-    undoRedoByKey((viewHeldModifiers() & GLUT_ACTIVE_SHIFT) != 0 ? 1 : 0);
+    return undoOrRedo(state.editor, (press.modifiers & GLUT_ACTIVE_SHIFT) != 0);
 }
 
-void redoByKey(int /*which*/) { undoRedoByKey(1); }
-
-void originalProfileByKey(int /*which*/)
+ControlEffects redoByKey(VaseState& state, const KeyInput& /*press*/)
 {
-    editWorkingProfile([](Profile& profile, int /*selected*/) {
-        profile = profileEditor().start;
+    return undoOrRedo(state.editor, true);
+}
+
+ControlEffects originalProfileByKey(VaseState& state, const KeyInput& /*press*/)
+{
+    const Profile start = state.editor.start;
+    editWorkingProfile(state.editor, [&start](Profile& profile, int /*selected*/) {
+        profile = start;
         return true;
     });
+    return NO_EFFECTS;
 }
 
-void saveProfileByKey(int /*which*/)
+// The drag under way ends as its own step before the file is written.
+ControlEffects saveProfileByKey(VaseState& state, const KeyInput& /*press*/)
 {
-    finishProfileDrag();
-    saveProfileFile(workingProfile(), profileEditor().saveNotices);
+    finishProfileDrag(state.editor);
+    return effects(EFFECT_SAVE_PROFILE);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "profile/profile.h"
+#include "scene/vase_state.h"
 
 // Window pixels, x from the left and y from the bottom, as OpenGL counts them.
 struct PixelBox {
@@ -19,14 +20,6 @@ struct PixelBox {
 struct PanelLayout {
     PixelBox panel;
     PixelBox vase;
-};
-
-// The plane in the panel: the pixel (window coordinates) of radius 0,
-// height 0, and the pixels one unit spans on both axes.
-struct PanelPlane {
-    double originX;
-    double originY;
-    double pixelsPerUnit;
 };
 
 // The panel's sizes, which grow with the window's height.
@@ -46,11 +39,7 @@ PanelSizes panelSizes(int windowHeight);
 PanelPlane panelPlane(const PixelBox& panel, const Profile& profile);
 
 // A window pixel's centre (x from the left, y from the top, as GLUT reports
-// the pointer) in the plane, and a point of the plane in window pixels.
-struct PlanePoint {
-    double radius;
-    double height;
-};
+// the pointer) in the plane (PlanePoint, with PanelPlane in scene/vase_state.h).
 PlanePoint planeAtPointer(const PanelPlane& plane, const PanelLayout& layout, int x, int y);
 // The profile point nearest the pointer within the pick radius, or -1.
 int panelPointAt(const PanelPlane& plane, const PanelLayout& layout, const Profile& profile, int x,

@@ -12,25 +12,13 @@
 #include "base/message.h"
 #include "base/output_file.h"
 #include "mesh/vase_mesh.h"
-#include "scene/vase_scene.h"
+#include "scene/vase_state.h"
 #include "shell/vase_version.h"
 
 namespace {
 
 constexpr const char* NUMBERED_PATTERN = "vase-%03d.glb";
 constexpr std::size_t ENDING_LENGTH = 4;  // ".obj"
-
-struct FormatEnding {
-    // cppcheck-suppress unusedStructMember ; read through the row found
-    MeshFormat format;
-    const char* ending;
-};
-
-constexpr std::array<FormatEnding, 3> ENDINGS = {{
-    {MESH_FORMAT_GLB, ".glb"},
-    {MESH_FORMAT_OBJ, ".obj"},
-    {MESH_FORMAT_STL, ".stl"},
-}};
 
 using Generator = std::array<char, 32>;
 
@@ -48,13 +36,42 @@ bool writeToFile(void* context, std::span<const std::uint8_t> bytes)
 
 MeshSink sinkInto(OutputFile& file) { return {.context = &file, .write = writeToFile}; }
 
-MeshRequest sceneRequest(const VaseExport& request)
+MeshRequest sceneRequest(const VaseState& state, const VaseExport& request)
 {
-    return {.profile = profilePoints(workingProfile()),
+    return {.profile = profilePoints(state.editor.working),
             .uSteps = request.uSteps,
             .vSteps = request.vSteps,
             .heightMm = request.heightMm,
-            .texels = std::span<const std::uint8_t>(textureImage(), TEXTURE_BYTES)};
+            .texels = std::span<const std::uint8_t>(state.texture)};
+}
+
+using Number = std::array<char, 16>;
+
+Number text(int value)
+{
+    Number number = {};
+    std::snprintf(number.data(), number.size(), "%d", value);
+    return number;
+}
+
+// The window's steps have no limit of their own: past the export's, the
+// file takes the export's, and says so.
+void sayStepsCapped(const char* name, const SceneState& scene)
+{
+    const Number most = text(MESH_MAX_STEPS);
+    const Number around = text(scene.uSteps);
+    const Number along = text(scene.vSteps);
+    if (scene.uSteps > MESH_MAX_STEPS && scene.vSteps > MESH_MAX_STEPS) {
+        sayProblem({name, ": ", around.data(), " steps around and ", along.data(),
+                    " along are more than the export's ", most.data(), "; exported at ",
+                    most.data()});
+    } else if (scene.uSteps > MESH_MAX_STEPS) {
+        sayProblem({name, ": ", around.data(), " steps around is more than the export's ",
+                    most.data(), "; exported at ", most.data()});
+    } else if (scene.vSteps > MESH_MAX_STEPS) {
+        sayProblem({name, ": ", along.data(), " steps along is more than the export's ",
+                    most.data(), "; exported at ", most.data()});
+    }
 }
 
 // A writer that gave up without a failed write (the PNG encoder, the
@@ -94,11 +111,16 @@ const char* baseName(const char* path)
 
 enum ObjPart : int { OBJ_MESH = 0, OBJ_MATERIAL, OBJ_TEXTURE, OBJ_PARTS };
 
+OutputMark outputMark(const MeshMark& mark) { return {.offset = mark.offset, .bytes = mark.bytes}; }
+
 // Opens the three (the name given first, so that a folder that is not there
 // is said of it), writes the three, and only then renames them into place,
-// the mesh last: a failure anywhere leaves none of them behind.
-bool writeObjFiles(const MeshRequest& mesh, const char* path)
+// the mesh last: a failure anywhere leaves none of them behind. The user
+// named the mesh, which may replace anything but an input; the material and
+// the texture replace only what an earlier export wrote.
+bool writeObjFiles(const MeshRequest& mesh, const VaseExport& request)
 {
+    const char* const path = request.path;
     std::array<PathText, OBJ_PARTS> names = {};
     if (!companionName(path, ".mtl", names[OBJ_MATERIAL]) ||
         !companionName(path, ".png", names[OBJ_TEXTURE])) {
@@ -107,9 +129,15 @@ bool writeObjFiles(const MeshRequest& mesh, const char* path)
     }
     std::array<const char*, OBJ_PARTS> shown = {path, names[OBJ_MATERIAL].data(),
                                                 names[OBJ_TEXTURE].data()};
+    const OutputMark material = outputMark(meshMaterialMark());
+    const OutputMark texture = outputMark(meshTextureMark());
+    const std::array<OutputRules, OBJ_PARTS> rules = {
+        {{.inputs = request.inputs, .mark = nullptr},
+         {.inputs = request.inputs, .mark = &material},
+         {.inputs = request.inputs, .mark = &texture}}};
     std::array<OutputFile, OBJ_PARTS> files = {};
     int opened = 0;
-    while (opened < OBJ_PARTS && openOutputFile(shown[opened], files[opened])) {
+    while (opened < OBJ_PARTS && openOutputFile(shown[opened], files[opened], rules[opened])) {
         ++opened;
     }
     if (opened < OBJ_PARTS) {
@@ -147,43 +175,32 @@ bool writeObjFiles(const MeshRequest& mesh, const char* path)
 
 }  // namespace
 
-bool exportFormatOf(const char* path, MeshFormat& format)
+bool exportVase(const VaseState& state, const VaseExport& request)
 {
-    const auto* const row = std::ranges::find_if(ENDINGS, [path](const FormatEnding& candidate) {
-        return hasFileEnding(path, candidate.ending);
-    });
-    if (row == ENDINGS.end()) {
-        return false;
-    }
-    format = row->format;
-    return true;
-}
-
-bool exportVase(const VaseExport& request)
-{
-    const MeshRequest mesh = sceneRequest(request);
+    const MeshRequest mesh = sceneRequest(state, request);
     if (const char* const problem = meshRequestProblem(mesh)) {
         sayProblem({"cannot export ", request.path, ": ", problem});
         return false;
     }
     if (request.format == MESH_FORMAT_OBJ) {
-        return writeObjFiles(mesh, request.path);
+        return writeObjFiles(mesh, request);
     }
     OutputFile file = {};
-    if (!openOutputFile(request.path, file)) {
+    if (!openOutputFile(request.path, file, {.inputs = request.inputs, .mark = nullptr})) {
         return false;
     }
     return writeOneFile(mesh, request.format, file);
 }
 
-bool saveVaseExport()
+bool saveVaseExport(const VaseState& state)
 {
-    const SceneState& scene = sceneState();
-    const MeshRequest mesh = sceneRequest({.path = NUMBERED_PATTERN,
-                                           .format = MESH_FORMAT_GLB,
-                                           .uSteps = scene.uSteps,
-                                           .vSteps = scene.vSteps,
-                                           .heightMm = MESH_DEFAULT_HEIGHT_MM});
+    const SceneState& scene = state.scene;
+    const MeshRequest mesh = sceneRequest(state, {.path = NUMBERED_PATTERN,
+                                                  .format = MESH_FORMAT_GLB,
+                                                  .uSteps = std::min(scene.uSteps, MESH_MAX_STEPS),
+                                                  .vSteps = std::min(scene.vSteps, MESH_MAX_STEPS),
+                                                  .heightMm = MESH_DEFAULT_HEIGHT_MM,
+                                                  .inputs = {}});
     if (const char* const problem = meshRequestProblem(mesh)) {
         sayProblem({"cannot export: ", problem});
         return false;
@@ -195,7 +212,7 @@ bool saveVaseExport()
     if (!writeOneFile(mesh, MESH_FORMAT_GLB, file)) {
         return false;
     }
-    std::printf("saved %s\n", outputFileName(file));
-    std::fflush(stdout);
+    sayStepsCapped(outputFileName(file), scene);
+    saySaved(state.notices, outputFileName(file));
     return true;
 }

@@ -12,6 +12,7 @@
 
 #include "base/output_file.h"
 #include "png_rows.h"
+#include "base/message.h"
 
 namespace {
 
@@ -26,9 +27,8 @@ struct FramePixels {
 
 // The frame as the window shows it without the list, read from the back
 // buffer before anything swaps it.
-FramePixels readFrame(void (*drawFrame)())
+FramePixels readFrame()
 {
-    drawFrame();
     std::array<GLint, 4> viewport = {};
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     FramePixels frame;
@@ -45,9 +45,9 @@ FramePixels readFrame(void (*drawFrame)())
 
 }  // namespace
 
-bool saveFrameFile(void (*drawFrame)())
+bool saveFrameFile(std::FILE* said)
 {
-    const FramePixels frame = readFrame(drawFrame);
+    const FramePixels frame = readFrame();
     OutputFile file = {};
     if (!openNumberedFile(FILE_PATTERN, file)) {
         return false;
@@ -56,7 +56,6 @@ bool saveFrameFile(void (*drawFrame)())
     if (!finishOutputFile(file)) {
         return false;
     }
-    std::printf("saved %s\n", outputFileName(file));
-    std::fflush(stdout);
+    saySaved(said, outputFileName(file));
     return true;
 }

@@ -51,13 +51,14 @@ constexpr auto STEPS_MEANING = ConstantText<160>{}
                                    .add("x")
                                    .add(MESH_DEFAULT_STEPS)
                                    .add(", or what q/Q/s/S in --keys make of it)");
-constexpr auto HEIGHT_MEANING =
-    ConstantText<96>{}
-        .add("the --export vase's real height in millimetres, above 0 up to ")
-        .addWhole(MESH_MAX_HEIGHT_MM)
-        .add(" (default ")
-        .addWhole(MESH_DEFAULT_HEIGHT_MM)
-        .add(")");
+constexpr auto HEIGHT_MEANING = ConstantText<96>{}
+                                    .add("the --export vase's real height in millimetres, ")
+                                    .addWhole(MESH_MIN_HEIGHT_MM)
+                                    .add(" to ")
+                                    .addWhole(MESH_MAX_HEIGHT_MM)
+                                    .add(" (default ")
+                                    .addWhole(MESH_DEFAULT_HEIGHT_MM)
+                                    .add(")");
 
 constexpr std::array<OptionRow, 11> PROGRAM_OPTIONS = {{
     {OPTION_PICTURE, "PICTURE", nullptr, nullptr, PICTURE_MEANING.text()},

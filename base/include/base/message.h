@@ -18,6 +18,10 @@ bool writeMessage(std::FILE* out, MessageParts parts);
 // writeMessage to standard error, where every "vase: ..." line goes.
 void sayProblem(MessageParts parts);
 
+// The line that names a file the program saved under a name of its own
+// choosing, "saved vase-001.png", on `out`, flushed at once.
+void saySaved(std::FILE* out, const char* name);
+
 // The bytes of the character that starts `text`, which is not empty: 1 for
 // ASCII, 2 to 4 for a well-formed UTF-8 sequence (no overlong form, no
 // surrogate, nothing past U+10FFFF), 0 for a byte that starts none.

@@ -3,6 +3,7 @@
 // and holds no more than a fixed buffer, whatever the steps.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -30,6 +31,19 @@ bool writeMeshObj(const MeshRequest& request, const char* materialName, MeshSink
 bool writeMeshMaterial(const char* textureName, MeshSink& sink);
 // The texture as an upright PNG picture, as it stands on each quarter.
 bool writeMeshTexture(const MeshRequest& request, MeshSink& sink);
+
+// What the material and the texture beside an OBJ carry to say the program
+// wrote them: `bytes` at `offset` from the file's start. A later export
+// replaces a file under those names only when it holds the mark, so that a
+// file of the user's is never taken for one of ours.
+struct MeshMark {
+    std::size_t offset;
+    std::span<const std::uint8_t> bytes;
+};
+// A first comment line.
+MeshMark meshMaterialMark();
+// A tEXt chunk, Software = vase, right after the PNG's header chunk.
+MeshMark meshTextureMark();
 
 // Binary STL in millimetres with +Z up, as slicers stand a model on its
 // base: the closed solid, mouth and base capped.

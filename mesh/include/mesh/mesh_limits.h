@@ -9,6 +9,9 @@ inline constexpr int MESH_MIN_STEPS = 3;
 inline constexpr int MESH_MAX_STEPS = 1000;
 // The window's grid at start-up, which an export without --steps takes.
 inline constexpr int MESH_DEFAULT_STEPS = 20;
-// The vase's real height in millimetres: above 0, up to the largest.
+// The vase's real height in millimetres. Below a millimetre a printed vase
+// would be a speck, and the mesh all but flat; the files would hold a solid
+// of no use.
 inline constexpr double MESH_DEFAULT_HEIGHT_MM = 200.0;
+inline constexpr double MESH_MIN_HEIGHT_MM = 1.0;
 inline constexpr double MESH_MAX_HEIGHT_MM = 10000.0;

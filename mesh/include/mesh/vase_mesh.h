@@ -66,6 +66,11 @@ struct MeshGrid {
 // range, a profile with no height to scale or lying on the axis.
 const char* meshRequestProblem(const MeshRequest& request);
 
+// The steps each way and the height the export takes: the one check, which
+// the command line's options and meshRequestProblem both make.
+bool meshStepsInRange(int steps);
+bool meshHeightInRange(double heightMm);
+
 // Fills `grid` in units of `unitsPerMillimetre` (1 for millimetres, 0.001
 // for metres). The request must have no problem.
 void buildMeshGrid(const MeshRequest& request, double unitsPerMillimetre, MeshGrid& grid);

@@ -1,9 +1,14 @@
-// The vase as the scene holds it now (its profile, the texture in effect)
+// The vase as the record holds it now (its profile, the texture in effect)
 // written as a mesh file: the --export run's and the window key's one way to
 // a glTF, OBJ or STL file. No GL: the mesh is evaluated on the CPU.
 #pragma once
 
+#include <span>
+
 #include "mesh/mesh_files.h"
+#include "base/output_file.h"
+
+struct VaseState;
 
 struct VaseExport {
     const char* path;
@@ -11,17 +16,16 @@ struct VaseExport {
     int uSteps;
     int vSteps;
     double heightMm;
+    std::span<const RunInput> inputs;  // the files the run reads, never written over
 };
-
-// The format a name's ending asks for (any case); false for another ending.
-bool exportFormatOf(const char* path, MeshFormat& format);
 
 // Writes the file (for OBJ, its material and texture beside it, each renamed
 // into place only once all three are whole). True, or false after one line
 // on standard error with nothing left behind.
-bool exportVase(const VaseExport& request);
+bool exportVase(const VaseState& state, const VaseExport& request);
 
 // The window's key: what is on screen as vase-001.glb, vase-002.glb and so
-// on, the first name not taken, at the real height the export defaults to.
-// Prints the name it saved, or on standard error why it could not.
-bool saveVaseExport();
+// on, the first name not taken, at the real height the export defaults to,
+// and at most the export's steps. Says the name it saved on the record's
+// notices, or on standard error why it could not.
+bool saveVaseExport(const VaseState& state);

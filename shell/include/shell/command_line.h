@@ -4,9 +4,12 @@
 // so that every answer is the same with a display or without one.
 #pragma once
 
+#include <array>
 #include <cstdio>
 
+#include "mesh/mesh_files.h"
 #include "shell/control_list.h"
+#include "base/output_file.h"
 #include "shell/window_geometry.h"
 
 enum CommandAction : int {
@@ -14,6 +17,7 @@ enum CommandAction : int {
     COMMAND_HELP = 1,
     COMMAND_VERSION = 2,
     COMMAND_USAGE_ERROR = 3,
+    COMMAND_VALUE_ERROR = 4,  // a value out of range or badly formed: status 1
 };
 
 enum UsageProblem : int {
@@ -33,6 +37,21 @@ enum UsageProblem : int {
     USAGE_GLUT_WITH_EXPORT,  // `argument`, a GLUT option, with --export
     USAGE_EXPORT_ENDING,     // `argument`, --export's name, ends in none of the formats
     USAGE_BAD_GEOMETRY,      // `argument`, -geometry's value, is no size and place
+    USAGE_KEY_UNKNOWN,       // `argument` starts a --keys character no row binds
+    USAGE_KEY_REFUSED,       // `argument`, a row's input, `other` why --keys refuses it
+};
+
+// An option's value that is well placed but cannot be used.
+enum ValueProblem : int {
+    VALUE_FINE = 0,
+    VALUE_SIZE,    // --size's `text`
+    VALUE_STEPS,   // --steps's `text`
+    VALUE_HEIGHT,  // --height's `text`
+};
+
+struct ValueError {
+    ValueProblem problem;
+    const char* text;
 };
 
 struct UsageError {
@@ -45,12 +64,21 @@ struct CommandLine {
     CommandAction action;
     const char* picture;  // nullptr: the raw texture file, as without arguments
     const char* output;   // --output's file, or nullptr
-    const char* size;     // --size's value as given, or nullptr
-    const char* keys;     // --keys's value as given, or nullptr
-    const char* profile;  // --profile's file, or nullptr
-    const char* mesh;     // --export's file, or nullptr
-    const char* steps;    // --steps's value as given, or nullptr
-    const char* height;   // --height's value as given, or nullptr
+    // --size's sides, or the window's without it.
+    int width;
+    int height;
+    // --keys's characters, each bound by a row that --keys does not refuse;
+    // "" without it.
+    const char* keys;
+    const char* profile;    // --profile's file, or nullptr
+    const char* mesh;       // --export's file, or nullptr
+    MeshFormat meshFormat;  // as --export's name ends
+    // --steps's counts around and along, when stepsGiven; otherwise the
+    // window's, after the keys.
+    bool stepsGiven;
+    int uSteps;
+    int vSteps;
+    double heightMm;      // --height's, or the export's default
     const char* display;  // -display's value as given (the last one), or nullptr
     // -geometry's parts (the last one's); never handed to glutInit.
     WindowGeometry geometry;
@@ -59,19 +87,31 @@ struct CommandLine {
     // nullptr. Nothing after "--" is among them.
     int glutArgc;
     UsageError error;  // the first problem found, for COMMAND_USAGE_ERROR
+    ValueError value;  // for COMMAND_VALUE_ERROR
 };
 
-// Reads the whole command line. --help, -h and --version anywhere before
-// "--" win over any problem, as they always did. Moves GLUT's arguments to
-// the front of argv (see glutArgc); the strings themselves stay where they are.
-CommandLine parseCommandLine(int argc, char** argv);
+// Reads the whole command line, each value into its field, --keys checked
+// against the table of controls. --help, -h and --version anywhere before
+// "--" win over any problem, as they always did; then the problems of the
+// line, then a value out of range, then a key --keys cannot type. Moves
+// GLUT's arguments to the front of argv (see glutArgc); the strings
+// themselves stay where they are.
+CommandLine parseCommandLine(int argc, char** argv, ControlTable controls);
 
-// Answers what ends the program before it starts: the help, the version or
-// a usage error. Returns the exit status, 1 when the help or version could
-// not be written.
+// The files the run reads (the picture, the --profile file), which nothing
+// it writes may replace.
+using CommandInputs = std::array<RunInput, 2>;
+CommandInputs commandInputs(const CommandLine& command);
+
+// Answers what ends the program before it starts: the help, the version, a
+// usage error (status 2) or a value error (status 1). Returns the exit
+// status, 1 when the help or version could not be written.
 int answerCommand(const CommandLine& command, ControlTable controls);
 
 // Writes the problem's line, "vase: unknown option '--foo'" for example.
 void sayUsageError(const UsageError& error);
+// Writes the value's problem, "vase: --steps 2x10: give AROUNDxALONG, each
+// 3 to 1000 steps" for example.
+void sayValueError(const ValueError& error);
 
 void printUsage(std::FILE* out);

@@ -3,7 +3,10 @@
 // working folder.
 #pragma once
 
-// Has `drawFrame` draw the frame into the back buffer, reads it and writes the file. Says
-// the file's name on standard output, or what went wrong on standard error,
-// where no partial file is left behind. Returns true when the file was saved.
-bool saveFrameFile(void (*drawFrame)());
+#include <cstdio>
+
+// Reads the frame just drawn into the back buffer, in the viewport, and
+// writes the file. Says the file's name on `said`, or what went wrong on
+// standard error, where no partial file is left behind. Returns true when
+// the file was saved.
+bool saveFrameFile(std::FILE* said);

@@ -23,8 +23,10 @@ inline constexpr std::array<ExitStatusRow, 3> EXIT_STATUSES = {{
     {EXIT_FAILED,
      "the picture or the profile file given could not be used, no display could be opened for "
      "the window, the --output file could not be drawn or written, the --export file could not "
-     "be written or its --steps or --height is out of range, or the help or the version could "
-     "not be written; one line on standard error says why"},
+     "be written or its --steps or --height is out of range, a file to write would replace the "
+     "picture or the profile file read or an OBJ's material or texture the program did not "
+     "write, binary output would go to a terminal, or the help or the version could not be "
+     "written; one line on standard error says why"},
     {EXIT_USAGE,
      "usage error: an unknown option, an option without its value, more than one picture, "
      "an --output name that is empty or does not end in .png, or an --export name that ends "
@@ -71,8 +73,10 @@ inline constexpr auto PROFILE_FILE_LINES =
             ", then one point a line from the centre of the base to the rim: its radius and its "
             "height as decimal numbers, RADIUS HEIGHT.");
 inline constexpr auto PROFILE_FILE_LIMITS =
-    ConstantText<192>{}
-        .add("Blank lines, lines starting with # and Windows line ends are accepted; it holds ")
+    ConstantText<320>{}
+        .add(
+            "Blank lines, lines starting with #, a # comment after a point's two numbers, a UTF-8 "
+            "byte-order mark at the very start and Windows line ends are accepted; it holds ")
         .add(PROFILE_MIN_POINTS)
         .add(" to ")
         .add(PROFILE_MAX_POINTS)

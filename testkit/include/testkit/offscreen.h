@@ -17,6 +17,7 @@
 #include "scene/vase_scene.h"
 #include "scene/vase_window.h"
 #include "testkit/png_file.h"
+#include "testkit/stand_in_window.h"
 
 namespace offscreen {
 
@@ -33,21 +34,24 @@ constexpr std::size_t TEXTURE_FILE_BYTES = TEXTURE_BYTES;
 void createContext(int width = WINDOW_SIZE, int height = WINDOW_SIZE);
 void release();
 
-// The start-up the program runs after its window exists, with the texture
-// file given as raw bytes (nullptr: no file). Resets the view and scene
-// state first, and leaves the model-view matrix at the identity.
-void startProgram(const std::vector<std::uint8_t>* textureFile, int width = WINDOW_SIZE,
-                  int height = WINDOW_SIZE);
+// A fresh GL context, the test's record started as the program starts it,
+// with the texture file given as raw bytes (nullptr: no file), the
+// program's start-up after its window exists, and the first reshape. The
+// record's window is the test's stand-in; the model-view matrix is left at
+// the identity.
+void startProgram(TestVase& test, const std::vector<std::uint8_t>* textureFile,
+                  int width = WINDOW_SIZE, int height = WINDOW_SIZE,
+                  const Profile& profile = defaultProfile());
 
 // The same start-up in a working folder that `prepare` fills first, for
 // texture files that plain bytes cannot describe (a folder of that name, say).
 using PrepareFolder = std::function<void(const std::filesystem::path& folder)>;
-void startProgramIn(const PrepareFolder& prepare, int width = WINDOW_SIZE,
-                    int height = WINDOW_SIZE);
+void startProgramIn(TestVase& test, const PrepareFolder& prepare, int width = WINDOW_SIZE,
+                    int height = WINDOW_SIZE, const Profile& profile = defaultProfile());
 
 // The start-up the program runs with a picture named on its command line:
 // the decoded texels in place of the raw file.
-void startProgramWithTexels(const std::array<std::uint8_t, TEXTURE_BYTES>& texels,
+void startProgramWithTexels(TestVase& test, const std::array<std::uint8_t, TEXTURE_BYTES>& texels,
                             int width = WINDOW_SIZE, int height = WINDOW_SIZE);
 
 struct Rgb {
