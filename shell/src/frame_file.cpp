@@ -3,9 +3,9 @@
 // again if any step fails.
 #include "shell/frame_file.h"
 
+#include "base/message.h"
 #include "base/output_file.h"
 #include "png_rows.h"
-#include "base/message.h"
 
 namespace {
 
