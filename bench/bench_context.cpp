@@ -53,8 +53,10 @@ constexpr WindowLayer BENCH_WINDOW = {.context = nullptr,
 
 }  // namespace
 
+// startProgram gives it its values; cppcheck cannot see that through the reference.
 VaseState& benchVase()
 {
+    // cppcheck-suppress unassignedVariable
     static VaseState vase;
     return vase;
 }

@@ -5,7 +5,6 @@
 
 #include "scene/vase_export.h"
 #include "scene/vase_state.h"
-#include "shell/frame_file.h"
 #include "shell/profile_save.h"
 #include "shell/program_texts.h"
 #include "view/view_control.h"
@@ -14,8 +13,7 @@ void carryOutControlEffects(VaseState& state, const ControlEffects& effects)
 {
     const WindowLayer& window = *state.window;
     if (hasEffect(effects, EFFECT_SAVE_PICTURE)) {
-        drawFrame(state);
-        saveFrameFile(state.notices);
+        saveShownFrame(state);
     }
     if (hasEffect(effects, EFFECT_EXPORT)) {
         saveVaseExport(state);

@@ -13,9 +13,9 @@
 #include <new>
 #include <span>
 
+#include "base/message.h"
 #include "scene/offscreen_frame.h"
 #include "scene/vase_window.h"
-#include "base/message.h"
 #include "shell/png_output.h"
 #include "shell/program_texts.h"
 

@@ -53,9 +53,9 @@ void displayCallback() { display(windowRecord()); }
 
 void postRedisplay(void* /*context*/) { glutPostRedisplay(); }
 void toggleFullScreen(void* /*context*/) { glutFullScreenToggle(); }
-void armTimer(void* /*context*/, unsigned delayMs, int timer)
+void armTimer(void* /*context*/, unsigned time, int value)
 {
-    glutTimerFunc(delayMs, timerCallback, timer);
+    glutTimerFunc(time, timerCallback, value);
 }
 void swapBuffers(void* /*context*/) { glutSwapBuffers(); }
 void createQuitMenu(void* /*context*/) { viewCreateQuitMenu(menuCallback); }

@@ -135,5 +135,5 @@ ControlEffects originalProfileByKey(VaseState& state, const KeyInput& /*press*/)
 ControlEffects saveProfileByKey(VaseState& state, const KeyInput& /*press*/)
 {
     finishProfileDrag(state.editor);
-    return effects(EFFECT_SAVE_PROFILE);
+    return controlEffect(EFFECT_SAVE_PROFILE);
 }

@@ -53,15 +53,15 @@ ControlEffects controlListByKey(VaseState& state, const KeyInput& /*press*/)
 // save it while the window keeps showing what it showed.
 ControlEffects fullScreenByKey(VaseState& /*state*/, const KeyInput& /*press*/)
 {
-    return effects(EFFECT_FULL_SCREEN);
+    return controlEffect(EFFECT_FULL_SCREEN);
 }
 
 ControlEffects savePictureByKey(VaseState& /*state*/, const KeyInput& /*press*/)
 {
-    return effects(EFFECT_SAVE_PICTURE);
+    return controlEffect(EFFECT_SAVE_PICTURE);
 }
 
 ControlEffects exportMeshByKey(VaseState& /*state*/, const KeyInput& /*press*/)
 {
-    return effects(EFFECT_EXPORT);
+    return controlEffect(EFFECT_EXPORT);
 }

@@ -27,6 +27,7 @@ constexpr const char* PNG_ENDING = ".png";
 // --export's name says the format; nothing else does.
 struct ExportEnding {
     const char* ending;
+    // cppcheck-suppress unusedStructMember ; read through the row found
     MeshFormat format;
 };
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <span>
 
+#include "base/message.h"
 #include "base/output_file.h"
 #include "profile/profile_file.h"
-#include "base/message.h"
 
 namespace {
 

@@ -49,11 +49,7 @@ protected:
     }
 
     // F12's save: the frame drawn into the back buffer, then written.
-    bool saveFrame()
-    {
-        drawFrame();
-        return saveFrameFile(stdout);
-    }
+    bool saveFrame() { return saveShownFrame(test.vase); }
 
     static RgbImage saved(const std::string& name)
     {

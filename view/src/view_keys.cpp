@@ -106,7 +106,7 @@ ControlEffects toggleTurntableByKey(ViewState& view, const KeyInput& press)
 
 ControlEffects quitByKey(ViewState& /*view*/, const KeyInput& /*press*/)
 {
-    return effects(EFFECT_QUIT);
+    return controlEffect(EFFECT_QUIT);
 }
 
 ControlEffects backToStartByKey(ViewState& view, const KeyInput& /*press*/)
@@ -155,5 +155,5 @@ ControlEffects viewSpecialCallback(ViewState& view, int key, int modifiers)
 
 ControlEffects viewQuitMenuSelect(int entry)
 {
-    return entry == VIEW_QUIT_ENTRY ? effects(EFFECT_QUIT) : NO_EFFECTS;
+    return entry == VIEW_QUIT_ENTRY ? controlEffect(EFFECT_QUIT) : NO_EFFECTS;
 }

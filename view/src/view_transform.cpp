@@ -3,11 +3,11 @@
 
 #include "view/view_state.h"
 
-ViewMode viewModeFromModifiers(int held)
+ViewMode viewModeFromModifiers(int modifiers)
 {
-    const bool shift = (held & GLUT_ACTIVE_SHIFT) != 0;
-    const bool ctrl = (held & GLUT_ACTIVE_CTRL) != 0;
-    const bool alt = (held & GLUT_ACTIVE_ALT) != 0;
+    const bool shift = (modifiers & GLUT_ACTIVE_SHIFT) != 0;
+    const bool ctrl = (modifiers & GLUT_ACTIVE_CTRL) != 0;
+    const bool alt = (modifiers & GLUT_ACTIVE_ALT) != 0;
     if (ctrl && alt) {
         return VIEW_MODE_TRACK;
     }

@@ -42,8 +42,8 @@ struct OffscreenFrame {
 };
 
 // Opens the context with an 8-bit RGBA colour buffer and a 24-bit depth
-// buffer of that size into `frame` and makes it current. On failure says
+// buffer of that size into `offscreen` and makes it current. On failure says
 // why in `message` and leaves nothing open.
-bool openOffscreenFrame(OffscreenFrame& frame, const OffscreenSize& size,
+bool openOffscreenFrame(OffscreenFrame& offscreen, const OffscreenSize& size,
                         OffscreenMessage& message);
-void closeOffscreenFrame(OffscreenFrame& frame);
+void closeOffscreenFrame(OffscreenFrame& offscreen);

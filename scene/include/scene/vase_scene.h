@@ -66,6 +66,9 @@ void sceneReshape(VaseState& state, int width, int height);
 void display(const VaseState& state);
 // The frame as display draws it, without the list of controls, buffers not swapped.
 void drawFrame(const VaseState& state);
+// F12: that frame drawn into the back buffer and saved as vase-NNN.png, the
+// name said on the record's notices. True when the file was saved.
+bool saveShownFrame(const VaseState& state);
 
 // The vase surface: the profile's rows as quarter arcs.
 void fillControlNet(const Profile& profile, ControlNet& net);

@@ -7,9 +7,9 @@
 #include <array>
 #include <cstdio>
 
+#include "base/output_file.h"
 #include "mesh/mesh_files.h"
 #include "shell/control_list.h"
-#include "base/output_file.h"
 #include "shell/window_geometry.h"
 
 enum CommandAction : int {

@@ -83,7 +83,7 @@ struct ControlEffects {
 inline constexpr ControlEffects NO_EFFECTS = {0U, 0};
 inline constexpr ControlEffects REDRAW = {EFFECT_REDRAW, 0};
 
-constexpr ControlEffects effects(ControlEffect effect) { return {effect, 0}; }
+constexpr ControlEffects controlEffect(ControlEffect effect) { return {effect, 0}; }
 constexpr bool hasEffect(const ControlEffects& effects, ControlEffect effect)
 {
     return (effects.done & effect) != 0U;
