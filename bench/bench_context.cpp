@@ -35,21 +35,19 @@ void pressTimes(unsigned char key, int times)
     }
 }
 
-void nothing(void* /*context*/) {}
-void noTimer(void* /*context*/, unsigned /*delayMs*/, int /*timer*/) {}
-void noGlyph(void* /*context*/, ListFont /*font*/, unsigned char /*character*/) {}
-int noWidth(void* /*context*/, ListFont /*font*/, unsigned char /*character*/) { return 0; }
-// Offscreen rendering has a single buffer: a swap only finishes the frame.
+// Offscreen rendering has a single buffer: a swap only finishes the frame,
+// so that a frame's time is its drawing's. Otherwise the layer of no window.
 void finishFrame(void* /*context*/) { glFinish(); }
 
-constexpr WindowLayer BENCH_WINDOW = {.context = nullptr,
-                                      .postRedisplay = nothing,
-                                      .toggleFullScreen = nothing,
-                                      .armTimer = noTimer,
-                                      .swapBuffers = finishFrame,
-                                      .drawGlyph = noGlyph,
-                                      .glyphWidth = noWidth,
-                                      .createQuitMenu = nothing};
+const WindowLayer& benchWindow()
+{
+    static const WindowLayer layer = [] {
+        WindowLayer bench = windowlessLayer();
+        bench.swapBuffers = finishFrame;
+        return bench;
+    }();
+    return layer;
+}
 
 }  // namespace
 
@@ -74,7 +72,7 @@ void releaseContext() { offscreen::releaseContext(); }
 void startProgram()
 {
     VaseState& vase = benchVase();
-    startVaseState(vase, defaultProfile(), BENCH_WINDOW);
+    startVaseState(vase, defaultProfile(), benchWindow());
     loadTexelsInTextureFolder(vase);
     startVase(vase);
     applyControl(vase, reshapeEvent(WINDOW_SIZE, WINDOW_SIZE));

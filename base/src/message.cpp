@@ -120,6 +120,13 @@ int putEscaped(LineWriter& line, const std::uint8_t* text)
 
 }  // namespace
 
+MessageNumber messageNumber(long long value)
+{
+    MessageNumber number = {};
+    std::snprintf(number.data(), number.size(), "%lld", value);
+    return number;
+}
+
 bool writeMessage(std::FILE* out, MessageParts parts)
 {
     LineWriter line = {.out = out, .chunk = {}, .used = 0, .failed = false};

@@ -21,16 +21,6 @@
 
 namespace {
 
-using Number = std::array<char, 16>;
-
-// A number as text, for the pieces of a message.
-Number text(long long value)
-{
-    Number number = {};
-    std::snprintf(number.data(), number.size(), "%lld", value);
-    return number;
-}
-
 constexpr int CHANNELS = 3;
 
 // The viewport the GL allows: --size beyond it is refused, not clipped.
@@ -41,9 +31,9 @@ bool fitsViewport(const CommandLine& output)
     if (output.width <= largest[0] && output.height <= largest[1]) {
         return true;
     }
-    sayProblem({"--size ", text(output.width).data(), "x", text(output.height).data(),
-                ": this OpenGL draws at most ", text(largest[0]).data(), "x",
-                text(largest[1]).data()});
+    sayProblem({"--size ", messageNumber(output.width).data(), "x",
+                messageNumber(output.height).data(), ": this OpenGL draws at most ",
+                messageNumber(largest[0]).data(), "x", messageNumber(largest[1]).data()});
     return false;
 }
 
@@ -73,8 +63,8 @@ bool drewWithoutError(const CommandLine& output)
     }
     std::array<char, 16> code = {};
     std::snprintf(code.data(), code.size(), "0x%04X", error);
-    sayProblem({"OpenGL error ", code.data(), " drawing a ", text(output.width).data(), "x",
-                text(output.height).data(), " picture"});
+    sayProblem({"OpenGL error ", code.data(), " drawing a ", messageNumber(output.width).data(),
+                "x", messageNumber(output.height).data(), " picture"});
     return false;
 }
 
@@ -84,8 +74,8 @@ bool readAndWrite(const CommandLine& output)
         static_cast<std::size_t>(output.width) * static_cast<std::size_t>(output.height) * CHANNELS;
     const std::unique_ptr<std::uint8_t[]> rgb(new (std::nothrow) std::uint8_t[bytes]);
     if (rgb == nullptr) {
-        sayProblem({"not enough memory for a ", text(output.width).data(), "x",
-                    text(output.height).data(), " picture"});
+        sayProblem({"not enough memory for a ", messageNumber(output.width).data(), "x",
+                    messageNumber(output.height).data(), " picture"});
         return false;
     }
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -45,22 +45,13 @@ MeshRequest sceneRequest(const VaseState& state, const VaseExport& request)
             .texels = std::span<const std::uint8_t>(state.texture)};
 }
 
-using Number = std::array<char, 16>;
-
-Number text(int value)
-{
-    Number number = {};
-    std::snprintf(number.data(), number.size(), "%d", value);
-    return number;
-}
-
 // The window's steps have no limit of their own: past the export's, the
 // file takes the export's, and says so.
 void sayStepsCapped(const char* name, const SceneState& scene)
 {
-    const Number most = text(MESH_MAX_STEPS);
-    const Number around = text(scene.uSteps);
-    const Number along = text(scene.vSteps);
+    const MessageNumber most = messageNumber(MESH_MAX_STEPS);
+    const MessageNumber around = messageNumber(scene.uSteps);
+    const MessageNumber along = messageNumber(scene.vSteps);
     if (scene.uSteps > MESH_MAX_STEPS && scene.vSteps > MESH_MAX_STEPS) {
         sayProblem({name, ": ", around.data(), " steps around and ", along.data(),
                     " along are more than the export's ", most.data(), "; exported at ",

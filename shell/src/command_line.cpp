@@ -52,15 +52,6 @@ struct Reading {
     const char* height;
 };
 
-using Number = std::array<char, 16>;
-
-Number text(long long value)
-{
-    Number number = {};
-    std::snprintf(number.data(), number.size(), "%lld", value);
-    return number;
-}
-
 constexpr int DECIMAL = 10;
 
 // Decimal digits up to `end`; stops counting past `most`, so that no digit
@@ -326,7 +317,7 @@ KeyName nameKey(const char* key)
 void sayBadGeometry(const char* value)
 {
     sayProblem({"-geometry '", value, "': give WIDTHxHEIGHT, +X+Y or both, each side 1 to ",
-                text(WINDOW_GEOMETRY_LIMIT).data(), " pixels"});
+                messageNumber(WINDOW_GEOMETRY_LIMIT).data(), " pixels"});
 }
 
 // Ends the help or the version: what stdout could not take is a failure.
@@ -458,16 +449,17 @@ void sayValueError(const ValueError& error)
     switch (error.problem) {
     case VALUE_SIZE:
         sayProblem({"--size ", error.text, ": give WIDTHxHEIGHT, each side 1 to ",
-                    text(FRAME_OUTPUT_MAX_SIDE).data(), " pixels"});
+                    messageNumber(FRAME_OUTPUT_MAX_SIDE).data(), " pixels"});
         break;
     case VALUE_STEPS:
         sayProblem({"--steps ", error.text, ": give AROUNDxALONG, each ",
-                    text(MESH_MIN_STEPS).data(), " to ", text(MESH_MAX_STEPS).data(), " steps"});
+                    messageNumber(MESH_MIN_STEPS).data(), " to ",
+                    messageNumber(MESH_MAX_STEPS).data(), " steps"});
         break;
     case VALUE_HEIGHT:
         sayProblem({"--height ", error.text, ": give millimetres, a number from ",
-                    text(std::lround(MESH_MIN_HEIGHT_MM)).data(), " to ",
-                    text(std::lround(MESH_MAX_HEIGHT_MM)).data()});
+                    messageNumber(std::lround(MESH_MIN_HEIGHT_MM)).data(), " to ",
+                    messageNumber(std::lround(MESH_MAX_HEIGHT_MM)).data()});
         break;
     case VALUE_FINE: break;
     }

@@ -4,6 +4,7 @@
 // or drive the terminal is written as an escape instead.
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <initializer_list>
 
@@ -14,6 +15,10 @@ using MessageParts = std::initializer_list<const char*>;
 // Writes "vase: ", the parts and a newline to `out` as one line. Returns
 // false when the line could not be written.
 bool writeMessage(std::FILE* out, MessageParts parts);
+
+// A whole number as text, for one of the pieces: {"--size ", messageNumber(w).data()}.
+using MessageNumber = std::array<char, 24>;
+MessageNumber messageNumber(long long value);
 
 // writeMessage to standard error, where every "vase: ..." line goes.
 void sayProblem(MessageParts parts);
