@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "mesh/mesh_limits.h"
 #include "picture/raw_texture.h"
 #include "scene/vase_scene.h"
 #include "scene/vase_window.h"
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr std::size_t SIDE = TEXTURE_SIZE;
-constexpr int STEPS = 20;
+constexpr int STEPS = MESH_DEFAULT_STEPS;
 
 // One quarter's net: each profile row is a cubic arc from +X to +Z.
 constexpr std::array<float, 120> makeNet()

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "mesh/mesh_limits.h"
 #include "profile/profile.h"
 #include "profile/profile_history.h"
 #include "scene/vase_scene.h"
@@ -73,8 +74,8 @@ struct VaseState {
 
 // The mesh as the program starts.
 inline constexpr SceneState SCENE_START_STATE = {
-    .uSteps = 20,
-    .vSteps = 20,
+    .uSteps = MESH_DEFAULT_STEPS,
+    .vSteps = MESH_DEFAULT_STEPS,
     .wireframe = 0,
     .showControlPoints = 0,
 };
