@@ -15,6 +15,9 @@ void carryOutControlEffects(VaseState& state, const ControlEffects& effects)
     if (hasEffect(effects, EFFECT_SAVE_PICTURE)) {
         saveShownFrame(state);
     }
+    if (hasEffect(effects, EFFECT_SAVE_TURNTABLE)) {
+        saveTurntableFile(state);
+    }
     if (hasEffect(effects, EFFECT_EXPORT)) {
         saveVaseExport(state);
     }

@@ -43,6 +43,9 @@ int main(int argc, char** argv)
     if (command.output != nullptr) {
         return writeFrameOutput(command, state);
     }
+    if (command.turntable != nullptr) {
+        return writeTurntableOutput(command, state);
+    }
     if (command.mesh != nullptr) {
         return writeExportOutput(command, state);
     }

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 
+#include "base/constant_text.h"
 #include "scene/controls.h"
 #include "scene_key_actions.h"
+#include "shell/animation_file.h"
 #include "view/view_control_rows.h"
 
 namespace {
@@ -16,9 +18,19 @@ constexpr ControlGroup PROFILE = CONTROL_GROUP_PROFILE;
 constexpr ControlAction NONE = {};
 constexpr std::array<int, 2> NO_SPECIAL = {0, 0};
 
+constexpr auto TURNTABLE_EFFECT =
+    ConstantText<160>{}
+        .add(
+            "save one turn of the vase about its own axis, as on screen, as vase-001.webp, "
+            "vase-002.webp and so on, the first name not taken: ")
+        .add(ANIMATION_DEFAULT_FRAMES)
+        .add(" frames at ")
+        .add(ANIMATION_DEFAULT_RATE)
+        .add(" a second");
+
 // input, effect, keys, group, short input, short effect, action, special keys,
 // --keys refusal
-constexpr std::array<ControlBinding, 20> SCENE_ROWS = {{
+constexpr std::array<ControlBinding, 21> SCENE_ROWS = {{
     {"q / Q",
      "more / fewer mesh steps around each quarter (never fewer than 3)",
      "qQ",
@@ -81,8 +93,8 @@ constexpr std::array<ControlBinding, 20> SCENE_ROWS = {{
      "save the picture as vase-001.png, vase-002.png and so on, the first name not taken",
      "",
      KEYS,
-     "F12",
-     "save vase-NNN.png",
+     "F12 / T",
+     "save .png / a turn",
      {.vase = savePictureByKey},
      {GLUT_KEY_F12, 0}},
     // Not in the on-screen list, which has no room left at 300 x 300.
@@ -93,6 +105,16 @@ constexpr std::array<ControlBinding, 20> SCENE_ROWS = {{
      nullptr,
      nullptr,
      {.vase = exportMeshByKey},
+     NO_SPECIAL,
+     "saves a file of its own, which --keys does not"},
+    // In the on-screen list with F12, which has no room for a row of its own.
+    {"T",
+     TURNTABLE_EFFECT.text(),
+     "T",
+     KEYS,
+     nullptr,
+     nullptr,
+     {.vase = saveTurntableByKey},
      NO_SPECIAL,
      "saves a file of its own, which --keys does not"},
     {"left drag on a point in the profile panel",

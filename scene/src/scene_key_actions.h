@@ -17,6 +17,8 @@ ControlEffects fullScreenByKey(VaseState& state, const KeyInput& press);
 ControlEffects savePictureByKey(VaseState& state, const KeyInput& press);
 // g: the vase on screen as vase-NNN.glb.
 ControlEffects exportMeshByKey(VaseState& state, const KeyInput& press);
+// T: one turn of the vase on screen as vase-NNN.webp.
+ControlEffects saveTurntableByKey(VaseState& state, const KeyInput& press);
 
 // The profile: the panel, the chosen point and its moves, the points added
 // and removed, the history, the start profile and the file.

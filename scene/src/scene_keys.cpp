@@ -65,3 +65,8 @@ ControlEffects exportMeshByKey(VaseState& /*state*/, const KeyInput& /*press*/)
 {
     return controlEffect(EFFECT_EXPORT);
 }
+
+ControlEffects saveTurntableByKey(VaseState& /*state*/, const KeyInput& /*press*/)
+{
+    return controlEffect(EFFECT_SAVE_TURNTABLE);
+}

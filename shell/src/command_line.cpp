@@ -50,6 +50,9 @@ struct Reading {
     const char* keys;
     const char* steps;
     const char* height;
+    const char* turn;
+    const char* frames;
+    const char* rate;
 };
 
 constexpr int DECIMAL = 10;
@@ -82,15 +85,23 @@ bool readPair(const char* text, int most, int& first, int& second)
 
 bool isFrameSide(int side) { return side >= 1 && side <= FRAME_OUTPUT_MAX_SIDE; }
 
-// A plain decimal number: no sign, no spaces, no infinity, within the mesh's range.
-bool readHeight(const char* text, double& height)
+// A plain decimal number: no spaces, no infinity, a sign only where `signs`
+// allows one.
+bool readDecimal(const char* text, bool signs, double& value)
 {
-    if ((*text < '0' || *text > '9') && *text != '.') {
+    const bool sign = signs && (*text == '-' || *text == '+');
+    const char first = text[sign ? 1 : 0];
+    if ((first < '0' || first > '9') && first != '.') {
         return false;
     }
     char* end = nullptr;
-    height = std::strtod(text, &end);
-    return *end == '\0' && meshHeightInRange(height);
+    value = std::strtod(text, &end);
+    return *end == '\0' && std::isfinite(value);
+}
+
+bool readHeight(const char* text, double& height)
+{
+    return readDecimal(text, false, height) && meshHeightInRange(height);
 }
 
 bool isOption(const char* argument) { return argument[0] == '-' && argument[1] != '\0'; }
@@ -175,6 +186,13 @@ void checkOutputName(CommandLine& command, const char* name)
     }
 }
 
+void checkTurntableName(CommandLine& command, const char* name)
+{
+    if (!animationFormatOf(name, command.animationFormat)) {
+        noteProblem(command, USAGE_TURNTABLE_ENDING, name);
+    }
+}
+
 void checkExportName(CommandLine& command, const char* name)
 {
     const auto* const row = std::ranges::find_if(EXPORT_ENDINGS, [name](const ExportEnding& row) {
@@ -223,6 +241,15 @@ void readOption(CommandLine& command, Reading& reading, char* argument)
         break;
     case OPTION_STEPS: noteValue(command, reading.steps, argument, value); break;
     case OPTION_HEIGHT: noteValue(command, reading.height, argument, value); break;
+    case OPTION_TURN: noteValue(command, reading.turn, argument, value); break;
+    case OPTION_TURNTABLE:
+        if (command.turntable == nullptr) {
+            checkTurntableName(command, value);
+        }
+        noteValue(command, command.turntable, argument, value);
+        break;
+    case OPTION_FRAMES: noteValue(command, reading.frames, argument, value); break;
+    case OPTION_RATE: noteValue(command, reading.rate, argument, value); break;
     case OPTION_END: reading.optionsEnded = true; break;
     case OPTION_GLUT: readGlutOption(command, reading, argument, value); break;
     case OPTION_GEOMETRY: readGeometry(command, reading, argument, value); break;
@@ -230,33 +257,76 @@ void readOption(CommandLine& command, Reading& reading, char* argument)
     }
 }
 
+// An option and the options it needs, one of which must be given.
+struct OptionNeed {
+    const char* option;
+    bool given;
+    bool met;
+    const char* needed;
+};
+
+// The options that each write a file; a run writes one.
+struct WrittenFile {
+    const char* option;
+    const char* name;
+};
+
 // Problems that only the whole line shows.
 void checkCombinations(CommandLine& command, const Reading& reading)
 {
-    if (command.output == nullptr && reading.size != nullptr) {
-        noteProblem(command, USAGE_NEEDS_OUTPUT, "--size");
+    const bool frame = command.output != nullptr || command.turntable != nullptr;
+    const std::array<OptionNeed, 7> needs = {{
+        {"--size", reading.size != nullptr, frame, "'--output' or '--turntable'"},
+        {"--keys", reading.keys != nullptr, frame || command.mesh != nullptr,
+         "'--output', '--export' or '--turntable'"},
+        {"--steps", reading.steps != nullptr, command.mesh != nullptr, "'--export'"},
+        {"--height", reading.height != nullptr, command.mesh != nullptr, "'--export'"},
+        {"--turn", reading.turn != nullptr, command.output != nullptr, "'--output'"},
+        {"--frames", reading.frames != nullptr, command.turntable != nullptr, "'--turntable'"},
+        {"--fps", reading.rate != nullptr, command.turntable != nullptr, "'--turntable'"},
+    }};
+    for (const OptionNeed& need : needs) {
+        if (need.given && !need.met) {
+            noteProblem(command, USAGE_NEEDS_OPTION, need.option, need.needed);
+        }
     }
-    if (command.output == nullptr && command.mesh == nullptr && reading.keys != nullptr) {
-        noteProblem(command, USAGE_KEYS_ALONE, "--keys");
-    }
-    if (command.mesh == nullptr && reading.steps != nullptr) {
-        noteProblem(command, USAGE_NEEDS_EXPORT, "--steps");
-    }
-    if (command.mesh == nullptr && reading.height != nullptr) {
-        noteProblem(command, USAGE_NEEDS_EXPORT, "--height");
-    }
-    if (command.mesh != nullptr && command.output != nullptr) {
-        noteProblem(command, USAGE_EXPORT_OUTPUT, "--export", "--output");
-    }
-    if (command.mesh != nullptr && reading.firstGlutOption != nullptr) {
-        noteProblem(command, USAGE_GLUT_WITH_EXPORT, reading.firstGlutOption);
-    }
-    // --output draws without a window: GLUT is never started to take them.
-    if (command.output != nullptr && reading.firstGlutOption != nullptr) {
-        noteProblem(command, USAGE_GLUT_WITH_OUTPUT, reading.firstGlutOption);
+    const std::array<WrittenFile, 3> written = {{{"--turntable", command.turntable},
+                                                 {"--export", command.mesh},
+                                                 {"--output", command.output}}};
+    const auto first =
+        std::ranges::find_if(written, [](const WrittenFile& file) { return file.name != nullptr; });
+    if (first != written.end()) {
+        const auto second = std::find_if(
+            first + 1, written.end(), [](const WrittenFile& file) { return file.name != nullptr; });
+        if (second != written.end()) {
+            noteProblem(command, USAGE_EXCLUSIVE, first->option, second->option);
+        }
+        // These draw or write without a window: GLUT is never started to take them.
+        if (reading.firstGlutOption != nullptr) {
+            noteProblem(command, USAGE_GLUT_WITHOUT_WINDOW, reading.firstGlutOption, first->option);
+        }
     }
     if (reading.direct && reading.indirect) {
         noteProblem(command, USAGE_DIRECT_INDIRECT, "-direct", "-indirect");
+    }
+}
+
+// The turntable's numbers and the turn, each a usage error when it cannot be used.
+void readTurnValues(CommandLine& command, const Reading& reading)
+{
+    const char* frames = reading.frames;
+    if (frames != nullptr && !(readCount(frames, '\0', ANIMATION_MAX_FRAMES, command.frames) &&
+                               command.frames >= 1 && command.frames <= ANIMATION_MAX_FRAMES)) {
+        noteProblem(command, USAGE_BAD_FRAMES, reading.frames);
+    }
+    if (reading.rate != nullptr &&
+        !(readDecimal(reading.rate, false, command.rate) && command.rate >= ANIMATION_MIN_RATE &&
+          command.rate <= ANIMATION_MAX_RATE)) {
+        noteProblem(command, USAGE_BAD_RATE, reading.rate);
+    }
+    if (reading.turn != nullptr && !(readDecimal(reading.turn, true, command.turn) &&
+                                     std::abs(command.turn) <= TURN_MAX_DEGREES)) {
+        noteProblem(command, USAGE_BAD_TURN, reading.turn);
     }
 }
 
@@ -349,6 +419,11 @@ CommandLine parseCommandLine(int argc, char** argv, ControlTable controls)
                            .uSteps = 0,
                            .vSteps = 0,
                            .heightMm = MESH_DEFAULT_HEIGHT_MM,
+                           .turn = 0.0,
+                           .turntable = nullptr,
+                           .animationFormat = ANIMATION_WEBP,
+                           .frames = ANIMATION_DEFAULT_FRAMES,
+                           .rate = ANIMATION_DEFAULT_RATE,
                            .display = nullptr,
                            .geometry = NO_WINDOW_GEOMETRY,
                            .glutArgc = argc > 0 ? 1 : 0,
@@ -364,7 +439,10 @@ CommandLine parseCommandLine(int argc, char** argv, ControlTable controls)
                        .size = nullptr,
                        .keys = nullptr,
                        .steps = nullptr,
-                       .height = nullptr};
+                       .height = nullptr,
+                       .turn = nullptr,
+                       .frames = nullptr,
+                       .rate = nullptr};
     while (reading.next < argc) {
         char* const argument = argv[reading.next++];
         if (!reading.optionsEnded && isOption(argument)) {
@@ -376,6 +454,9 @@ CommandLine parseCommandLine(int argc, char** argv, ControlTable controls)
     checkCombinations(command, reading);
     if (argc > 0) {
         argv[command.glutArgc] = nullptr;
+    }
+    if (command.error.problem == USAGE_FINE) {
+        readTurnValues(command, reading);
     }
     if (command.error.problem == USAGE_FINE) {
         readValues(command, reading);
@@ -409,11 +490,12 @@ void sayUsageError(const UsageError& error)
         sayProblem({"more than one picture: '", argument, "' and '", other, "'"});
         break;
     case USAGE_REPEATED_OPTION: sayProblem({"option '", argument, "' is given twice"}); break;
-    case USAGE_NEEDS_OUTPUT: sayProblem({"option '", argument, "' needs '--output'"}); break;
-    case USAGE_GLUT_WITH_OUTPUT:
-        sayProblem({"option '", argument, "' is for the window; '--output' opens none"});
+    case USAGE_NEEDS_OPTION: sayProblem({"option '", argument, "' needs ", other}); break;
+    case USAGE_GLUT_WITHOUT_WINDOW:
+        sayProblem({"option '", argument, "' is for the window; '", other, "' opens none"});
         break;
     case USAGE_DIRECT_INDIRECT:
+    case USAGE_EXCLUSIVE:
         sayProblem({"options '", argument, "' and '", other, "' exclude each other"});
         break;
     case USAGE_OUTPUT_EMPTY: sayProblem({"option '--output' needs a file name, not ''"}); break;
@@ -421,19 +503,27 @@ void sayUsageError(const UsageError& error)
         sayProblem({"--output '", argument, "': the name must end in ", PNG_ENDING,
                     ", or be - for standard output"});
         break;
-    case USAGE_NEEDS_EXPORT: sayProblem({"option '", argument, "' needs '--export'"}); break;
-    case USAGE_KEYS_ALONE:
-        sayProblem({"option '", argument, "' needs '--output' or '--export'"});
-        break;
-    case USAGE_EXPORT_OUTPUT:
-        sayProblem({"options '", argument, "' and '", other, "' exclude each other"});
-        break;
-    case USAGE_GLUT_WITH_EXPORT:
-        sayProblem({"option '", argument, "' is for the window; '--export' opens none"});
-        break;
     case USAGE_EXPORT_ENDING:
         sayProblem({"--export '", argument, "': the name must end in ", EXPORT_ENDINGS[0].ending,
                     ", ", EXPORT_ENDINGS[1].ending, " or ", EXPORT_ENDINGS[2].ending});
+        break;
+    case USAGE_TURNTABLE_ENDING:
+        sayProblem({"--turntable '", argument, "': the name must end in ",
+                    ANIMATION_ENDINGS[0].ending, " or ", ANIMATION_ENDINGS[1].ending});
+        break;
+    case USAGE_BAD_FRAMES:
+        sayProblem({"--frames ", argument, ": give a count of frames, 1 to ",
+                    messageNumber(ANIMATION_MAX_FRAMES).data()});
+        break;
+    case USAGE_BAD_RATE:
+        sayProblem({"--fps ", argument, ": give frames per second, a number from ",
+                    messageNumber(ANIMATION_MIN_RATE).data(), " to ",
+                    messageNumber(ANIMATION_MAX_RATE).data()});
+        break;
+    case USAGE_BAD_TURN:
+        sayProblem({"--turn ", argument, ": give degrees, a number from -",
+                    messageNumber(TURN_MAX_DEGREES).data(), " to ",
+                    messageNumber(TURN_MAX_DEGREES).data()});
         break;
     case USAGE_BAD_GEOMETRY: sayBadGeometry(argument); break;
     case USAGE_KEY_UNKNOWN:
@@ -477,7 +567,14 @@ int answerCommand(const CommandLine& command, ControlTable controls)
         sayUsageError(command.error);
         printUsage(stderr);
         return EXIT_USAGE;
-    case COMMAND_VALUE_ERROR: sayValueError(command.value); return EXIT_FAILED;
+    case COMMAND_VALUE_ERROR:
+        sayValueError(command.value);
+        // The turntable's every number is checked alike, its size too.
+        if (command.turntable != nullptr) {
+            printUsage(stderr);
+            return EXIT_USAGE;
+        }
+        return EXIT_FAILED;
     case COMMAND_RUN: break;
     }
     return EXIT_QUIT;

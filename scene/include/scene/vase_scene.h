@@ -69,6 +69,13 @@ void drawFrame(const VaseState& state);
 // F12: that frame drawn into the back buffer and saved as vase-NNN.png, the
 // name said on the record's notices. True when the file was saved.
 bool saveShownFrame(const VaseState& state);
+// The turn's frame `frame` of `frames`: the record's vase turned about its
+// own axis by 360 * frame / frames degrees from `startAngle`.
+void turnForFrame(VaseState& state, float startAngle, int frame, int frames);
+// T: one turn from the view on screen, drawn into the back buffer at the
+// window's size and saved as vase-NNN.webp, the name said on the record's
+// notices; the view is left as it was. True when the file was saved.
+bool saveTurntableFile(VaseState& state);
 
 // The vase surface: the profile's rows as quarter arcs.
 void fillControlNet(const Profile& profile, ControlNet& net);

@@ -16,6 +16,10 @@ enum OptionKind : int {
     OPTION_EXPORT,
     OPTION_STEPS,
     OPTION_HEIGHT,
+    OPTION_TURN,
+    OPTION_TURNTABLE,
+    OPTION_FRAMES,
+    OPTION_RATE,
     OPTION_END,       // "--": what follows is the picture
     OPTION_GLUT,      // handed on to glutInit, with its value if it has one
     OPTION_GEOMETRY,  // a window option the program reads itself
@@ -31,7 +35,8 @@ struct OptionRow {
 
 inline constexpr const char* PROGRAM_SYNOPSIS =
     "vase [GLUT options] [--help] [--version] [--profile FILE] "
-    "[--output FILE.png [--size WxH] [--keys KEYS]] "
+    "[--output FILE.png [--size WxH] [--keys KEYS] [--turn DEGREES]] "
+    "[--turntable FILE.webp|.gif [--frames N] [--fps F] [--size WxH] [--keys KEYS]] "
     "[--export FILE.glb|.obj|.stl [--steps UxV] [--height MM] [--keys KEYS]] [PICTURE]";
 
 // The program's own options, and the picture.
