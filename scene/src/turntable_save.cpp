@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr const char* FILE_PATTERN = "vase-%03d.webp";
 constexpr int CHANNELS = 3;
 constexpr double FULL_TURN = 360.0;
 
@@ -32,7 +31,7 @@ bool saveTurntableFile(VaseState& state)
     const int height = state.windowHeight;
     std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * CHANNELS);
     AnimationFile animation = {};
-    if (!openNumberedFile(FILE_PATTERN, animation.file) ||
+    if (!openNumberedFile(TURNTABLE_FILE_NAME, animation.file) ||
         !startAnimation(animation, {.width = width,
                                     .height = height,
                                     .frames = ANIMATION_DEFAULT_FRAMES,

@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 
+#include "base/numbered_name.h"
 #include "base/output_file.h"
 
 enum AnimationFormat : int {
@@ -27,6 +28,9 @@ inline constexpr std::array<AnimationEnding, 2> ANIMATION_ENDINGS = {{
     {".webp", ANIMATION_WEBP},
     {".gif", ANIMATION_GIF},
 }};
+
+// The window's T saves one turn under these names.
+inline constexpr NumberedName TURNTABLE_FILE_NAME = {.stem = "vase-", .ending = ".webp"};
 
 inline constexpr int ANIMATION_DEFAULT_FRAMES = 60;
 inline constexpr int ANIMATION_MAX_FRAMES = 3600;
