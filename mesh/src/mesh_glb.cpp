@@ -121,7 +121,7 @@ void putVertices(MeshStream& stream)
                                              n.x,
                                              n.y,
                                              n.z,
-                                             static_cast<float>(1.0 - grid.column[column].u),
+                                             static_cast<float>(1.0 - meshTextureAcross(grid, quarter, column)),
                                              static_cast<float>(1.0 - grid.row[row].v)};
         putBytes(stream, vertex.data(), sizeof(vertex));
     });

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 
 #include "base/constant_text.h"
 #include "mesh/vase_mesh.h"
@@ -218,6 +219,7 @@ void buildMeshGrid(const MeshRequest& request, double unitsPerMillimetre, MeshGr
             grid.row[grid.rows++] = row;
         }
     }
+    grid.wrap = request.wrap;
     grid.flipped = signedVolume(grid) < 0.0;
     if (grid.flipped) {
         for (int j = 0; j < grid.rows; ++j) {
@@ -225,6 +227,56 @@ void buildMeshGrid(const MeshRequest& request, double unitsPerMillimetre, MeshGr
             grid.row[j].normalAxial = -grid.row[j].normalAxial;
         }
     }
+}
+
+QuarterSpan quarterTextureSpan(TextureWrap wrap, int quarter)
+{
+    const double share = wrap.wraps / static_cast<double>(MESH_QUARTERS);
+    // Each quarter is the first turned a quarter further about +Y, which
+    // runs against the arc's u (+X towards +Z): the quarters follow one
+    // another around the vase as 0, 3, 2, 1.
+    const int place = (MESH_QUARTERS - quarter) % MESH_QUARTERS;
+    double from = std::fmod(wrap.start + (place * share), 1.0);
+    if (from < 0.0) {
+        from += 1.0;
+    }
+    return {.from = from, .to = from + share};
+}
+
+TextureWrap centredWrap(int wraps)
+{
+    // The front is where the first quarter ends: the picture's middle there.
+    const double start = 0.5 - (wraps / static_cast<double>(MESH_QUARTERS));
+    return {.wraps = wraps, .start = start - std::floor(start)};
+}
+
+TextureWrap pictureWrap(std::span<const ProfilePoint> profile, double aspect)
+{
+    // The profile's length and its mean radius along it, by the chords of
+    // a fine polyline.
+    constexpr int SAMPLES = 1024;
+    double length = 0.0;
+    double radiusTimesLength = 0.0;
+    Planar before = profileAt(profile, 0.0);
+    for (int i = 1; i <= SAMPLES; ++i) {
+        const Planar at = profileAt(profile, gridParameter(i, SAMPLES));
+        const double chord = std::hypot(at.radius - before.radius, at.height - before.height);
+        length += chord;
+        radiusTimesLength += chord * std::max(0.0, (at.radius + before.radius) / 2.0);
+        before = at;
+    }
+    const double girth = length > 0.0 ? 2.0 * std::numbers::pi * radiusTimesLength / length : 0.0;
+    int best = TEXTURE_WRAPS.back();
+    double leastStretch = HUGE_VAL;
+    for (const int wraps : TEXTURE_WRAPS) {
+        const double copyAspect = girth / wraps / length;
+        const double stretch = std::abs(std::log(copyAspect / aspect));
+        if (stretch < leastStretch) {
+            leastStretch = stretch;
+            best = wraps;
+        }
+    }
+    return centredWrap(best);
 }
 
 MeshPoint meshQuarterPoint(int quarter, float x, float y, float z)

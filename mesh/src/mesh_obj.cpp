@@ -114,10 +114,10 @@ bool writeMeshObj(const MeshRequest& request, const char* materialName, MeshSink
         const MeshPoint p = meshGridPoint(grid, quarter, row, column);
         putNumbers(stream, "v", {p.x, p.y, p.z});
     });
-    forEachMeshVertex(grid, [&](int /*quarter*/, int row, int column) {
-        putNumbers(
-            stream, "vt",
-            {static_cast<float>(1.0 - grid.column[column].u), static_cast<float>(grid.row[row].v)});
+    forEachMeshVertex(grid, [&](int quarter, int row, int column) {
+        putNumbers(stream, "vt",
+                   {static_cast<float>(1.0 - meshTextureAcross(grid, quarter, column)),
+                    static_cast<float>(grid.row[row].v)});
     });
     forEachMeshVertex(grid, [&](int quarter, int row, int column) {
         const MeshPoint n = meshGridNormal(grid, quarter, row, column);

@@ -17,7 +17,8 @@ constexpr const char* NOT_A_PICTURE = "not a PNG or JPEG file (vase reads PNG an
 constexpr const char* UNREADABLE = "cannot be read";
 constexpr std::size_t SIGNATURE_BYTES = 8;
 
-bool decodeInput(PictureInput& input, PictureTexels& texels, PictureMessage& message)
+bool decodeInput(PictureInput& input, PictureTexels& texels, PictureSides& sides,
+                 PictureMessage& message)
 {
     const std::size_t have = peekPictureInput(input, SIGNATURE_BYTES);
     if (input.failed) {
@@ -49,15 +50,21 @@ bool decodeInput(PictureInput& input, PictureTexels& texels, PictureMessage& mes
         setPictureMessage(message, PICTURE_OUT_OF_MEMORY);
         return false;
     }
+    // Orientations 5 to 8 stand the picture on its side.
+    constexpr int FIRST_TURNED_ORIENTATION = 5;
+    const bool turned = orientation >= FIRST_TURNED_ORIENTATION;
+    sides = {.width = turned ? scaler.height : scaler.width,
+             .height = turned ? scaler.width : scaler.height};
     return true;
 }
 
 // The boundary: no exception gets past it.
-bool decodeGuarded(PictureInput& input, PictureTexels& texels, PictureMessage& message) noexcept
+bool decodeGuarded(PictureInput& input, PictureTexels& texels, PictureSides& sides,
+                   PictureMessage& message) noexcept
 {
     message[0] = '\0';
     try {
-        return decodeInput(input, texels, message);
+        return decodeInput(input, texels, sides, message);
     } catch (const std::bad_alloc&) {
         setPictureMessage(message, PICTURE_OUT_OF_MEMORY);
     } catch (const std::length_error&) {
@@ -100,17 +107,26 @@ bool decodePicture(const std::uint8_t* bytes, std::size_t size, PictureTexels& t
     PictureInput input;
     input.bytes = bytes;
     input.size = bytes == nullptr ? 0 : size;
-    return decodeGuarded(input, texels, message);
+    PictureSides sides = {};
+    return decodeGuarded(input, texels, sides, message);
 }
 
 bool decodePictureStream(std::FILE* file, PictureTexels& texels, PictureMessage& message)
 {
     PictureInput input;
     input.file = file;
-    return decodeGuarded(input, texels, message);
+    PictureSides sides = {};
+    return decodeGuarded(input, texels, sides, message);
 }
 
 bool loadPictureFile(const char* path, PictureTexels& texels, PictureMessage& message)
+{
+    PictureSides sides = {};
+    return loadPictureFile(path, texels, sides, message);
+}
+
+bool loadPictureFile(const char* path, PictureTexels& texels, PictureSides& sides,
+                     PictureMessage& message)
 {
     RegularFileStatus status = REGULAR_FILE_OPENED;
     std::FILE* const file = openRegularFile(path, status);
@@ -118,7 +134,9 @@ bool loadPictureFile(const char* path, PictureTexels& texels, PictureMessage& me
         setPictureMessage(message, describeRegularFileStatus(status));
         return false;
     }
-    const bool loaded = decodePictureStream(file, texels, message);
+    PictureInput input;
+    input.file = file;
+    const bool loaded = decodeGuarded(input, texels, sides, message);
     std::fclose(file);
     return loaded;
 }

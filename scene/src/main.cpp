@@ -21,10 +21,21 @@ bool loadVaseInputs(const CommandLine& command, VaseState& state)
         return false;
     }
     startVaseState(state, start, windowlessLayer());
-    if (command.picture != nullptr) {
-        return loadPictureArgument(command.picture, state.texture);
+    if (command.picture == nullptr) {
+        loadSceneTexels(state, nullptr);
+        state.scene.textureWrap = command.wrap != 0 ? TextureWrap{command.wrap, 0.0} : QUARTER_WRAP;
+        return true;
     }
-    loadSceneTexels(state, nullptr);
+    PictureSides sides = {};
+    if (!loadPictureArgument(command.picture, state.texture, sides)) {
+        return false;
+    }
+    // A picture of the user's goes around as its shape asks, centred at the
+    // front, unless --wrap says how often.
+    state.scene.textureWrap =
+        command.wrap != 0
+            ? TextureWrap{command.wrap, 0.0}
+            : pictureWrap(profilePoints(start), static_cast<double>(sides.width) / sides.height);
     return true;
 }
 

@@ -10,9 +10,6 @@
 
 namespace {
 
-// Spreads the whole image over each patch: s follows the profile (v), t the arc (u).
-constexpr std::array<float, 8> TEXTURE_COORD_NET = {0.0F, 0.0F, 0.0F, 1.0F, 1.0F, 0.0F, 1.0F, 1.0F};
-
 // Shines from -Z in eye space, fixed relative to the viewer.
 constexpr std::array<float, 4> LIGHT_DIRECTION = {0.0F, 0.0F, -1.0F, 0.0F};
 constexpr float MATERIAL_SHININESS = 50.0F;
@@ -50,7 +47,6 @@ void initLighting()
 void initScene(const VaseState& state)
 {
     glClearColor(0.5F, 0.5F, 0.5F, 1.0F);
-    glMap2f(GL_MAP2_TEXTURE_COORD_2, 0.0F, 1.0F, 2, 2, 0.0F, 1.0F, 4, 2, TEXTURE_COORD_NET.data());
     glEnable(GL_MAP2_TEXTURE_COORD_2);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);

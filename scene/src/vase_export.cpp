@@ -42,7 +42,8 @@ MeshRequest sceneRequest(const VaseState& state, const VaseExport& request)
             .uSteps = request.uSteps,
             .vSteps = request.vSteps,
             .heightMm = request.heightMm,
-            .texels = std::span<const std::uint8_t>(state.texture)};
+            .texels = std::span<const std::uint8_t>(state.texture),
+            .wrap = state.scene.textureWrap};
 }
 
 // The window's steps have no limit of their own: past the export's, the

@@ -2,6 +2,7 @@
 // working profile's rows.
 #include <GL/gl.h>
 
+#include <array>
 #include <cstddef>
 
 #include "scene/vase_state.h"
@@ -47,11 +48,24 @@ void drawControlPoints(const ControlNet& net, int rows, int selected)
     glEnable(GL_TEXTURE_2D);
 }
 
+// The quarter's share of the picture: s follows the profile (v), t the arc
+// (u) across the quarter's span, the whole picture on each quarter as the
+// raw texture has it.
+void mapQuarterTexture(const VaseState& state, int quarter)
+{
+    const QuarterSpan span = quarterTextureSpan(state.scene.textureWrap, quarter);
+    const auto from = static_cast<float>(span.from);
+    const auto to = static_cast<float>(span.to);
+    const std::array<float, 8> net = {0.0F, from, 0.0F, to, 1.0F, from, 1.0F, to};
+    glMap2f(GL_MAP2_TEXTURE_COORD_2, 0.0F, 1.0F, 2, 2, 0.0F, 1.0F, 4, 2, net.data());
+}
+
 // Rebuilds the net and lets OpenGL evaluate it into this frame's mesh; the
 // normals come from the evaluator's derivatives.
-void drawVaseQuarter(const VaseState& state)
+void drawVaseQuarter(const VaseState& state, int quarter)
 {
     glPushMatrix();
+    mapQuarterTexture(state, quarter);
     ControlNet net;
     fillControlNet(state.editor.working, net);
     const int rows = state.editor.working.count;
@@ -87,10 +101,10 @@ void fillControlNet(const Profile& profile, ControlNet& net)
 void drawVase(const VaseState& state)
 {
     glPushMatrix();
-    drawVaseQuarter(state);
-    for (int quarter = 1; quarter < 4; ++quarter) {
+    drawVaseQuarter(state, 0);
+    for (int quarter = 1; quarter < MESH_QUARTERS; ++quarter) {
         glRotatef(QUARTER_TURN, 0.0F, 1.0F, 0.0F);
-        drawVaseQuarter(state);
+        drawVaseQuarter(state, quarter);
     }
     glPopMatrix();
 }

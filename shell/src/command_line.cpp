@@ -53,6 +53,7 @@ struct Reading {
     const char* turn;
     const char* frames;
     const char* rate;
+    const char* wrap;
 };
 
 constexpr int DECIMAL = 10;
@@ -250,6 +251,7 @@ void readOption(CommandLine& command, Reading& reading, char* argument)
         break;
     case OPTION_FRAMES: noteValue(command, reading.frames, argument, value); break;
     case OPTION_RATE: noteValue(command, reading.rate, argument, value); break;
+    case OPTION_WRAP: noteValue(command, reading.wrap, argument, value); break;
     case OPTION_END: reading.optionsEnded = true; break;
     case OPTION_GLUT: readGlutOption(command, reading, argument, value); break;
     case OPTION_GEOMETRY: readGeometry(command, reading, argument, value); break;
@@ -323,6 +325,12 @@ void readTurnValues(CommandLine& command, const Reading& reading)
         !(readDecimal(reading.rate, false, command.rate) && command.rate >= ANIMATION_MIN_RATE &&
           command.rate <= ANIMATION_MAX_RATE)) {
         noteProblem(command, USAGE_BAD_RATE, reading.rate);
+    }
+    const char* wrap = reading.wrap;
+    if (wrap != nullptr &&
+        !(readCount(wrap, '\0', TEXTURE_WRAPS.back(), command.wrap) &&
+          std::ranges::find(TEXTURE_WRAPS, command.wrap) != TEXTURE_WRAPS.end())) {
+        noteProblem(command, USAGE_BAD_WRAP, reading.wrap);
     }
     if (reading.turn != nullptr && !(readDecimal(reading.turn, true, command.turn) &&
                                      std::abs(command.turn) <= TURN_MAX_DEGREES)) {
@@ -424,6 +432,7 @@ CommandLine parseCommandLine(int argc, char** argv, ControlTable controls)
                            .animationFormat = ANIMATION_WEBP,
                            .frames = ANIMATION_DEFAULT_FRAMES,
                            .rate = ANIMATION_DEFAULT_RATE,
+                           .wrap = 0,
                            .display = nullptr,
                            .geometry = NO_WINDOW_GEOMETRY,
                            .glutArgc = argc > 0 ? 1 : 0,
@@ -442,7 +451,8 @@ CommandLine parseCommandLine(int argc, char** argv, ControlTable controls)
                        .height = nullptr,
                        .turn = nullptr,
                        .frames = nullptr,
-                       .rate = nullptr};
+                       .rate = nullptr,
+                       .wrap = nullptr};
     while (reading.next < argc) {
         char* const argument = argv[reading.next++];
         if (!reading.optionsEnded && isOption(argument)) {
@@ -519,6 +529,10 @@ void sayUsageError(const UsageError& error)
         sayProblem({"--fps ", argument, ": give frames per second, a number from ",
                     messageNumber(ANIMATION_MIN_RATE).data(), " to ",
                     messageNumber(ANIMATION_MAX_RATE).data()});
+        break;
+    case USAGE_BAD_WRAP:
+        sayProblem(
+            {"--wrap ", argument, ": give the turns of the picture around the vase, 1, 2 or 4"});
         break;
     case USAGE_BAD_TURN:
         sayProblem({"--turn ", argument, ": give degrees, a number from -",

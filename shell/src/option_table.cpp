@@ -85,7 +85,7 @@ constexpr auto RATE_MEANING = ConstantText<96>{}
                                   .add(ANIMATION_DEFAULT_RATE)
                                   .add(")");
 
-constexpr std::array<OptionRow, 15> PROGRAM_OPTIONS = {{
+constexpr std::array<OptionRow, 16> PROGRAM_OPTIONS = {{
     {OPTION_PICTURE, "PICTURE", nullptr, nullptr, PICTURE_MEANING.text()},
     {OPTION_HELP, "--help", "-h", nullptr,
      "print the usage, the options and the controls, and exit"},
@@ -93,6 +93,9 @@ constexpr std::array<OptionRow, 15> PROGRAM_OPTIONS = {{
     {OPTION_PROFILE, "--profile", nullptr, "FILE",
      "start with the vase's profile from FILE, as w and Ctrl+S save it, in the window, with "
      "--output and with --export"},
+    {OPTION_WRAP, "--wrap", nullptr, "N",
+     "the picture goes N times around the vase, 1, 2 or 4 (default: 4 for the raw texture; for "
+     "a picture, the one that keeps its shape best, centred at the front)"},
     {OPTION_OUTPUT, "--output", nullptr, "FILE.png",
      "draw one frame offscreen into FILE.png (- for standard output) and exit, without a "
      "display"},

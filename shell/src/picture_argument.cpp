@@ -2,10 +2,10 @@
 
 #include "base/message.h"
 
-bool loadPictureArgument(const char* path, PictureTexels& texels)
+bool loadPictureArgument(const char* path, PictureTexels& texels, PictureSides& sides)
 {
     PictureMessage message = {};
-    if (loadPictureFile(path, texels, message)) {
+    if (loadPictureFile(path, texels, sides, message)) {
         return true;
     }
     sayProblem({path, ": ", message.data()});

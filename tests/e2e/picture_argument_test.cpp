@@ -13,8 +13,8 @@ using test_files::convert;
 
 class PictureArgument : public VaseSession {};
 
-// The frame with `vase picture.png` is the frame with the raw file the
-// README's recipe makes from the same picture, pixel for pixel.
+// The frame with `vase --wrap 4 picture.png` is the frame with the raw file
+// the README's recipe makes from the same picture, pixel for pixel.
 TEST_F(PictureArgument, FrameIsTheRawRecipesFrame)
 {
     const std::string picture = workPath("arrow.png");
@@ -27,7 +27,8 @@ TEST_F(PictureArgument, FrameIsTheRawRecipesFrame)
 
     // Without the raw file, nothing but the picture can colour the vase.
     std::filesystem::remove(workPath(TEXTURE_NAME));
-    ASSERT_NO_FATAL_FAILURE(launch({"arrow.png"}));
+    // Laid as the raw file is, once on each quarter from +X.
+    ASSERT_NO_FATAL_FAILURE(launch({"--wrap", "4", "arrow.png"}));
     EXPECT_EQ(countDifferences(start_, fromRaw), 0)
         << "the raw recipe's frame is " << saveTestPicture(fromRaw, "from-raw")
         << "; the picture's is " << saveTestPicture(start_, "from-picture");

@@ -4,8 +4,11 @@
 // area, and the texture in effect as the upright picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "mesh_readers.h"
 #include "mesh_run.h"
@@ -110,5 +113,102 @@ TEST(ExportFacts, TextureIsTheRawFileUpright)
     ASSERT_TRUE(readPng(folder.file("upright.png"), upright));
     EXPECT_TRUE(mesh.texture.rgb == upright.rgb) << "the embedded picture is not the raw file's";
 }
+
+// How the picture goes around: `wraps` copies, `start` where the picture
+// stands at +X, in pictures across.
+struct WrapCase {
+    const char* name;
+    std::vector<std::string> options;
+    const char* picture;  // ImageMagick's making of picture.png, or nullptr for the raw file
+    int wraps;            // 0: the picture's own, from its shape and the vase's
+};
+
+void PrintTo(const WrapCase& c, std::ostream* out) { *out << c.name; }
+
+// The copies whose shape, the vase's mean girth over the copies by its
+// profile's length, is nearest the picture's: from the file's meridian at
+// +X, in double precision.
+int wrapsForShape(const ReadMesh& mesh, double aspect)
+{
+    std::vector<std::array<double, 2>> meridian;  // radius, height at +X
+    for (const auto& p : mesh.positions) {
+        if (std::abs(p[2]) < 1e-9 && p[0] >= 0.0F) {
+            meridian.push_back({p[0], p[1]});
+        }
+    }
+    std::ranges::sort(meridian, [](const auto& a, const auto& b) { return a[1] < b[1]; });
+    double length = 0.0;
+    double weighted = 0.0;
+    for (std::size_t i = 1; i < meridian.size(); ++i) {
+        const double chord =
+            std::hypot(meridian[i][0] - meridian[i - 1][0], meridian[i][1] - meridian[i - 1][1]);
+        length += chord;
+        weighted += chord * (meridian[i][0] + meridian[i - 1][0]) / 2.0;
+    }
+    const double girth = 2.0 * M_PI * weighted / length;
+    int best = 0;
+    for (const int wraps : {1, 2, 4}) {
+        const double stretch = std::abs(std::log(girth / wraps / length / aspect));
+        if (best == 0 || stretch < std::abs(std::log(girth / best / length / aspect))) {
+            best = wraps;
+        }
+    }
+    return best;
+}
+
+class ExportWrap : public testing::TestWithParam<WrapCase> {};
+
+// The texture's u follows the angle around the axis: `wraps` pictures in a
+// turn, from the raw file's edge at +X, or a picture of the user's centred
+// at the front (+Z), which faces the viewer at start, when --wrap leaves
+// the count to its shape.
+TEST_P(ExportWrap, PictureGoesAroundAsOftenAsAsked)
+{
+    const WrapCase& c = GetParam();
+    const WorkFolder folder;
+    copyDefaultTexture(folder.path);
+    std::vector<std::string> options = c.options;
+    double aspect = 1.0;
+    if (c.picture != nullptr) {
+        ASSERT_TRUE(test_files::convert(std::string(c.picture) + " " + folder.file("picture.png")));
+        RgbImage picture;
+        ASSERT_TRUE(readPng(folder.file("picture.png"), picture));
+        aspect = static_cast<double>(picture.width) / picture.height;
+        options.emplace_back("picture.png");
+    }
+    options.insert(options.end(), {"--steps", "12x6"});
+    const ReadMesh mesh = exported(folder, options);
+    ASSERT_EQ(mesh.texCoords.size(), mesh.positions.size());
+    const int wraps = c.wraps != 0 ? c.wraps : wrapsForShape(mesh, aspect);
+    const bool centred = c.wraps == 0;
+    const double start = centred ? 0.5 - wraps / 4.0 : 0.0;
+    // A cubic arc is not a circle: its parameter runs a little ahead of the
+    // angle and behind it again within each quarter.
+    const double tolerance = 0.012 * wraps;
+    double worst = 0.0;
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+        const auto& p = mesh.positions[i];
+        if (std::hypot(p[0], p[2]) < 1e-6) {
+            continue;  // on the axis every angle is the same point
+        }
+        const double angle = std::atan2(static_cast<double>(p[2]), static_cast<double>(p[0]));
+        const double expected = start + wraps * angle / (2.0 * M_PI);
+        const double across = 1.0 - mesh.texCoords[i][0];
+        const double off = across - expected;
+        worst = std::max(worst, std::abs(off - std::round(off)));
+    }
+    EXPECT_LE(worst, tolerance) << wraps << " pictures around";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wraps, ExportWrap,
+    testing::Values(WrapCase{"RawFileFourTimes", {}, nullptr, 4},
+                    WrapCase{"RawFileOnce", {"--wrap", "1"}, nullptr, 1},
+                    WrapCase{"RawFileTwice", {"--wrap", "2"}, nullptr, 2},
+                    WrapCase{"PictureTwiceAsAsked", {"--wrap", "2"}, "-size 64x64 xc:red", 2},
+                    WrapCase{"SquarePictureByItsShape", {}, "-size 64x64 xc:red", 0},
+                    WrapCase{"WidePictureByItsShape", {}, "-size 400x50 xc:red", 0},
+                    WrapCase{"TallPictureByItsShape", {}, "-size 50x400 xc:red", 0}),
+    [](const testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

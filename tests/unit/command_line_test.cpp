@@ -318,6 +318,12 @@ const ParseCase PARSE_CASES[] = {
      {},
      USAGE_BAD_TURN,
      "-3600.5"},
+    {"WrapThree", {"--wrap", "3", "p.png"}, COMMAND_USAGE_ERROR, "p.png", {}, USAGE_BAD_WRAP, "3"},
+    {"WrapWithEveryRun",
+     {"--wrap", "1", "--turntable", "a.gif", "p.png"},
+     COMMAND_RUN,
+     "p.png",
+     {}},
     {"TurnWithTrailingText",
      {"--output", "a.png", "--turn", "30deg"},
      COMMAND_USAGE_ERROR,
@@ -528,6 +534,9 @@ TEST(ParseCommandLine, ReadsTheTurntablesFormatFramesRateAndTurn)
 
     std::vector<std::string> turned = {"vase", "--output", "a.png", "--turn", "-12.75"};
     EXPECT_EQ(parseArguments(turned).turn, -12.75);
+    EXPECT_EQ(plain.wrap, 0) << "without --wrap, the picture's shape decides";
+    std::vector<std::string> wrapped = {"vase", "--wrap", "2"};
+    EXPECT_EQ(parseArguments(wrapped).wrap, 2);
 }
 
 // The export's name gives its format; its steps and height their numbers.

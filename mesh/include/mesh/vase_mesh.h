@@ -17,6 +17,34 @@ inline constexpr int MESH_QUARTERS = 4;
 // radius: the window's arc.
 inline constexpr double MESH_ARC_HANDLE = 0.55;
 
+// How the picture goes around the vase: `wraps` times (1, 2 or 4), `start`
+// being where the picture stands at +X, in pictures across (0: its edge).
+struct TextureWrap {
+    int wraps;
+    double start;
+};
+// The raw texture's way, once on each quarter from its edge at +X.
+inline constexpr TextureWrap QUARTER_WRAP = {.wraps = 4, .start = 0.0};
+inline constexpr std::array<int, 3> TEXTURE_WRAPS = {1, 2, 4};
+
+// The picture's coordinate across it at the start and the end of a quarter:
+// growing with the arc's u, within [0, 2) so that GL's repeat keeps it
+// exact, and [0, 1] for every quarter of QUARTER_WRAP.
+struct QuarterSpan {
+    double from;
+    double to;
+};
+QuarterSpan quarterTextureSpan(TextureWrap wrap, int quarter);
+
+// The way a picture of these sides (width over height) goes around the
+// vase of this profile: the number of turns (1, 2 or 4) whose copy, as wide
+// as the vase's mean girth over the turns and as tall as its profile is
+// long, stretches the picture least; its centre at the front, which faces
+// the viewer at start (+Z).
+TextureWrap pictureWrap(std::span<const ProfilePoint> profile, double aspect);
+// The same way centred at the front for a number of turns given.
+TextureWrap centredWrap(int wraps);
+
 // What to export: the profile, the steps per quarter around (u) and along
 // the profile (v), the real height, and the texture image as the window's
 // texture holds it (TEXTURE_BYTES of RGB, transposed: a row runs around a
@@ -27,6 +55,7 @@ struct MeshRequest {
     int vSteps;
     double heightMm;
     std::span<const std::uint8_t> texels;
+    TextureWrap wrap;
 };
 
 // One column of the grid: the unit quarter arc at u, from +X (u = 0) to +Z
@@ -58,6 +87,7 @@ struct MeshGrid {
     // The evaluator's triangles face outward when the profile rises from
     // base to rim; a profile drawn downwards turns every triangle over.
     bool flipped;
+    TextureWrap wrap;
     std::array<MeshColumn, MESH_MAX_STEPS + 1> column;
     std::array<MeshRow, MESH_MAX_STEPS + 1> row;
 };
@@ -95,6 +125,13 @@ inline MeshPoint meshGridPoint(const MeshGrid& grid, int quarter, int row, int c
 // The unit outward normal at a grid point, the true one where the
 // evaluator's vanishes (on the axis).
 MeshPoint meshGridNormal(const MeshGrid& grid, int quarter, int row, int column);
+
+// The picture's coordinate across it at a grid point of a quarter.
+inline double meshTextureAcross(const MeshGrid& grid, int quarter, int column)
+{
+    const QuarterSpan span = quarterTextureSpan(grid.wrap, quarter);
+    return span.from + (grid.column[column].u * (span.to - span.from));
+}
 
 // Triangles between row `band` and the next: two per column step, or one
 // where either row is on the axis (a fan), none when both are.

@@ -34,3 +34,12 @@ bool decodePictureStream(std::FILE* file, PictureTexels& texels, PictureMessage&
 
 // The file at `path` (regular files only), opened and read as above.
 bool loadPictureFile(const char* path, PictureTexels& texels, PictureMessage& message);
+
+// The picture's sides as it stands upright, its EXIF Orientation applied.
+struct PictureSides {
+    int width;
+    int height;
+};
+// The same, telling the picture's sides too.
+bool loadPictureFile(const char* path, PictureTexels& texels, PictureSides& sides,
+                     PictureMessage& message);

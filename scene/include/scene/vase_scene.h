@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "base/texture_size.h"
+#include "mesh/vase_mesh.h"
 #include "picture/picture_loader.h"
 #include "profile/profile.h"
 #include "view/control_event.h"
@@ -31,6 +32,8 @@ struct SceneState {
     int vSteps;
     int wireframe;
     int showControlPoints;
+    // How the texture goes around, set at start from --wrap or the picture.
+    TextureWrap textureWrap;
 };
 
 const std::uint8_t* textureImage(const VaseState& state);

@@ -78,6 +78,7 @@ inline constexpr SceneState SCENE_START_STATE = {
     .vSteps = MESH_DEFAULT_STEPS,
     .wireframe = 0,
     .showControlPoints = 0,
+    .textureWrap = QUARTER_WRAP,
 };
 
 // `state` as the program starts, with `start` as the profile the vase starts

@@ -41,6 +41,7 @@ enum UsageProblem : int {
     USAGE_BAD_FRAMES,           // `argument`, --frames's value, is no count in range
     USAGE_BAD_RATE,             // `argument`, --fps's value, is no rate in range
     USAGE_BAD_TURN,             // `argument`, --turn's value, is no angle in range
+    USAGE_BAD_WRAP,             // `argument`, --wrap's value, is not 1, 2 or 4
 };
 
 // An option's value that is well placed but cannot be used.
@@ -87,6 +88,7 @@ struct CommandLine {
     AnimationFormat animationFormat;  // as --turntable's name ends
     int frames;                       // --frames's, or the default
     double rate;                      // --fps's, or the default
+    int wrap;                         // --wrap's turns of the picture around the vase; 0 without it
     const char* display;              // -display's value as given (the last one), or nullptr
     // -geometry's parts (the last one's); never handed to glutInit.
     WindowGeometry geometry;

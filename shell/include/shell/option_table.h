@@ -20,6 +20,7 @@ enum OptionKind : int {
     OPTION_TURNTABLE,
     OPTION_FRAMES,
     OPTION_RATE,
+    OPTION_WRAP,
     OPTION_END,       // "--": what follows is the picture
     OPTION_GLUT,      // handed on to glutInit, with its value if it has one
     OPTION_GEOMETRY,  // a window option the program reads itself
@@ -34,7 +35,7 @@ struct OptionRow {
 };
 
 inline constexpr const char* PROGRAM_SYNOPSIS =
-    "vase [GLUT options] [--help] [--version] [--profile FILE] "
+    "vase [GLUT options] [--help] [--version] [--profile FILE] [--wrap N] "
     "[--output FILE.png [--size WxH] [--keys KEYS] [--turn DEGREES]] "
     "[--turntable FILE.webp|.gif [--frames N] [--fps F] [--size WxH] [--keys KEYS]] "
     "[--export FILE.glb|.obj|.stl [--steps UxV] [--height MM] [--keys KEYS]] [PICTURE]";

@@ -5,4 +5,4 @@
 
 // Loads the picture at `path` into `texels`, or says in one line what is
 // wrong with it ("vase: PATH: empty file") and returns false.
-bool loadPictureArgument(const char* path, PictureTexels& texels);
+bool loadPictureArgument(const char* path, PictureTexels& texels, PictureSides& sides);
