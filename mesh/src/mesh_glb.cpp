@@ -115,14 +115,15 @@ void putVertices(MeshStream& stream)
         const MeshPoint n = meshGridNormal(grid, quarter, row, column);
         // The picture stands upright in the PNG: across from the right at
         // +X (u = 0), down from the rim (v = 1).
-        const std::array<float, 8> vertex = {p.x,
-                                             p.y,
-                                             p.z,
-                                             n.x,
-                                             n.y,
-                                             n.z,
-                                             static_cast<float>(1.0 - meshTextureAcross(grid, quarter, column)),
-                                             static_cast<float>(1.0 - grid.row[row].v)};
+        const std::array<float, 8> vertex = {
+            p.x,
+            p.y,
+            p.z,
+            n.x,
+            n.y,
+            n.z,
+            static_cast<float>(1.0 - meshTextureAcross(grid, quarter, column)),
+            static_cast<float>(1.0 - meshTextureAlong(grid, row))};
         putBytes(stream, vertex.data(), sizeof(vertex));
     });
 }

@@ -4,10 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <numbers>
 
 #include "base/constant_text.h"
 #include "mesh/vase_mesh.h"
+#include "mesh_curves.h"
 
 namespace {
 
@@ -23,11 +23,6 @@ constexpr auto HEIGHT_PROBLEM = ConstantText<40>{}
                                     .add(" to ")
                                     .addWhole(MESH_MAX_HEIGHT_MM)
                                     .add(" mm");
-
-struct Planar {
-    double radius;
-    double height;
-};
 
 using PointArray = std::array<Planar, PROFILE_MAX_POINTS>;
 
@@ -51,6 +46,8 @@ PointArray loaded(std::span<const ProfilePoint> profile)
     }
     return points;
 }
+
+}  // namespace
 
 Planar profileAt(std::span<const ProfilePoint> profile, double v)
 {
@@ -107,6 +104,8 @@ MeshColumn arcColumn(double u)
     column.u = u;
     return column;
 }
+
+namespace {
 
 struct HeightRange {
     double lowest;
@@ -220,6 +219,7 @@ void buildMeshGrid(const MeshRequest& request, double unitsPerMillimetre, MeshGr
         }
     }
     grid.wrap = request.wrap;
+    grid.laying = textureLaying(request.profile, request.wrap, LAYING_MAX_ORDER);
     grid.flipped = signedVolume(grid) < 0.0;
     if (grid.flipped) {
         for (int j = 0; j < grid.rows; ++j) {
@@ -227,56 +227,6 @@ void buildMeshGrid(const MeshRequest& request, double unitsPerMillimetre, MeshGr
             grid.row[j].normalAxial = -grid.row[j].normalAxial;
         }
     }
-}
-
-QuarterSpan quarterTextureSpan(TextureWrap wrap, int quarter)
-{
-    const double share = wrap.wraps / static_cast<double>(MESH_QUARTERS);
-    // Each quarter is the first turned a quarter further about +Y, which
-    // runs against the arc's u (+X towards +Z): the quarters follow one
-    // another around the vase as 0, 3, 2, 1.
-    const int place = (MESH_QUARTERS - quarter) % MESH_QUARTERS;
-    double from = std::fmod(wrap.start + (place * share), 1.0);
-    if (from < 0.0) {
-        from += 1.0;
-    }
-    return {.from = from, .to = from + share};
-}
-
-TextureWrap centredWrap(int wraps)
-{
-    // The front is where the first quarter ends: the picture's middle there.
-    const double start = 0.5 - (wraps / static_cast<double>(MESH_QUARTERS));
-    return {.wraps = wraps, .start = start - std::floor(start)};
-}
-
-TextureWrap pictureWrap(std::span<const ProfilePoint> profile, double aspect)
-{
-    // The profile's length and its mean radius along it, by the chords of
-    // a fine polyline.
-    constexpr int SAMPLES = 1024;
-    double length = 0.0;
-    double radiusTimesLength = 0.0;
-    Planar before = profileAt(profile, 0.0);
-    for (int i = 1; i <= SAMPLES; ++i) {
-        const Planar at = profileAt(profile, gridParameter(i, SAMPLES));
-        const double chord = std::hypot(at.radius - before.radius, at.height - before.height);
-        length += chord;
-        radiusTimesLength += chord * std::max(0.0, (at.radius + before.radius) / 2.0);
-        before = at;
-    }
-    const double girth = length > 0.0 ? 2.0 * std::numbers::pi * radiusTimesLength / length : 0.0;
-    int best = TEXTURE_WRAPS.back();
-    double leastStretch = HUGE_VAL;
-    for (const int wraps : TEXTURE_WRAPS) {
-        const double copyAspect = girth / wraps / length;
-        const double stretch = std::abs(std::log(copyAspect / aspect));
-        if (stretch < leastStretch) {
-            leastStretch = stretch;
-            best = wraps;
-        }
-    }
-    return centredWrap(best);
 }
 
 MeshPoint meshQuarterPoint(int quarter, float x, float y, float z)

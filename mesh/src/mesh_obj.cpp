@@ -117,7 +117,7 @@ bool writeMeshObj(const MeshRequest& request, const char* materialName, MeshSink
     forEachMeshVertex(grid, [&](int quarter, int row, int column) {
         putNumbers(stream, "vt",
                    {static_cast<float>(1.0 - meshTextureAcross(grid, quarter, column)),
-                    static_cast<float>(grid.row[row].v)});
+                    static_cast<float>(meshTextureAlong(grid, row))});
     });
     forEachMeshVertex(grid, [&](int quarter, int row, int column) {
         const MeshPoint n = meshGridNormal(grid, quarter, row, column);

@@ -23,18 +23,19 @@ bool loadVaseInputs(const CommandLine& command, VaseState& state)
     startVaseState(state, start, windowlessLayer());
     if (command.picture == nullptr) {
         loadSceneTexels(state, nullptr);
-        state.scene.textureWrap = command.wrap != 0 ? TextureWrap{command.wrap, 0.0} : QUARTER_WRAP;
+        state.scene.textureWrap =
+            command.wrap != 0 ? TextureWrap{command.wrap, 0.0, false} : QUARTER_WRAP;
         return true;
     }
     PictureSides sides = {};
     if (!loadPictureArgument(command.picture, state.texture, sides)) {
         return false;
     }
-    // A picture of the user's goes around as its shape asks, centred at the
-    // front, unless --wrap says how often.
+    // A picture of the user's is laid by length, and goes around as its
+    // shape asks, centred at the front, unless --wrap says how often.
     state.scene.textureWrap =
         command.wrap != 0
-            ? TextureWrap{command.wrap, 0.0}
+            ? TextureWrap{command.wrap, 0.0, true}
             : pictureWrap(profilePoints(start), static_cast<double>(sides.width) / sides.height);
     return true;
 }

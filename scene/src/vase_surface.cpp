@@ -2,6 +2,7 @@
 // working profile's rows.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -48,24 +49,34 @@ void drawControlPoints(const ControlNet& net, int rows, int selected)
     glEnable(GL_TEXTURE_2D);
 }
 
-// The quarter's share of the picture: s follows the profile (v), t the arc
-// (u) across the quarter's span, the whole picture on each quarter as the
-// raw texture has it.
-void mapQuarterTexture(const VaseState& state, int quarter)
+constexpr int TEXTURE_COORDS = 2;
+using TextureNet = std::array<float, LAYING_MAX_ORDER * LAYING_MAX_ORDER * TEXTURE_COORDS>;
+
+// The quarter's share of the picture as the evaluators lay it: s up the
+// profile (v), t across the quarter's span along the arc (u), each by the
+// laying's polynomial, which GL evaluates at every point of the grid.
+void mapQuarterTexture(const VaseState& state, const TextureLaying& laying, int quarter)
 {
     const QuarterSpan span = quarterTextureSpan(state.scene.textureWrap, quarter);
-    const auto from = static_cast<float>(span.from);
-    const auto to = static_cast<float>(span.to);
-    const std::array<float, 8> net = {0.0F, from, 0.0F, to, 1.0F, from, 1.0F, to};
-    glMap2f(GL_MAP2_TEXTURE_COORD_2, 0.0F, 1.0F, 2, 2, 0.0F, 1.0F, 4, 2, net.data());
+    TextureNet net = {};
+    std::size_t at = 0;
+    for (int j = 0; j < laying.alongOrder; ++j) {
+        for (int i = 0; i < laying.acrossOrder; ++i) {
+            const double across = laying.across.at(static_cast<std::size_t>(i));
+            net.at(at++) = static_cast<float>(laying.along.at(static_cast<std::size_t>(j)));
+            net.at(at++) = static_cast<float>(span.from + (across * (span.to - span.from)));
+        }
+    }
+    glMap2f(GL_MAP2_TEXTURE_COORD_2, 0.0F, 1.0F, TEXTURE_COORDS, laying.acrossOrder, 0.0F, 1.0F,
+            TEXTURE_COORDS * laying.acrossOrder, laying.alongOrder, net.data());
 }
 
 // Rebuilds the net and lets OpenGL evaluate it into this frame's mesh; the
 // normals come from the evaluator's derivatives.
-void drawVaseQuarter(const VaseState& state, int quarter)
+void drawVaseQuarter(const VaseState& state, const TextureLaying& laying, int quarter)
 {
     glPushMatrix();
-    mapQuarterTexture(state, quarter);
+    mapQuarterTexture(state, laying, quarter);
     ControlNet net;
     fillControlNet(state.editor.working, net);
     const int rows = state.editor.working.count;
@@ -101,10 +112,14 @@ void fillControlNet(const Profile& profile, ControlNet& net)
 void drawVase(const VaseState& state)
 {
     glPushMatrix();
-    drawVaseQuarter(state, 0);
+    // Fitted again each frame: the profile may have changed since the last.
+    const TextureLaying laying =
+        textureLaying(profilePoints(state.editor.working), state.scene.textureWrap,
+                      std::min(state.evaluatorOrder, LAYING_MAX_ORDER));
+    drawVaseQuarter(state, laying, 0);
     for (int quarter = 1; quarter < MESH_QUARTERS; ++quarter) {
         glRotatef(QUARTER_TURN, 0.0F, 1.0F, 0.0F);
-        drawVaseQuarter(state, quarter);
+        drawVaseQuarter(state, laying, quarter);
     }
     glPopMatrix();
 }

@@ -200,6 +200,52 @@ TEST_P(ExportWrap, PictureGoesAroundAsOftenAsAsked)
     EXPECT_LE(worst, tolerance) << wraps << " pictures around";
 }
 
+// A picture of the user's is laid by length: across it follows the angle
+// around the axis, within 0.0011 of a turn once around, and up it the
+// profile's length, evenly within 5 %, measured on the file's own points.
+TEST(ExportFacts, PictureIsLaidByLength)
+{
+    const WorkFolder folder;
+    copyDefaultTexture(folder.path);
+    ASSERT_TRUE(test_files::convert("-size 400x50 xc:red " + folder.file("picture.png")));
+    const ReadMesh mesh = exported(folder, {"--wrap", "1", "--steps", "24x40", "picture.png"});
+    ASSERT_EQ(mesh.texCoords.size(), mesh.positions.size());
+    double worstAcross = 0.0;
+    std::vector<std::array<double, 3>> meridian;  // along, radius, height at +X
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+        const auto& p = mesh.positions[i];
+        if (std::hypot(p[0], p[2]) > 1e-6) {
+            const double turns =
+                std::atan2(static_cast<double>(p[2]), static_cast<double>(p[0])) / (2.0 * M_PI);
+            const double off = (1.0 - mesh.texCoords[i][0]) - turns;
+            worstAcross = std::max(worstAcross, std::abs(off - std::round(off)));
+        }
+        if (p[2] == 0.0F && p[0] >= 0.0F) {
+            meridian.push_back({1.0 - mesh.texCoords[i][1], p[0], p[1]});
+        }
+    }
+    EXPECT_LE(worstAcross, 0.0011) << "turns off the angle";
+
+    std::ranges::sort(meridian);
+    double length = 0.0;
+    std::vector<std::array<double, 2>> steps;  // along, length
+    for (std::size_t i = 1; i < meridian.size(); ++i) {
+        const double along = meridian[i][0] - meridian[i - 1][0];
+        const double chord =
+            std::hypot(meridian[i][1] - meridian[i - 1][1], meridian[i][2] - meridian[i - 1][2]);
+        if (along > 1e-9) {
+            steps.push_back({along, chord});
+            length += chord;
+        }
+    }
+    ASSERT_GT(steps.size(), 20U);
+    EXPECT_NEAR(meridian.front()[0], 0.0, 1e-6) << "the base";
+    EXPECT_NEAR(meridian.back()[0], 1.0, 1e-6) << "the rim";
+    for (const auto& [along, chord] : steps) {
+        EXPECT_NEAR(chord / along / length, 1.0, 0.05) << "at the picture's " << along;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Wraps, ExportWrap,
     testing::Values(WrapCase{"RawFileFourTimes", {}, nullptr, 4},

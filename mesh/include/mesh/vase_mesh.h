@@ -19,12 +19,37 @@ inline constexpr double MESH_ARC_HANDLE = 0.55;
 
 // How the picture goes around the vase: `wraps` times (1, 2 or 4), `start`
 // being where the picture stands at +X, in pictures across (0: its edge).
+// `byLength`: laid by length, the picture across following the angle around
+// the axis and up following the profile's length, as a picture of the
+// user's is; otherwise by the evaluator's parameters, as the raw texture is.
 struct TextureWrap {
     int wraps;
     double start;
+    bool byLength;
 };
 // The raw texture's way, once on each quarter from its edge at +X.
-inline constexpr TextureWrap QUARTER_WRAP = {.wraps = 4, .start = 0.0};
+inline constexpr TextureWrap QUARTER_WRAP = {.wraps = 4, .start = 0.0, .byLength = false};
+
+// How the picture is laid on a quarter's parameters, as two polynomials in
+// Bernstein form, which OpenGL's evaluators take as they are: `along`, the
+// share of the picture's height at the profile's v; `across`, the share of
+// the quarter's span at the arc's u. Each runs from 0 to 1 exactly.
+inline constexpr int LAYING_MAX_ORDER = 12;
+struct TextureLaying {
+    int alongOrder;
+    std::array<double, LAYING_MAX_ORDER> along;
+    int acrossOrder;
+    std::array<double, LAYING_MAX_ORDER> across;
+};
+// The evaluator's parameters themselves.
+inline constexpr TextureLaying PARAMETER_LAYING = {
+    .alongOrder = 2, .along = {0.0, 1.0}, .acrossOrder = 2, .across = {0.0, 1.0}};
+// The way `wrap` lays a picture on this profile, in polynomials of at most
+// `order` control values (the GL's evaluator order), fitted in double
+// precision by least squares to the profile's length and the arc's angle.
+TextureLaying textureLaying(std::span<const ProfilePoint> profile, TextureWrap wrap, int order);
+// A polynomial's value at `t`, by de Casteljau.
+double layingValue(const std::array<double, LAYING_MAX_ORDER>& values, int order, double t);
 inline constexpr std::array<int, 3> TEXTURE_WRAPS = {1, 2, 4};
 
 // The picture's coordinate across it at the start and the end of a quarter:
@@ -88,6 +113,7 @@ struct MeshGrid {
     // base to rim; a profile drawn downwards turns every triangle over.
     bool flipped;
     TextureWrap wrap;
+    TextureLaying laying;
     std::array<MeshColumn, MESH_MAX_STEPS + 1> column;
     std::array<MeshRow, MESH_MAX_STEPS + 1> row;
 };
@@ -130,7 +156,14 @@ MeshPoint meshGridNormal(const MeshGrid& grid, int quarter, int row, int column)
 inline double meshTextureAcross(const MeshGrid& grid, int quarter, int column)
 {
     const QuarterSpan span = quarterTextureSpan(grid.wrap, quarter);
-    return span.from + (grid.column[column].u * (span.to - span.from));
+    const TextureLaying& laying = grid.laying;
+    return span.from + (layingValue(laying.across, laying.acrossOrder, grid.column[column].u) *
+                        (span.to - span.from));
+}
+// The picture's coordinate up it, from the base (0) to the rim (1).
+inline double meshTextureAlong(const MeshGrid& grid, int row)
+{
+    return layingValue(grid.laying.along, grid.laying.alongOrder, grid.row[row].v);
 }
 
 // Triangles between row `band` and the next: two per column step, or one
