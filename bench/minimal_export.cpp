@@ -130,7 +130,8 @@ int main(int argc, char** argv)
                                  .uSteps = steps,
                                  .vSteps = steps,
                                  .heightMm = MESH_DEFAULT_HEIGHT_MM,
-                                 .texels = texels};
+                                 .texels = texels,
+                                 .wrap = QUARTER_WRAP};
     if (meshRequestProblem(request) != nullptr) {
         return 1;
     }
