@@ -50,7 +50,9 @@ void drawControlPoints(const ControlNet& net, int rows, int selected)
 }
 
 constexpr int TEXTURE_COORDS = 2;
-using TextureNet = std::array<float, LAYING_MAX_ORDER * LAYING_MAX_ORDER * TEXTURE_COORDS>;
+constexpr std::size_t TEXTURE_NET_FLOATS =
+    static_cast<std::size_t>(LAYING_MAX_ORDER) * LAYING_MAX_ORDER * TEXTURE_COORDS;
+using TextureNet = std::array<float, TEXTURE_NET_FLOATS>;
 
 // The quarter's share of the picture as the evaluators lay it: s up the
 // profile (v), t across the quarter's span along the arc (u), each by the

@@ -72,7 +72,8 @@ bool putPicture(GifFileType* gif, PaletteWork& work, const AnimationSpec& spec,
     GifFreeMapObject(map);
     const auto width = static_cast<std::size_t>(spec.width);
     std::span<GifPixelType> entries(work.row.data(), width);
-    for (std::size_t row = 0; put && row < static_cast<std::size_t>(spec.height); ++row) {
+    const auto height = static_cast<std::size_t>(spec.height);
+    for (std::size_t row = 0; put && row < height; ++row) {
         for (std::size_t x = 0; x < width; ++x) {
             entries[x] = paletteEntry(work, &rgb[((row * width) + x) * CHANNELS]);
         }

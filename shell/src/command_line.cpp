@@ -295,10 +295,10 @@ void checkCombinations(CommandLine& command, const Reading& reading)
     const std::array<WrittenFile, 3> written = {{{"--turntable", command.turntable},
                                                  {"--export", command.mesh},
                                                  {"--output", command.output}}};
-    const auto first =
+    const auto* const first =
         std::ranges::find_if(written, [](const WrittenFile& file) { return file.name != nullptr; });
     if (first != written.end()) {
-        const auto second = std::find_if(
+        const auto* const second = std::find_if(
             first + 1, written.end(), [](const WrittenFile& file) { return file.name != nullptr; });
         if (second != written.end()) {
             noteProblem(command, USAGE_EXCLUSIVE, first->option, second->option);
@@ -313,27 +313,43 @@ void checkCombinations(CommandLine& command, const Reading& reading)
     }
 }
 
-// The turntable's numbers and the turn, each a usage error when it cannot be used.
+// The turntable's numbers, the turn and the wrap, each a usage error when it
+// cannot be used.
+bool readFrames(const char* text, int& frames)
+{
+    return readCount(text, '\0', ANIMATION_MAX_FRAMES, frames) && frames >= 1 &&
+           frames <= ANIMATION_MAX_FRAMES;
+}
+
+bool readRate(const char* text, double& rate)
+{
+    return readDecimal(text, false, rate) && rate >= ANIMATION_MIN_RATE &&
+           rate <= ANIMATION_MAX_RATE;
+}
+
+bool readWrap(const char* text, int& wrap)
+{
+    return readCount(text, '\0', TEXTURE_WRAPS.back(), wrap) &&
+           std::ranges::find(TEXTURE_WRAPS, wrap) != TEXTURE_WRAPS.end();
+}
+
+bool readTurn(const char* text, double& turn)
+{
+    return readDecimal(text, true, turn) && std::abs(turn) <= TURN_MAX_DEGREES;
+}
+
 void readTurnValues(CommandLine& command, const Reading& reading)
 {
-    const char* frames = reading.frames;
-    if (frames != nullptr && !(readCount(frames, '\0', ANIMATION_MAX_FRAMES, command.frames) &&
-                               command.frames >= 1 && command.frames <= ANIMATION_MAX_FRAMES)) {
+    if (reading.frames != nullptr && !readFrames(reading.frames, command.frames)) {
         noteProblem(command, USAGE_BAD_FRAMES, reading.frames);
     }
-    if (reading.rate != nullptr &&
-        !(readDecimal(reading.rate, false, command.rate) && command.rate >= ANIMATION_MIN_RATE &&
-          command.rate <= ANIMATION_MAX_RATE)) {
+    if (reading.rate != nullptr && !readRate(reading.rate, command.rate)) {
         noteProblem(command, USAGE_BAD_RATE, reading.rate);
     }
-    const char* wrap = reading.wrap;
-    if (wrap != nullptr &&
-        !(readCount(wrap, '\0', TEXTURE_WRAPS.back(), command.wrap) &&
-          std::ranges::find(TEXTURE_WRAPS, command.wrap) != TEXTURE_WRAPS.end())) {
+    if (reading.wrap != nullptr && !readWrap(reading.wrap, command.wrap)) {
         noteProblem(command, USAGE_BAD_WRAP, reading.wrap);
     }
-    if (reading.turn != nullptr && !(readDecimal(reading.turn, true, command.turn) &&
-                                     std::abs(command.turn) <= TURN_MAX_DEGREES)) {
+    if (reading.turn != nullptr && !readTurn(reading.turn, command.turn)) {
         noteProblem(command, USAGE_BAD_TURN, reading.turn);
     }
 }
