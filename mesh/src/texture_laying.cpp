@@ -40,7 +40,7 @@ Values fitEnds(const Samples& samples, int order)
 {
     const int unknowns = order - 2;
     std::array<std::array<double, LAYING_MAX_ORDER + 1>, LAYING_MAX_ORDER> system = {};
-    for (int k = 0; k <= FIT_SAMPLES; ++k) {
+    for (std::size_t k = 0; k < samples.size(); ++k) {
         const double t = static_cast<double>(k) / FIT_SAMPLES;
         const Values basis = bernstein(order, t);
         const double rest = samples[k] - basis[order - 1];
@@ -97,17 +97,16 @@ bool lengthShares(std::span<const ProfilePoint> profile, Samples& shares)
     if (!(length > 0.0)) {
         return false;
     }
-    for (double& share : shares) {
-        share /= length;
-    }
+    std::ranges::transform(shares, shares.begin(),
+                           [length](double share) { return share / length; });
     return true;
 }
 
 // The share of the quarter turn at u, by the arc's angle.
 void angleShares(Samples& shares)
 {
-    for (int k = 0; k <= FIT_SAMPLES; ++k) {
-        const MeshColumn column = arcColumn(gridParameter(k, FIT_SAMPLES));
+    for (std::size_t k = 0; k < shares.size(); ++k) {
+        const MeshColumn column = arcColumn(gridParameter(static_cast<int>(k), FIT_SAMPLES));
         shares[k] = std::atan2(column.z, column.x) / (std::numbers::pi / 2.0);
     }
 }

@@ -269,6 +269,7 @@ struct OptionNeed {
 
 // The options that each write a file; a run writes one.
 struct WrittenFile {
+    // cppcheck-suppress unusedStructMember ; read through the file found
     const char* option;
     const char* name;
 };

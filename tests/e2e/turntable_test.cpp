@@ -179,9 +179,11 @@ TEST_F(TurntableRun, FailedWriteKeepsTheFileAndThePicture)
     EXPECT_EQ(over.err, "vase: picture.webp: would replace the picture it reads, picture.webp\n");
     EXPECT_TRUE(wholeFile(workPath("picture.webp")) == picture) << "the picture was written over";
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(workPath(""))) {
-        names.push_back(entry.path().filename().string());
-    }
+    std::ranges::transform(std::filesystem::directory_iterator(workPath("")),
+                           std::back_inserter(names),
+                           [](const std::filesystem::directory_entry& entry) {
+                               return entry.path().filename().string();
+                           });
     std::ranges::sort(names);
     EXPECT_EQ(names, (std::vector<std::string>{TEXTURE_NAME, "picture.webp", "turn.gif"}));
 }
