@@ -131,6 +131,9 @@ int main(int argc, char** argv)
                                  .vSteps = steps,
                                  .heightMm = MESH_DEFAULT_HEIGHT_MM,
                                  .texels = texels,
+                                 .textureWidth = TEXTURE_SIZE,
+                                 .textureHeight = TEXTURE_SIZE,
+                                 .textureSmooth = 0,
                                  .wrap = QUARTER_WRAP};
     if (meshRequestProblem(request) != nullptr) {
         return 1;

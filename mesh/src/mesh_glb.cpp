@@ -68,7 +68,18 @@ struct Layout {
     std::uint64_t pngBytes;
 };
 
-int formatJson(Json& json, const Layout& layout, const Bounds& bounds, const char* generator)
+// glTF's sampler filters (OpenGL's numbers): a picture of the user's asks
+// for trilinear mipmaps, as the window draws it; the raw file's texels stay
+// nearest, as the window draws them.
+struct SamplerFilters {
+    int mag;
+    int min;
+};
+constexpr SamplerFilters NEAREST_TEXELS = {.mag = 9728, .min = 9728};
+constexpr SamplerFilters TRILINEAR = {.mag = 9729, .min = 9987};
+
+int formatJson(Json& json, const Layout& layout, const Bounds& bounds, const char* generator,
+               SamplerFilters filters)
 {
     const NumberText x0 = numberText(bounds.lowest[0]);
     const NumberText y0 = numberText(bounds.lowest[1]);
@@ -86,7 +97,7 @@ int formatJson(Json& json, const Layout& layout, const Bounds& bounds, const cha
         R"("mode":4}]}],"materials":[{"name":"vase","pbrMetallicRoughness":{)"
         R"("baseColorTexture":{"index":0},"metallicFactor":0,"roughnessFactor":0.5},)"
         R"("doubleSided":true}],"textures":[{"sampler":0,"source":0}],"samplers":[{)"
-        R"("magFilter":9728,"minFilter":9728,"wrapS":10497,"wrapT":10497}],)"
+        R"("magFilter":%d,"minFilter":%d,"wrapS":10497,"wrapT":10497}],)"
         R"("images":[{"bufferView":2,"mimeType":"image/png"}],"buffers":[{"byteLength":%llu}],)"
         R"("bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":%llu,"byteStride":32,)"
         R"("target":34962},{"buffer":0,"byteOffset":%llu,"byteLength":%llu,"target":34963},)"
@@ -96,7 +107,8 @@ int formatJson(Json& json, const Layout& layout, const Bounds& bounds, const cha
         R"({"bufferView":0,"byteOffset":12,"componentType":5126,"count":%llu,"type":"VEC3"},)"
         R"({"bufferView":0,"byteOffset":24,"componentType":5126,"count":%llu,"type":"VEC2"},)"
         R"({"bufferView":1,"byteOffset":0,"componentType":5125,"count":%llu,"type":"SCALAR"}]})",
-        generator, static_cast<unsigned long long>(imageOffset + layout.pngBytes),
+        generator, filters.mag, filters.min,
+        static_cast<unsigned long long>(imageOffset + layout.pngBytes),
         static_cast<unsigned long long>(layout.vertexBytes), indexOffset,
         static_cast<unsigned long long>(layout.indexBytes), imageOffset,
         static_cast<unsigned long long>(layout.pngBytes),
@@ -133,7 +145,7 @@ void putVertices(MeshStream& stream)
 bool writeMeshGlb(const MeshRequest& request, const char* generator, MeshSink& sink)
 {
     MeshPng png = {};
-    if (!encodeMeshTexture(request.texels, png)) {
+    if (!encodeMeshTexture(request, png)) {
         return false;
     }
     buildMeshGrid(request, 1.0 / 1000.0, grid);
@@ -144,7 +156,8 @@ bool writeMeshGlb(const MeshRequest& request, const char* generator, MeshSink& s
     layout.indexBytes = layout.indices * INDEX_BYTES;
     layout.pngBytes = png.size;
     Json json = {};
-    const int jsonLength = formatJson(json, layout, positionBounds(), generator);
+    const int jsonLength = formatJson(json, layout, positionBounds(), generator,
+                                      request.textureSmooth != 0 ? TRILINEAR : NEAREST_TEXELS);
     if (jsonLength <= 0 || static_cast<std::size_t>(jsonLength) >= json.size()) {
         return false;
     }

@@ -170,6 +170,19 @@ bool meshHeightInRange(double heightMm)
            heightMm <= MESH_MAX_HEIGHT_MM;
 }
 
+namespace {
+
+bool meshTextureWhole(const MeshRequest& request)
+{
+    const auto inRange = [](int side) { return side >= 1 && side <= PICTURE_TEXTURE_MAX_SIDE; };
+    return inRange(request.textureWidth) && inRange(request.textureHeight) &&
+           request.texels.size() == static_cast<std::size_t>(request.textureWidth) *
+                                        static_cast<std::size_t>(request.textureHeight) *
+                                        TEXEL_BYTES;
+}
+
+}  // namespace
+
 const char* meshRequestProblem(const MeshRequest& request)
 {
     if (!meshStepsInRange(request.uSteps) || !meshStepsInRange(request.vSteps)) {
@@ -179,7 +192,7 @@ const char* meshRequestProblem(const MeshRequest& request)
         return HEIGHT_PROBLEM.text();
     }
     if (request.profile.size() < PROFILE_MIN_POINTS ||
-        request.profile.size() > PROFILE_MAX_POINTS || request.texels.size() != TEXTURE_BYTES) {
+        request.profile.size() > PROFILE_MAX_POINTS || !meshTextureWhole(request)) {
         return "the profile or the texture is not a whole one";
     }
     const HeightRange range = heightRange(request);

@@ -146,7 +146,7 @@ bool writeMeshMaterial(const char* textureName, MeshSink& sink)
 bool writeMeshTexture(const MeshRequest& request, MeshSink& sink)
 {
     MeshPng png = {};
-    if (!encodeMeshTexture(request.texels, png)) {
+    if (!encodeMeshTexture(request, png)) {
         return false;
     }
     const std::span<const std::uint8_t> whole(png.bytes.get(), png.size);

@@ -6,44 +6,48 @@
 #include <png.h>
 
 #include <algorithm>
-#include <array>
 #include <new>
 
 #include "mesh/vase_mesh.h"
 
 namespace {
 
-constexpr int SIDE = TEXTURE_SIZE;
-constexpr int CHANNELS = TEXEL_BYTES;
+constexpr std::size_t CHANNELS = TEXEL_BYTES;
 
-std::array<std::uint8_t, TEXTURE_BYTES> upright;
-
-// Pixel (row r, column c) of the upright picture is texel (row 255 - c,
-// column 255 - r).
-void standUpright(std::span<const std::uint8_t> texels)
+// Pixel (row r, column c) of the upright picture, as wide as the texture
+// has rows and as tall as a row is long, is texel (row H - 1 - c, column
+// W - 1 - r) of a texture W texels wide and H rows tall.
+void standUpright(const MeshRequest& request, std::uint8_t* upright)
 {
-    constexpr int LAST = SIDE - 1;
-    for (int r = 0; r < SIDE; ++r) {
-        for (int c = 0; c < SIDE; ++c) {
-            const auto from = static_cast<std::size_t>((LAST - c) * SIDE + (LAST - r)) * CHANNELS;
-            const auto to = static_cast<std::size_t>(r * SIDE + c) * CHANNELS;
-            std::copy_n(&texels[from], CHANNELS, &upright[to]);
+    const auto textureWidth = static_cast<std::size_t>(request.textureWidth);
+    const auto textureHeight = static_cast<std::size_t>(request.textureHeight);
+    for (std::size_t r = 0; r < textureWidth; ++r) {
+        for (std::size_t c = 0; c < textureHeight; ++c) {
+            const std::size_t from =
+                ((textureHeight - 1 - c) * textureWidth + (textureWidth - 1 - r)) * CHANNELS;
+            std::copy_n(&request.texels[from], CHANNELS,
+                        &upright[(r * textureHeight + c) * CHANNELS]);
         }
     }
 }
 
 }  // namespace
 
-bool encodeMeshTexture(std::span<const std::uint8_t> texels, MeshPng& png)
+bool encodeMeshTexture(const MeshRequest& request, MeshPng& png)
 {
-    standUpright(texels);
+    const std::unique_ptr<std::uint8_t[]> upright(new (std::nothrow)
+                                                      std::uint8_t[request.texels.size()]);
+    if (upright == nullptr) {
+        return false;
+    }
+    standUpright(request, upright.get());
     png_image image = {};
     image.version = PNG_IMAGE_VERSION;
-    image.width = SIDE;
-    image.height = SIDE;
+    image.width = static_cast<png_uint_32>(request.textureHeight);
+    image.height = static_cast<png_uint_32>(request.textureWidth);
     image.format = PNG_FORMAT_RGB;
     png_alloc_size_t size = 0;
-    if (png_image_write_to_memory(&image, nullptr, &size, 0, upright.data(), 0, nullptr) == 0) {
+    if (png_image_write_to_memory(&image, nullptr, &size, 0, upright.get(), 0, nullptr) == 0) {
         png_image_free(&image);
         return false;
     }
@@ -51,8 +55,8 @@ bool encodeMeshTexture(std::span<const std::uint8_t> texels, MeshPng& png)
     if (png.bytes == nullptr) {
         return false;
     }
-    const bool written = png_image_write_to_memory(&image, png.bytes.get(), &size, 0,
-                                                   upright.data(), 0, nullptr) != 0;
+    const bool written = png_image_write_to_memory(&image, png.bytes.get(), &size, 0, upright.get(),
+                                                   0, nullptr) != 0;
     png_image_free(&image);
     png.size = size;
     return written;

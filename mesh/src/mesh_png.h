@@ -6,6 +6,8 @@
 #include <memory>
 #include <span>
 
+struct MeshRequest;
+
 struct MeshPng {
     std::unique_ptr<std::uint8_t[]> bytes;
     std::size_t size;
@@ -14,4 +16,4 @@ struct MeshPng {
 // Encodes the texels upright: the picture as it stands on each quarter, its
 // top at the rim and reading left to right as seen from outside. False when
 // libpng gives up or the memory is not there.
-bool encodeMeshTexture(std::span<const std::uint8_t> texels, MeshPng& png);
+bool encodeMeshTexture(const MeshRequest& request, MeshPng& png);

@@ -28,9 +28,11 @@ bool loadVaseInputs(const CommandLine& command, VaseState& state)
         return true;
     }
     PictureSides sides = {};
-    if (!loadPictureArgument(command.picture, state.texture, sides)) {
+    PictureTexture picture = {};
+    if (!loadPictureArgument(command.picture, picture, sides)) {
         return false;
     }
+    takeSceneTexture(state, picture);
     // A picture of the user's is laid by length, and goes around as its
     // shape asks, centred at the front, unless --wrap says how often.
     state.scene.textureWrap =

@@ -42,7 +42,10 @@ MeshRequest sceneRequest(const VaseState& state, const VaseExport& request)
             .uSteps = request.uSteps,
             .vSteps = request.vSteps,
             .heightMm = request.heightMm,
-            .texels = std::span<const std::uint8_t>(state.texture),
+            .texels = std::span<const std::uint8_t>(state.texture.texels),
+            .textureWidth = state.texture.width,
+            .textureHeight = state.texture.height,
+            .textureSmooth = state.texture.mipmapped,
             .wrap = state.scene.textureWrap};
 }
 

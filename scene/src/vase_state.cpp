@@ -18,7 +18,7 @@ void startVaseState(VaseState& state, const Profile& start, const WindowLayer& w
     state.window = &window;
 }
 
-const std::uint8_t* textureImage(const VaseState& state) { return state.texture.data(); }
+const std::uint8_t* textureImage(const VaseState& state) { return state.texture.texels.data(); }
 
 const Profile& workingProfile(const VaseState& state) { return state.editor.working; }
 

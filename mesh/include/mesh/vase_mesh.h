@@ -72,14 +72,19 @@ TextureWrap centredWrap(int wraps);
 
 // What to export: the profile, the steps per quarter around (u) and along
 // the profile (v), the real height, and the texture image as the window's
-// texture holds it (TEXTURE_BYTES of RGB, transposed: a row runs around a
-// quarter).
+// texture holds it (RGB, `textureWidth` texels a row, `textureHeight`
+// rows, transposed as the raw file's: the raw file's 256 square, or a
+// picture of the user's up to PICTURE_TEXTURE_MAX_SIDE on a side, which the
+// files ask to be filtered smoothly through mipmaps, as the window draws it).
 struct MeshRequest {
     std::span<const ProfilePoint> profile;
     int uSteps;
     int vSteps;
     double heightMm;
     std::span<const std::uint8_t> texels;
+    int textureWidth;
+    int textureHeight;
+    int textureSmooth;
     TextureWrap wrap;
 };
 

@@ -13,6 +13,7 @@
 #include "view/control_event.h"
 
 struct VaseState;
+struct SceneTexture;
 
 inline constexpr int ARC_POINTS = 4;
 inline constexpr int POINT_FLOATS = 3;
@@ -85,8 +86,22 @@ void fillControlNet(const Profile& profile, ControlNet& net);
 void drawVase(const VaseState& state);
 
 // Reads the texture file transposed into `texture` (see texture_lighting.cpp).
-void loadRawTexture(std::array<std::uint8_t, TEXTURE_BYTES>& texture, const char* fileName,
-                    int count, int stride);
-// The record's texels, without GL: the picture's, or the raw file's as the
-// program finds it (nullptr).
+void loadRawTexture(SceneTexture& texture, const char* fileName, int count, int stride);
+// The record's texels, without GL: the picture's, scaled to the texture's
+// square, or the raw file's as the program finds it (nullptr).
 void loadSceneTexels(VaseState& state, const PictureTexels* picture);
+// The record's texels taken from a sharp picture of the user's, which is
+// left empty.
+void takeSceneTexture(VaseState& state, PictureTexture& picture);
+// How a picture's texture goes to GL: at its own sides when GL takes them
+// (no side above GL_MAX_TEXTURE_SIZE, `largest`; sides that are not powers
+// of two from GL 2.0 or with GL_ARB_texture_non_power_of_two), otherwise
+// brought down to fit, to powers of two where GL wants them; GL makes its
+// mipmaps (GL_GENERATE_MIPMAP) from GL 1.4 on.
+struct TextureUpload {
+    int width;
+    int height;
+    int mipmaps;
+};
+TextureUpload textureUploadFor(const char* version, const char* extensions, int largest, int width,
+                               int height);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "mesh/mesh_limits.h"
 #include "profile/profile.h"
@@ -16,7 +17,18 @@
 #include "scene/window_layer.h"
 #include "view/view_state.h"
 
-using TextureImage = std::array<std::uint8_t, TEXTURE_BYTES>;
+// The texture as GL takes it: red, green and blue bytes, row after row of
+// `width` texels, `height` rows. The raw file's 256 square is drawn texel
+// for texel, as it always was; a picture of the user's is kept sharp, up to
+// PICTURE_TEXTURE_MAX_SIDE on a side, and drawn through mipmaps, filtered
+// trilinearly, so that it neither blurs up close nor shimmers far away.
+// Held from start-up on; nothing on the frame's path allocates.
+struct SceneTexture {
+    std::vector<std::uint8_t> texels;
+    int width;
+    int height;
+    int mipmapped;
+};
 
 // The plane in the profile panel: the pixel (window coordinates) of radius
 // 0, height 0, and the pixels one unit spans on both axes.
@@ -68,8 +80,7 @@ struct VaseState {
     // frame drawn without a window goes there.
     std::FILE* notices;
     const WindowLayer* window;
-    // Texels as red, green, blue bytes, row after row, as GL takes them.
-    TextureImage texture;
+    SceneTexture texture;
 };
 
 // The mesh as the program starts.
