@@ -1,6 +1,6 @@
 // One frame into a file: the window's start-up, reshape, typed keys and
 // frame, with an EGL context in place of the window.
-#include "frame_output.h"
+#include "scene/frame_output.h"
 
 #include <GL/gl.h>
 

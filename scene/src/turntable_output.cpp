@@ -1,7 +1,7 @@
 // vase --turntable: the frames of one turn drawn without a window, each
 // handed to the animation's encoder as soon as it is read back, so that one
 // frame's bytes are all the program holds of them.
-#include "frame_output.h"
+#include "scene/frame_output.h"
 #include "shell/animation_file.h"
 
 namespace {

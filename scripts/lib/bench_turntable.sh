@@ -2,7 +2,10 @@
 # The turntable's share of scripts/bench: the time of a 60-frame 300 x 300
 # turn into each format, and what each frame after the first costs (the
 # turn's time less that of a one-frame turn, over the other 59), beside one
-# --output frame; then the peak memory of a 90-frame 800 x 800 turn against
+# --output frame; the turn drawn in one process against as many --output
+# frames drawn in one process, the encoders' time taken apart
+# (bench/turntable_bench), within 1.3 times; then the peak memory of a
+# 90-frame 800 x 800 turn against
 # one --output frame at that size, which must stay within 64 MiB of it
 # whatever the count of frames, the frames being streamed to the encoder.
 #
@@ -39,11 +42,15 @@ measure_turntable() {
         "each frame after the first $(awk -v a="$whole" -v b="$one" -v n="$frames" \
           'BEGIN { if (n > 1) printf "%.1f", 1000 * (a - b) / (n - 1); else print 0 }') ms"
     done
+    local failed=0 judged=0
+    "$build/bench/turntable_bench" "$results" "$frames" "$size" "$rounds" || judged=$?
+    if [ "$judged" -ne 0 ] && { [ "$smoke" != --smoke ] || [ "$judged" -ne 3 ]; }; then
+      failed=1
+    fi
     local single
     single=$(measure_run env -u DISPLAY "$vase" --output "$results/turn.png" --size "$large")
     single=${single##* }
     echo "  peak memory of one --output frame at $large: $single KiB"
-    local failed=0
     for format in webp gif; do
       local peak
       peak=$(measure_run env -u DISPLAY "$vase" --turntable "$results/turn.$format" \
