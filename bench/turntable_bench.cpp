@@ -215,8 +215,8 @@ int main(int argc, char** argv)
         webp.encoder.push_back(timeEncoder(run, frames, run.folder + "/bench-encoded.webp"));
         gif.encoder.push_back(timeEncoder(run, frames, run.folder + "/bench-encoded.gif"));
     }
-    for (const char* name : {"bench-turn.webp", "bench-turn.gif", "bench-encoded.webp",
-                             "bench-encoded.gif"}) {
+    for (const char* name :
+         {"bench-turn.webp", "bench-turn.gif", "bench-encoded.webp", "bench-encoded.gif"}) {
         std::remove((run.folder + "/" + name).c_str());
     }
     const double frames = median(output);
@@ -227,9 +227,10 @@ int main(int argc, char** argv)
         const double turn = median(figures->turn);
         const double encoder = median(figures->encoder);
         const double ratio = (turn - encoder) / frames;
-        std::printf("  the turn into .%s: %.3f s, its encoder alone %.3f s; drawing %.3f s, "
-                    "%.2f times the --output frames' (at most %.1f)\n",
-                    format, turn, encoder, turn - encoder, ratio, MOST_RATIO);
+        std::printf(
+            "  the turn into .%s: %.3f s, its encoder alone %.3f s; drawing %.3f s, "
+            "%.2f times the --output frames' (at most %.1f)\n",
+            format, turn, encoder, turn - encoder, ratio, MOST_RATIO);
         within = within && ratio <= MOST_RATIO;
     }
     return within ? 0 : 3;

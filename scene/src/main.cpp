@@ -2,10 +2,10 @@
 // before any display is opened; then a frame into a file, a mesh into a
 // file, or the window and GLUT's event loop. The one state record lives in
 // this frame.
-#include "scene/frame_output.h"
 #include "glut_window.h"
 #include "scene/controls.h"
 #include "scene/export_output.h"
+#include "scene/frame_output.h"
 #include "shell/picture_argument.h"
 #include "shell/profile_argument.h"
 #include "shell/program_texts.h"
