@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -63,9 +64,9 @@ CommandLine turntableCommand(const Run& run, std::vector<std::string>& words,
 {
     words = {"vase", "--turntable", file, "--size", run.size, "--frames", run.frames};
     std::vector<char*> argv;
-    for (std::string& word : words) {
-        argv.push_back(word.data());
-    }
+    argv.reserve(words.size());
+    std::ranges::transform(words, std::back_inserter(argv),
+                           [](std::string& word) { return word.data(); });
     return parseCommandLine(static_cast<int>(argv.size()), argv.data(), programControls());
 }
 
@@ -173,6 +174,7 @@ double timeEncoder(const Run& run, std::vector<std::vector<std::uint8_t>> frames
                                     .format = command.animationFormat})) {
         std::exit(1);
     }
+    // cppcheck-suppress constVariable ; the encoder turns each frame's rows over in place
     for (std::vector<std::uint8_t>& frame : frames) {
         addAnimationFrame(animation, frame);
     }
@@ -196,13 +198,18 @@ int main(int argc, char** argv)
         return 2;
     }
     const Run run = {.folder = argv[1], .frames = argv[2], .size = argv[3]};
-    const int rounds = std::max(1, std::atoi(argv[4]));
+    char* end = nullptr;
+    const long rounds = std::strtol(argv[4], &end, 10);
+    if (*end != '\0' || rounds < 1 || rounds > 100) {
+        std::fprintf(stderr, "%s: ROUNDS must be 1 to 100\n", argv[0]);
+        return 2;
+    }
     // The first context of the process loads the driver: not a frame's cost.
     timeOutputFrames(run);
     std::vector<double> output;
     Figures webp;
     Figures gif;
-    for (int round = 0; round < rounds; ++round) {
+    for (long round = 0; round < rounds; ++round) {
         output.push_back(timeOutputFrames(run));
         const std::string turn = run.folder + "/bench-turn.webp";
         webp.turn.push_back(timeTurntable(run, turn));
@@ -220,7 +227,7 @@ int main(int argc, char** argv)
         std::remove((run.folder + "/" + name).c_str());
     }
     const double frames = median(output);
-    std::printf("  %s --output frames of %s in one process: %.3f processor s (median of %d)\n",
+    std::printf("  %s --output frames of %s in one process: %.3f processor s (median of %ld)\n",
                 run.frames.c_str(), run.size.c_str(), frames, rounds);
     bool within = true;
     for (const auto& [format, figures] : {std::pair{"webp", &webp}, std::pair{"gif", &gif}}) {

@@ -24,7 +24,9 @@ struct PngWriter {
     png_infop info;
     std::jmp_buf failed;
     std::uint8_t* bytes;  // malloc'd, handed to MeshPng when whole
+    // cppcheck-suppress unusedStructMember ; read through libpng's io pointer
     std::size_t size;
+    // cppcheck-suppress unusedStructMember ; read through libpng's io pointer
     std::size_t capacity;
 };
 

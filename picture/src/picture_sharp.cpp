@@ -159,8 +159,9 @@ void sharpBegin(SharpResampler& sharp, int width, PictureSides out)
 void sharpAddRow(SharpResampler& sharp, int width, int height, int row, const std::uint8_t* rgb)
 {
     const auto outWidth = static_cast<std::uint64_t>(sharp.outWidth);
-    std::fill(sharp.across.begin(), sharp.across.end(), 0);
-    for (std::size_t x = 0; x < static_cast<std::size_t>(width); ++x) {
+    std::ranges::fill(sharp.across, 0);
+    const auto columns = static_cast<std::size_t>(width);
+    for (std::size_t x = 0; x < columns; ++x) {
         const std::uint64_t share = sharp.columnShare[x];
         const std::size_t first = sharp.columnOut[x] * PIXEL_BYTES;
         for (std::size_t channel = 0; channel < PIXEL_BYTES; ++channel) {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -33,15 +33,43 @@ void loadRawTexture(SceneTexture& texture, const char* fileName, int count, int 
     readRawTexture(fileName, texture.texels, count, stride);
 }
 
+namespace {
+
+struct GlVersion {
+    int major;
+    int minor;
+};
+
+// "MAJOR.MINOR ..." as glGetString(GL_VERSION) begins; 1.0, the least,
+// when it does not.
+GlVersion glVersionOf(const char* version)
+{
+    constexpr GlVersion LEAST = {.major = 1, .minor = 0};
+    constexpr int BASE = 10;
+    if (version == nullptr) {
+        return LEAST;
+    }
+    char* end = nullptr;
+    const long major = std::strtol(version, &end, BASE);
+    if (end == version || *end != '.') {
+        return LEAST;
+    }
+    const char* const minorAt = end + 1;
+    const long minor = std::strtol(minorAt, &end, BASE);
+    if (end == minorAt || major < 1 || major > BASE || minor < 0 || minor > BASE) {
+        return LEAST;
+    }
+    return {.major = static_cast<int>(major), .minor = static_cast<int>(minor)};
+}
+
+}  // namespace
+
 TextureUpload textureUploadFor(const char* version, const char* extensions, int largest, int width,
                                int height)
 {
-    int major = 0;
-    int minor = 0;
-    if (version == nullptr || std::sscanf(version, "%d.%d", &major, &minor) != 2) {
-        major = 1;
-        minor = 0;
-    }
+    const GlVersion gl = glVersionOf(version);
+    const int major = gl.major;
+    const int minor = gl.minor;
     const auto atLeast = [&](int wantMajor, int wantMinor) {
         return major > wantMajor || (major == wantMajor && minor >= wantMinor);
     };

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -276,10 +277,7 @@ std::vector<double> stripesAlong(const RgbImage& frame, int row, int left, int r
 
 double rootMeanSquare(const std::vector<double>& signal)
 {
-    double sum = 0.0;
-    for (const double value : signal) {
-        sum += value * value;
-    }
+    const double sum = std::inner_product(signal.begin(), signal.end(), signal.begin(), 0.0);
     return std::sqrt(sum / static_cast<double>(signal.size()));
 }
 
@@ -321,8 +319,10 @@ TEST_F(OutputRun, BigPictureKeepsItsFineStripes)
 
     const double scale = pixelsPerUnit(1200, 900);
     const double top = 0.5 * 900 / scale;
+    // The widest girth, in quarter units from -4.5 to 4.5.
     double widest = -4.5;
-    for (double height = -4.5; height <= 4.5; height += 0.25) {
+    for (int quarter = -18; quarter <= 18; ++quarter) {
+        const double height = quarter / 4.0;
         widest = meshRadiusAtHeight(height) > meshRadiusAtHeight(widest) ? height : widest;
     }
     const int row = static_cast<int>((top - widest) * scale);

@@ -264,14 +264,13 @@ TEST_F(Texture, PictureKeepsItsSidesWithMipmapsFilteredTrilinearly)
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &rawLevelOne);
     EXPECT_EQ(rawLevelOne, 0) << "the raw file's texture has a second level";
 
-    PictureTexture picture = {
-        .texels = Bytes(std::size_t{WIDTH} * HEIGHT * 3), .width = WIDTH, .height = HEIGHT};
-    for (std::size_t at = 0; at < picture.texels.size(); at += 3) {
+    Bytes given(std::size_t{WIDTH} * HEIGHT * 3);
+    for (std::size_t at = 0; at < given.size(); at += 3) {
         const std::size_t texel = at / 3;
         const bool light = (texel % WIDTH + texel / WIDTH) % 2 == 1;
-        std::fill_n(&picture.texels[at], 3, light ? 250 : 10);
+        std::fill_n(&given[at], 3, light ? 250 : 10);
     }
-    const Bytes given = picture.texels;
+    PictureTexture picture = {.texels = given, .width = WIDTH, .height = HEIGHT};
     offscreen::release();
     offscreen::startProgramWithPicture(test, picture);
 
