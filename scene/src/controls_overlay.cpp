@@ -30,7 +30,7 @@ constexpr float PANEL_ALPHA = 0.72F;
 constexpr std::array<float, 3> HEADING_COLOUR = {1.0F, 0.85F, 0.45F};
 constexpr std::array<float, 3> INPUT_COLOUR = {1.0F, 1.0F, 1.0F};
 constexpr std::array<float, 3> EFFECT_COLOUR = {0.78F, 0.86F, 0.95F};
-constexpr std::array<const char*, 3> GROUP_HEADINGS = {"Mouse", "Keys", "Profile"};
+constexpr std::array<const char*, 4> GROUP_HEADINGS = {"Mouse", "Keys", "Profile", "Overlays"};
 
 // From the smallest type up: GLUT's Helvetica 12, Helvetica 18 and Times
 // Roman 24 in the window.
@@ -215,5 +215,21 @@ void drawControlsOverlay(const WindowLayer& window, ControlTable table, ControlG
     enterOverlayState(width, height);
     drawPanel(left, bottom, right, top);
     drawList(window, table, groups, type, left + type.padding, top - type.padding, effectColumn);
+    leaveOverlayState();
+}
+
+void drawNoticeLine(const WindowLayer& window, const char* text)
+{
+    std::array<GLint, 4> viewport = {};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    const ListType& type = listTypeFor(viewport[3]);
+    const int left = type.margin;
+    const int bottom = type.margin;
+    const int right = left + 2 * type.padding + textWidth(window, type.font, text);
+    const int top = bottom + 2 * type.padding + type.lineHeight;
+    enterOverlayState(viewport[2], viewport[3]);
+    drawPanel(left, bottom, right, top);
+    drawText(window, type.font, left + type.padding, top - type.padding - type.baselineDrop, text,
+             INPUT_COLOUR);
     leaveOverlayState();
 }

@@ -7,6 +7,7 @@
 #include "scene/controls.h"
 #include "scene/controls_overlay.h"
 #include "scene/vase_scene.h"
+#include "vase_overlays.h"
 #include "view/view_control.h"
 
 void drawFrame(const VaseState& state)
@@ -24,22 +25,40 @@ void drawFrame(const VaseState& state)
     viewApplyKeyRotations(state.view);
     drawVase(state);
     glPopMatrix();
+    drawArcOverlay(state, layout.vase);
     if (state.panelShown != 0) {
-        drawProfilePanel(layout, currentPanelPlane(state), editor.working,
+        const PanelPlane plane = currentPanelPlane(state);
+        drawProfilePanel(layout, plane, editor.working,
                          {.selected = editor.selected, .hovered = editor.hovered});
+        drawPanelConstruction(state, layout, plane);
     }
 }
 
-// With the panel shown the list gives the profile's controls in place of
-// the view's and the scene's keys: all of them would not fit a small window.
+namespace {
+
+// With an overlay or the panel shown the list gives the overlays' or the
+// profile's controls in place of the view's and the scene's keys: all of
+// them would not fit a small window.
+ControlGroup shownKeys(const VaseState& state)
+{
+    if (state.scene.overlays != 0U) {
+        return CONTROL_GROUP_TEACHING;
+    }
+    return state.panelShown != 0 ? CONTROL_GROUP_PROFILE : CONTROL_GROUP_KEYS;
+}
+
+}  // namespace
+
 void display(const VaseState& state)
 {
     drawFrame(state);
     if (state.controlsShown != 0) {
-        const ControlGroups keys = state.panelShown != 0 ? controlGroupBit(CONTROL_GROUP_PROFILE)
-                                                         : controlGroupBit(CONTROL_GROUP_KEYS);
+        const ControlGroups keys = controlGroupBit(shownKeys(state));
         drawControlsOverlay(*state.window, programControls(),
                             controlGroupBit(CONTROL_GROUP_MOUSE) | keys);
+    }
+    if (state.notice[0] != '\0') {
+        drawNoticeLine(*state.window, state.notice.data());
     }
     glFlush();
     state.window->swapBuffers(state.window->context);

@@ -13,12 +13,13 @@ namespace {
 
 constexpr ControlGroup KEYS = CONTROL_GROUP_KEYS;
 constexpr ControlGroup PROFILE = CONTROL_GROUP_PROFILE;
+constexpr ControlGroup TEACH = CONTROL_GROUP_TEACHING;
 constexpr ControlAction NONE = {};
 constexpr std::array<int, 2> NO_SPECIAL = {0, 0};
 
 // input, effect, keys, group, short input, short effect, action, special keys,
 // --keys refusal
-constexpr std::array<ControlBinding, 20> SCENE_ROWS = {{
+constexpr std::array<ControlBinding, 27> SCENE_ROWS = {{
     {"q / Q",
      "more / fewer mesh steps around each quarter (never fewer than 3)",
      "qQ",
@@ -95,6 +96,67 @@ constexpr std::array<ControlBinding, 20> SCENE_ROWS = {{
      {.vase = exportMeshByKey},
      NO_SPECIAL,
      "saves a file of its own, which --keys does not"},
+    {"1",
+     "show or hide the control net: the lines joining the control points of the four quarter "
+     "patches, along the profile and around each arc, with the profile points' numbers",
+     "1",
+     TEACH,
+     "1 2 3",
+     "net, iso lines, normals",
+     {.vase = overlayByKey},
+     NO_SPECIAL},
+    {"2",
+     "show or hide the iso-parameter lines: the u and v lines of the evaluator's grid",
+     "2",
+     TEACH,
+     nullptr,
+     nullptr,
+     {.vase = overlayByKey},
+     NO_SPECIAL},
+    {"3",
+     "show or hide the normals: a short segment along the outward normal at each grid point",
+     "3",
+     TEACH,
+     nullptr,
+     nullptr,
+     {.vase = overlayByKey},
+     NO_SPECIAL},
+    {"4",
+     "show or hide the de Casteljau construction at t: with the panel (e), every intermediate "
+     "polygon, the point C(t), its tangent and the Bernstein weights; on the vase, the circle "
+     "of latitude at t",
+     "4",
+     TEACH,
+     "4   [ / ]",
+     "de Casteljau, t -/+ 0.05",
+     {.vase = overlayByKey},
+     NO_SPECIAL},
+    {"[ / ]",
+     "move the construction's t down / up by 0.05 (0.01 with Alt), within 0 and 1; it starts "
+     "at 0.5",
+     "[]",
+     TEACH,
+     nullptr,
+     nullptr,
+     {.vase = curveParameterByKey},
+     NO_SPECIAL},
+    {"5",
+     "show or hide the quarter arc against the circle: the exact circle, the cubic arc of "
+     "handle 0.55, their radial difference magnified and its largest value",
+     "5",
+     TEACH,
+     "5 / 6",
+     "arc vs circle / cutaway",
+     {.vase = overlayByKey},
+     NO_SPECIAL},
+    {"6",
+     "show or hide the cutaway: one quarter of the vase taken away so that its inside shows",
+     "6",
+     TEACH,
+     nullptr,
+     nullptr,
+     {.vase = overlayByKey},
+     NO_SPECIAL},
     {"left drag on a point in the profile panel",
      "move the point with the pointer, the curve and the vase following; the point under the "
      "pointer is marked",

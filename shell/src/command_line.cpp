@@ -16,6 +16,7 @@
 #include "mesh/vase_mesh.h"
 #include "shell/command_defaults.h"
 #include "shell/command_help.h"
+#include "shell/de_casteljau_text.h"
 #include "shell/option_table.h"
 #include "shell/program_texts.h"
 #include "shell/vase_version.h"
@@ -50,6 +51,7 @@ struct Reading {
     const char* keys;
     const char* steps;
     const char* height;
+    const char* curve;
 };
 
 constexpr int DECIMAL = 10;
@@ -223,6 +225,7 @@ void readOption(CommandLine& command, Reading& reading, char* argument)
         break;
     case OPTION_STEPS: noteValue(command, reading.steps, argument, value); break;
     case OPTION_HEIGHT: noteValue(command, reading.height, argument, value); break;
+    case OPTION_DE_CASTELJAU: noteValue(command, reading.curve, argument, value); break;
     case OPTION_END: reading.optionsEnded = true; break;
     case OPTION_GLUT: readGlutOption(command, reading, argument, value); break;
     case OPTION_GEOMETRY: readGeometry(command, reading, argument, value); break;
@@ -246,7 +249,13 @@ void checkCombinations(CommandLine& command, const Reading& reading)
         noteProblem(command, USAGE_NEEDS_EXPORT, "--height");
     }
     if (command.mesh != nullptr && command.output != nullptr) {
-        noteProblem(command, USAGE_EXPORT_OUTPUT, "--export", "--output");
+        noteProblem(command, USAGE_EXCLUSIVE_OPTIONS, "--export", "--output");
+    }
+    for (const char* const drawn : {command.output, command.mesh}) {
+        if (reading.curve != nullptr && drawn != nullptr) {
+            noteProblem(command, USAGE_EXCLUSIVE_OPTIONS, "--de-casteljau",
+                        drawn == command.output ? "--output" : "--export");
+        }
     }
     if (command.mesh != nullptr && reading.firstGlutOption != nullptr) {
         noteProblem(command, USAGE_GLUT_WITH_EXPORT, reading.firstGlutOption);
@@ -281,6 +290,10 @@ void readValues(CommandLine& command, const Reading& reading)
     }
     if (reading.height != nullptr && !readHeight(reading.height, command.heightMm)) {
         note(VALUE_HEIGHT, reading.height);
+    }
+    command.curveGiven = reading.curve != nullptr;
+    if (command.curveGiven && !readCurveParameter(reading.curve, command.curveT)) {
+        note(VALUE_CURVE_PARAMETER, reading.curve);
     }
 }
 
@@ -349,6 +362,8 @@ CommandLine parseCommandLine(int argc, char** argv, ControlTable controls)
                            .uSteps = 0,
                            .vSteps = 0,
                            .heightMm = MESH_DEFAULT_HEIGHT_MM,
+                           .curveGiven = false,
+                           .curveT = 0.0,
                            .display = nullptr,
                            .geometry = NO_WINDOW_GEOMETRY,
                            .glutArgc = argc > 0 ? 1 : 0,
@@ -364,7 +379,8 @@ CommandLine parseCommandLine(int argc, char** argv, ControlTable controls)
                        .size = nullptr,
                        .keys = nullptr,
                        .steps = nullptr,
-                       .height = nullptr};
+                       .height = nullptr,
+                       .curve = nullptr};
     while (reading.next < argc) {
         char* const argument = argv[reading.next++];
         if (!reading.optionsEnded && isOption(argument)) {
@@ -425,7 +441,7 @@ void sayUsageError(const UsageError& error)
     case USAGE_KEYS_ALONE:
         sayProblem({"option '", argument, "' needs '--output' or '--export'"});
         break;
-    case USAGE_EXPORT_OUTPUT:
+    case USAGE_EXCLUSIVE_OPTIONS:
         sayProblem({"options '", argument, "' and '", other, "' exclude each other"});
         break;
     case USAGE_GLUT_WITH_EXPORT:
@@ -461,6 +477,9 @@ void sayValueError(const ValueError& error)
                     messageNumber(std::lround(MESH_MIN_HEIGHT_MM)).data(), " to ",
                     messageNumber(std::lround(MESH_MAX_HEIGHT_MM)).data()});
         break;
+    case VALUE_CURVE_PARAMETER:
+        sayProblem({"--de-casteljau ", error.text, ": give T, a number from 0 to 1"});
+        break;
     case VALUE_FINE: break;
     }
 }
@@ -477,7 +496,10 @@ int answerCommand(const CommandLine& command, ControlTable controls)
         sayUsageError(command.error);
         printUsage(stderr);
         return EXIT_USAGE;
-    case COMMAND_VALUE_ERROR: sayValueError(command.value); return EXIT_FAILED;
+    case COMMAND_VALUE_ERROR:
+        sayValueError(command.value);
+        // T is the construction's whole question: a wrong one is a usage slip.
+        return command.value.problem == VALUE_CURVE_PARAMETER ? EXIT_USAGE : EXIT_FAILED;
     case COMMAND_RUN: break;
     }
     return EXIT_QUIT;

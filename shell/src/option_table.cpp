@@ -60,7 +60,7 @@ constexpr auto HEIGHT_MEANING = ConstantText<96>{}
                                     .addWhole(MESH_DEFAULT_HEIGHT_MM)
                                     .add(")");
 
-constexpr std::array<OptionRow, 11> PROGRAM_OPTIONS = {{
+constexpr std::array<OptionRow, 12> PROGRAM_OPTIONS = {{
     {OPTION_PICTURE, "PICTURE", nullptr, nullptr, PICTURE_MEANING.text()},
     {OPTION_HELP, "--help", "-h", nullptr,
      "print the usage, the options and the controls, and exit"},
@@ -80,6 +80,10 @@ constexpr std::array<OptionRow, 11> PROGRAM_OPTIONS = {{
      "FILE.obj (with FILE.mtl and FILE.png beside it) or FILE.stl (a closed solid to print)"},
     {OPTION_STEPS, "--steps", nullptr, "UxV", STEPS_MEANING.text()},
     {OPTION_HEIGHT, "--height", nullptr, "MM", HEIGHT_MEANING.text()},
+    {OPTION_DE_CASTELJAU, "--de-casteljau", nullptr, "T",
+     "print the de Casteljau construction of the profile's curve at T (0 to 1) and exit, "
+     "without a display: each level's points as radius and height, the Bernstein weights, the "
+     "point and its tangent"},
     {OPTION_END, "--", nullptr, nullptr,
      "end of options: what follows is the picture, even if it starts with -"},
 }};

@@ -76,7 +76,7 @@ std::string squeezed(const std::string& text)
 constexpr const char* SYNOPSIS =
     "vase [GLUT options] [--help] [--version] [--profile FILE] [--output FILE.png [--size WxH] "
     "[--keys KEYS]] [--export FILE.glb|.obj|.stl [--steps UxV] [--height MM] [--keys KEYS]] "
-    "[PICTURE]";
+    "[--de-casteljau T] [PICTURE]";
 
 class HelpOption : public ::testing::TestWithParam<const char*> {};
 

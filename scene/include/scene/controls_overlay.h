@@ -17,3 +17,7 @@ constexpr ControlGroups controlGroupBit(ControlGroup group)
 // leaves every piece of OpenGL state as it found it.
 void drawControlsOverlay(const WindowLayer& window, ControlTable table,
                          ControlGroups groups = ALL_CONTROL_GROUPS);
+
+// One line in a dark band at the bottom left, in the list's type: the
+// notice of a file saved.
+void drawNoticeLine(const WindowLayer& window, const char* text);

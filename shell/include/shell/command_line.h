@@ -33,7 +33,7 @@ enum UsageProblem : int {
     USAGE_OUTPUT_ENDING,     // `argument`, --output's name, does not end in .png
     USAGE_NEEDS_EXPORT,      // `argument` (--steps, --height) without --export
     USAGE_KEYS_ALONE,        // --keys with neither --output nor --export
-    USAGE_EXPORT_OUTPUT,     // --export and --output together
+    USAGE_EXCLUSIVE_OPTIONS,  // `argument` and `other`: --export, --output, --de-casteljau
     USAGE_GLUT_WITH_EXPORT,  // `argument`, a GLUT option, with --export
     USAGE_EXPORT_ENDING,     // `argument`, --export's name, ends in none of the formats
     USAGE_BAD_GEOMETRY,      // `argument`, -geometry's value, is no size and place
@@ -47,6 +47,7 @@ enum ValueProblem : int {
     VALUE_SIZE,    // --size's `text`
     VALUE_STEPS,   // --steps's `text`
     VALUE_HEIGHT,  // --height's `text`
+    VALUE_CURVE_PARAMETER,  // --de-casteljau's `text`, not a number from 0 to 1: status 2
 };
 
 struct ValueError {
@@ -79,6 +80,10 @@ struct CommandLine {
     int uSteps;
     int vSteps;
     double heightMm;      // --height's, or the export's default
+    // --de-casteljau's parameter, when curveGiven: the construction is
+    // printed in place of any frame.
+    bool curveGiven;
+    double curveT;
     const char* display;  // -display's value as given (the last one), or nullptr
     // -geometry's parts (the last one's); never handed to glutInit.
     WindowGeometry geometry;

@@ -16,6 +16,7 @@ enum OptionKind : int {
     OPTION_EXPORT,
     OPTION_STEPS,
     OPTION_HEIGHT,
+    OPTION_DE_CASTELJAU,
     OPTION_END,       // "--": what follows is the picture
     OPTION_GLUT,      // handed on to glutInit, with its value if it has one
     OPTION_GEOMETRY,  // a window option the program reads itself
@@ -32,7 +33,8 @@ struct OptionRow {
 inline constexpr const char* PROGRAM_SYNOPSIS =
     "vase [GLUT options] [--help] [--version] [--profile FILE] "
     "[--output FILE.png [--size WxH] [--keys KEYS]] "
-    "[--export FILE.glb|.obj|.stl [--steps UxV] [--height MM] [--keys KEYS]] [PICTURE]";
+    "[--export FILE.glb|.obj|.stl [--steps UxV] [--height MM] [--keys KEYS]] "
+    "[--de-casteljau T] [PICTURE]";
 
 // The program's own options, and the picture.
 std::span<const OptionRow> programOptions();

@@ -1,0 +1,34 @@
+// Where a point's label goes so that no two labels cover each other.
+#include <algorithm>
+#include <cmath>
+
+#include "profile_panel.h"
+
+namespace {
+
+bool overlaps(const LabelBox& a, const LabelBox& b)
+{
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+}  // namespace
+
+LabelBox placeLabel(std::span<const LabelBox> placed, float x, float y, const LabelSize& size)
+{
+    const float offset = size.offset;
+    LabelBox box = {};
+    // Right, then left, each a line lower than the last pair: as many tries
+    // as there can be labels, so that one is always free.
+    for (int tries = 0; tries <= 2 * PROFILE_MAX_POINTS; ++tries) {
+        const float down = static_cast<float>(tries / 2) * (size.height + offset / 2.0F);
+        const float left = tries % 2 == 0 ? std::floor(x + offset) + 0.5F
+                                          : std::floor(x - offset - size.width) + 0.5F;
+        const float bottom = std::floor(y + offset / 2.0F - down) + 0.5F;
+        box = {left, bottom, left + size.width, bottom + size.height};
+        if (std::ranges::none_of(placed,
+                                 [&box](const LabelBox& other) { return overlaps(box, other); })) {
+            break;
+        }
+    }
+    return box;
+}
