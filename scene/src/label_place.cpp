@@ -6,9 +6,12 @@
 
 namespace {
 
+// Closer than a quarter of a label's height reads as one label.
 bool overlaps(const LabelBox& a, const LabelBox& b)
 {
-    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+    const float gap = (a.top - a.bottom) / 4.0F;
+    return a.left < b.right + gap && b.left < a.right + gap && a.bottom < b.top + gap &&
+           b.bottom < a.top + gap;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <span>
+#include <string_view>
 
 #include "profile/de_casteljau.h"
 #include "vase_overlays.h"
@@ -72,19 +74,25 @@ void drawTangent(const PanelPlane& plane, const DeCasteljau& construction)
     glEnd();
 }
 
-// Each control point's weight below it, in hundredths.
+// Each control point's weight below it, in hundredths, where no weight
+// written before it lies.
 void drawWeights(const PanelPlane& plane, const DeCasteljau& construction, float height)
 {
     glColor3fv(WEIGHT.data());
     std::array<char, 16> text = {};
+    std::array<LabelBox, PROFILE_MAX_POINTS> placed = {};
     for (std::size_t i = 0; i < static_cast<std::size_t>(construction.count); ++i) {
         const auto end = std::to_chars(text.data(), text.data() + text.size(),
                                        construction.weights.at(i), std::chars_format::fixed, 2)
                              .ptr;
+        const std::string_view weight(text.data(), static_cast<std::size_t>(end - text.data()));
         const std::array<float, 2> at = panelPixelOf(plane, construction.levels[0].at(i).radius,
                                                      construction.levels[0].at(i).height);
-        drawNumberText({text.data(), static_cast<std::size_t>(end - text.data())},
-                       at[0] + height / 2.0F, at[1] - 1.5F * height, height);
+        placed.at(i) = placeLabel(std::span(placed).first(i), at[0], at[1] - 2.0F * height,
+                                  {.width = numberTextWidth(weight, height),
+                                   .height = height,
+                                   .offset = height / 2.0F});
+        drawNumberText(weight, placed.at(i).left, placed.at(i).bottom, height);
     }
 }
 

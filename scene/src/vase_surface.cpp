@@ -104,9 +104,14 @@ void fillControlNet(const Profile& profile, ControlNet& net)
     }
 }
 
-// Draws the whole vase under the current matrix and leaves the matrix as it was.
+// Draws the whole vase under the current matrix and leaves the matrix as it
+// was. Cut away, its inside shows: lit from its own side, as the outside is.
 void drawVase(const VaseState& state)
 {
+    const bool cut = overlayShown(state.scene, OVERLAY_CUTAWAY);
+    if (cut) {
+        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+    }
     glPushMatrix();
     drawVaseQuarter(state, 0);
     for (int quarter = 1; quarter < 4; ++quarter) {
@@ -114,5 +119,8 @@ void drawVase(const VaseState& state)
         drawVaseQuarter(state, quarter);
     }
     glPopMatrix();
+    if (cut) {
+        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
+    }
     drawNetNumbers(state);
 }
