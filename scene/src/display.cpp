@@ -34,28 +34,14 @@ void drawFrame(const VaseState& state)
     }
 }
 
-namespace {
-
-// With an overlay or the panel shown the list gives the overlays' or the
-// profile's controls in place of the view's and the scene's keys: all of
-// them would not fit a small window.
-ControlGroup shownKeys(const VaseState& state)
-{
-    if (state.scene.overlays != 0U) {
-        return CONTROL_GROUP_TEACHING;
-    }
-    return state.panelShown != 0 ? CONTROL_GROUP_PROFILE : CONTROL_GROUP_KEYS;
-}
-
-}  // namespace
 
 void display(const VaseState& state)
 {
     drawFrame(state);
+    // Every key, a page at a time: controlsShown is the page, from 1.
     if (state.controlsShown != 0) {
-        const ControlGroups keys = controlGroupBit(shownKeys(state));
-        drawControlsOverlay(*state.window, programControls(),
-                            controlGroupBit(CONTROL_GROUP_MOUSE) | keys);
+        drawControlsOverlay(*state.window, programControls(), ALL_CONTROL_GROUPS,
+                            state.controlsShown - 1);
     }
     if (state.notice[0] != '\0') {
         drawNoticeLine(*state.window, state.notice.data());
