@@ -25,6 +25,7 @@ constexpr double NORMAL_LENGTH = 0.45;
 // surface never hides its near half.
 constexpr float LATITUDE_LIFT = 1.01F;
 constexpr int LATITUDE_PIECES = 32;
+constexpr float QUARTER_TURN_DEGREES = 90.0F;
 // A dense grid's lines and normals are drawn every few steps: no more than
 // this many each way on a quarter, which still read apart, and cost little
 // beside the surface.
@@ -32,25 +33,6 @@ constexpr int MOST_LINES = 40;
 
 int lineStride(int steps) { return std::max(1, (steps + MOST_LINES - 1) / MOST_LINES); }
 
-// The grid's lines of constant u, then of constant v, every stride steps
-// and at both ends.
-void drawGridLines(const SceneState& scene)
-{
-    const int uStride = lineStride(scene.uSteps);
-    const int vStride = lineStride(scene.vSteps);
-    for (int i = 0; i <= scene.uSteps; i += uStride) {
-        glEvalMesh2(GL_LINE, i, i, 0, scene.vSteps);
-    }
-    if (scene.uSteps % uStride != 0) {
-        glEvalMesh2(GL_LINE, scene.uSteps, scene.uSteps, 0, scene.vSteps);
-    }
-    for (int j = 0; j <= scene.vSteps; j += vStride) {
-        glEvalMesh2(GL_LINE, 0, scene.uSteps, j, j);
-    }
-    if (scene.vSteps % vStride != 0) {
-        glEvalMesh2(GL_LINE, 0, scene.uSteps, scene.vSteps, scene.vSteps);
-    }
-}
 
 // Flat colour, no texture, no evaluated surface: lines over the vase.
 void enterLineState(float width)
@@ -58,6 +40,11 @@ void enterLineState(float width)
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT | GL_EVAL_BIT);
     glDisable(GL_LIGHTING);
     glDisable(GL_TEXTURE_2D);
+    // Unlit, untextured lines need no normals and no texture coordinates:
+    // the evaluator is spared them.
+    glDisable(GL_AUTO_NORMAL);
+    glDisable(GL_NORMALIZE);
+    glDisable(GL_MAP2_TEXTURE_COORD_2);
     glLineWidth(width);
 }
 
@@ -95,8 +82,67 @@ ArcAt arcAt(double u)
 
 namespace {
 
-// At each grid point, the outward normal: the arc's outward side turned
-// by the profile's slope, R'(v) against Y'(v).
+// A point of the first quarter as the quarter `quarter` turns it about +Y,
+// a quarter turn each: coordinates swapped and negated, as glRotatef turns
+// the surface, so that all four quarters go in one batch of lines.
+void quarterVertex(int quarter, double x, double y, double z)
+{
+    for (int turn = 0; turn < quarter; ++turn) {
+        const double turnedX = z;
+        z = -x;
+        x = turnedX;
+    }
+    glVertex3d(x, y, z);
+}
+
+// A row of the grid: the profile's point at v.
+CurvePoint rowAt(const Profile& profile, int j, int steps)
+{
+    DeCasteljau row;
+    buildDeCasteljau(profile, static_cast<double>(j) / steps, row);
+    return row.point;
+}
+
+// The grid's lines of constant v, then of constant u, every stride steps and
+// at both ends, on all four quarters, as one batch: the surface's own points
+// worked out here in double precision rather than by the evaluator, which
+// would draw each short strip on its own.
+void drawGridLines(const VaseState& state)
+{
+    const SceneState& scene = state.scene;
+    const int uStride = lineStride(scene.uSteps);
+    const int vStride = lineStride(scene.vSteps);
+    const auto onLine = [](int index, int stride, int steps) {
+        return index % stride == 0 || index == steps;
+    };
+    glBegin(GL_LINES);
+    CurvePoint below = rowAt(state.editor.working, 0, scene.vSteps);
+    for (int j = 0; j <= scene.vSteps; ++j) {
+        const CurvePoint row = rowAt(state.editor.working, j, scene.vSteps);
+        ArcAt before = arcAt(0.0);
+        for (int i = 0; i <= scene.uSteps; ++i) {
+            const ArcAt arc = arcAt(static_cast<double>(i) / scene.uSteps);
+            for (int quarter = 0; quarter < 4; ++quarter) {
+                if (i > 0 && onLine(j, vStride, scene.vSteps)) {
+                    quarterVertex(quarter, row.radius * before.x, row.height, row.radius * before.z);
+                    quarterVertex(quarter, row.radius * arc.x, row.height, row.radius * arc.z);
+                }
+                // The line at u = 1 is the next quarter's at u = 0.
+                if (j > 0 && i < scene.uSteps && onLine(i, uStride, scene.uSteps)) {
+                    quarterVertex(quarter, below.radius * arc.x, below.height, below.radius * arc.z);
+                    quarterVertex(quarter, row.radius * arc.x, row.height, row.radius * arc.z);
+                }
+            }
+            before = arc;
+        }
+        below = row;
+    }
+    glEnd();
+}
+
+// At each grid point (every stride steps) of every quarter, the outward
+// normal: the arc's outward side turned by the profile's slope, R'(v)
+// against Y'(v).
 void drawNormals(const VaseState& state)
 {
     const SceneState& scene = state.scene;
@@ -118,18 +164,19 @@ void drawNormals(const VaseState& state)
                 continue;
             }
             const double scale = NORMAL_LENGTH / length;
-            const std::array<double, 3> at = {radius * arc.x, height, radius * arc.z};
-            glVertex3dv(at.data());
-            glVertex3d(at[0] + normal[0] * scale, at[1] + normal[1] * scale,
-                       at[2] + normal[2] * scale);
+            for (int quarter = 0; quarter < 4; ++quarter) {
+                quarterVertex(quarter, radius * arc.x, height, radius * arc.z);
+                quarterVertex(quarter, radius * arc.x + normal[0] * scale,
+                              height + normal[1] * scale, radius * arc.z + normal[2] * scale);
+            }
         }
     }
     glEnd();
 }
 
 // The surface's own row at t, a hair outside it: the arc the evaluator
-// turns, scaled to R(t) at height Y(t).
-void drawLatitude(const VaseState& state)
+// turns, scaled to R(t) at height Y(t), loaded for glEvalMesh1.
+void loadLatitude(const VaseState& state)
 {
     DeCasteljau construction;
     buildDeCasteljau(state.editor.working, curveParameter(state.scene), construction);
@@ -141,7 +188,6 @@ void drawLatitude(const VaseState& state)
     glMap1f(GL_MAP1_VERTEX_3, 0.0F, 1.0F, POINT_FLOATS, ARC_POINTS, arc.data());
     glEnable(GL_MAP1_VERTEX_3);
     glMapGrid1f(LATITUDE_PIECES, 0.0F, 1.0F);
-    glEvalMesh1(GL_LINE, 0, LATITUDE_PIECES);
 }
 
 }  // namespace
@@ -152,30 +198,42 @@ float overlayScale(int windowHeight)
     return std::max(1.0F, std::floor(static_cast<float>(windowHeight) / BASE_HEIGHT));
 }
 
-void drawQuarterOverlays(const VaseState& state, const ControlNet& net, int rows)
+void drawSurfaceOverlays(const VaseState& state)
 {
     const SceneState& scene = state.scene;
     if ((scene.overlays & ~(OVERLAY_CIRCLE | OVERLAY_CUTAWAY)) == 0U) {
         return;
     }
+    ControlNet net;
+    fillControlNet(state.editor.working, net);
+    const int rows = state.editor.working.count;
     const float scale = overlayScale(state.windowHeight);
+    // One change of state for all four quarters.
     enterLineState(scale);
+    const auto eachQuarter = [](const Colour& colour, const auto& draw) {
+        glColor3fv(colour.data());
+        glPushMatrix();
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            draw();
+            glRotatef(QUARTER_TURN_DEGREES, 0.0F, 1.0F, 0.0F);
+        }
+        glPopMatrix();
+    };
     if (overlayShown(scene, OVERLAY_ISO_LINES)) {
         glColor3fv(GRID_LINES.data());
-        drawGridLines(scene);
+        drawGridLines(state);
     }
     if (overlayShown(scene, OVERLAY_NET)) {
-        glColor3fv(NET.data());
-        drawNet(net, rows);
+        eachQuarter(NET, [&net, rows] { drawNet(net, rows); });
     }
     if (overlayShown(scene, OVERLAY_NORMALS)) {
         glColor3fv(NORMALS.data());
         drawNormals(state);
     }
     if (overlayShown(scene, OVERLAY_CONSTRUCTION)) {
-        glColor3fv(LATITUDE.data());
         glLineWidth(2.0F * scale);
-        drawLatitude(state);
+        loadLatitude(state);
+        eachQuarter(LATITUDE, [] { glEvalMesh1(GL_LINE, 0, LATITUDE_PIECES); });
     }
     glPopAttrib();
 }

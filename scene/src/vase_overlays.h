@@ -1,5 +1,5 @@
 // The overlays that show how the vase is made (keys 1 to 6, a bit each in
-// the scene's settings): on each quarter, its control net, the evaluator's
+// the scene's settings): on every quarter, its control net, the evaluator's
 // grid lines, the normals and the circle of latitude at t; over the vase's
 // view, the net's point numbers and the quarter arc against the circle; in
 // the panel, the de Casteljau construction at t. Each leaves the GL state
@@ -11,8 +11,10 @@
 #include "profile_panel.h"
 #include "scene/vase_state.h"
 
-// Under the quarter's matrix, with its net of `rows` rows.
-void drawQuarterOverlays(const VaseState& state, const ControlNet& net, int rows);
+// Under the vase's matrix, after its four quarters, while the evaluator
+// still holds their net: the net, the grid's lines, the normals and the
+// circle of latitude on each quarter.
+void drawSurfaceOverlays(const VaseState& state);
 // Under the vase's matrix, after the four quarters: the profile points'
 // numbers beside the net.
 void drawNetNumbers(const VaseState& state);

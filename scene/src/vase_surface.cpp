@@ -86,7 +86,6 @@ void drawVaseQuarter(const VaseState& state, int quarter)
     if (scene.showControlPoints != 0) {
         drawControlPoints(net, rows, state.editor.selected);
     }
-    drawQuarterOverlays(state, net, rows);
     glPopMatrix();
 }
 
@@ -119,6 +118,7 @@ void drawVase(const VaseState& state)
         drawVaseQuarter(state, quarter);
     }
     glPopMatrix();
+    drawSurfaceOverlays(state);
     if (cut) {
         glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
     }
