@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* NUMBERED_PATTERN = "vase-%03d.glb";
+constexpr auto MESH_FILE_SHORT = numberedNameShort(MESH_FILE_NAME);
 constexpr std::size_t ENDING_LENGTH = 4;  // ".obj"
 
 using Generator = std::array<char, 32>;
@@ -186,7 +186,7 @@ bool exportVase(const VaseState& state, const VaseExport& request)
 bool saveVaseExport(const VaseState& state)
 {
     const SceneState& scene = state.scene;
-    const MeshRequest mesh = sceneRequest(state, {.path = NUMBERED_PATTERN,
+    const MeshRequest mesh = sceneRequest(state, {.path = MESH_FILE_SHORT.text(),
                                                   .format = MESH_FORMAT_GLB,
                                                   .uSteps = std::min(scene.uSteps, MESH_MAX_STEPS),
                                                   .vSteps = std::min(scene.vSteps, MESH_MAX_STEPS),
@@ -197,7 +197,7 @@ bool saveVaseExport(const VaseState& state)
         return false;
     }
     OutputFile file = {};
-    if (!openNumberedFile(NUMBERED_PATTERN, file)) {
+    if (!openNumberedFile(MESH_FILE_NAME, file)) {
         return false;
     }
     if (!writeOneFile(mesh, MESH_FORMAT_GLB, file)) {

@@ -10,6 +10,8 @@
 
 struct VaseState;
 
+inline constexpr NumberedName MESH_FILE_NAME = {.stem = "vase-", .ending = ".glb"};
+
 struct VaseExport {
     const char* path;
     MeshFormat format;
