@@ -6,13 +6,6 @@
 
 #include "scene_key_actions.h"
 
-namespace {
-
-constexpr int CURVE_STEP_PLAIN = 5;
-constexpr int CURVE_STEP_FINE = 1;
-
-}  // namespace
-
 ControlEffects overlayByKey(VaseState& state, const KeyInput& press)
 {
     const int overlay = std::clamp(press.key - '1', 0, OVERLAY_COUNT - 1);

@@ -40,6 +40,26 @@ constexpr auto PICTURE_SHORT =
     ConstantText<48>{}.add("save ").add(numberedNameShort(FRAME_FILE_NAME).text());
 constexpr auto MESH_WORDS =
     ConstantText<128>{}.add("export the vase as ").add(numberedNameWords(MESH_FILE_NAME).text());
+constexpr auto MESH_SHORT =
+    ConstantText<48>{}.add("export ").add(numberedNameShort(MESH_FILE_NAME).text());
+// The overlays' words, from the construction's steps and the arc's handle.
+constexpr int HANDLE_HUNDREDTHS = static_cast<int>(ARC_HANDLE * 100.0F + 0.5F);
+constexpr auto CURVE_WORDS = ConstantText<128>{}
+                                 .add("move the construction's t down / up by ")
+                                 .addHundredths(CURVE_STEP_PLAIN * 100 / CURVE_STEPS)
+                                 .add(" (")
+                                 .addHundredths(CURVE_STEP_FINE * 100 / CURVE_STEPS)
+                                 .add(" with Alt), within 0 and 1; it starts at ")
+                                 .addHundredths(CURVE_START_STEP * 100 / CURVE_STEPS);
+constexpr auto CURVE_SHORT = ConstantText<48>{}
+                                 .add("de Casteljau, t -/+ ")
+                                 .addHundredths(CURVE_STEP_PLAIN * 100 / CURVE_STEPS);
+constexpr auto ARC_WORDS = ConstantText<176>{}
+                               .add(
+                                   "show or hide the quarter arc against the circle: the exact "
+                                   "circle, the cubic arc of handle ")
+                               .addHundredths(HANDLE_HUNDREDTHS)
+                               .add(", their radial difference magnified and its largest value");
 constexpr auto ADD_POINT_WORDS =
     ConstantText<112>{}
         .add("add a point by degree elevation, which leaves the curve as it was (up to ")
@@ -128,7 +148,7 @@ constexpr std::array<ControlBinding, 27> SCENE_ROWS = {{
      "g",
      KEYS,
      "g",
-     "export vase-NNN.glb",
+     MESH_SHORT.text(),
      {.vase = exportMeshByKey},
      NO_SPECIAL,
      "saves a file of its own, which --keys does not"},
@@ -164,12 +184,11 @@ constexpr std::array<ControlBinding, 27> SCENE_ROWS = {{
      "4",
      TEACH,
      "4   [ / ]",
-     "de Casteljau, t -/+ 0.05",
+     CURVE_SHORT.text(),
      {.vase = overlayByKey},
      NO_SPECIAL},
     {"[ / ]",
-     "move the construction's t down / up by 0.05 (0.01 with Alt), within 0 and 1; it starts "
-     "at 0.5",
+     CURVE_WORDS.text(),
      "[]",
      TEACH,
      nullptr,
@@ -177,8 +196,7 @@ constexpr std::array<ControlBinding, 27> SCENE_ROWS = {{
      {.vase = curveParameterByKey},
      NO_SPECIAL},
     {"5",
-     "show or hide the quarter arc against the circle: the exact circle, the cubic arc of "
-     "handle 0.55, their radial difference magnified and its largest value",
+     ARC_WORDS.text(),
      "5",
      TEACH,
      "5 / 6",

@@ -50,6 +50,9 @@ inline constexpr int OVERLAY_COUNT = 6;
 // the very same t again, within 0 and 1.
 inline constexpr int CURVE_STEPS = 100;
 inline constexpr int CURVE_START_STEP = 50;
+// What [ and ] move it by, and with Alt.
+inline constexpr int CURVE_STEP_PLAIN = 5;
+inline constexpr int CURVE_STEP_FINE = 1;
 
 struct SceneState {
     int uSteps;
