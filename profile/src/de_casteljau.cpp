@@ -52,7 +52,8 @@ void buildDeCasteljau(const Profile& profile, double t, DeCasteljau& constructio
     }
     for (std::size_t level = 1; level < static_cast<std::size_t>(count); ++level) {
         for (std::size_t i = 0; i + level < static_cast<std::size_t>(count); ++i) {
-            levels.at(level).at(i) = blend(levels.at(level - 1).at(i), levels.at(level - 1).at(i + 1), t);
+            levels.at(level).at(i) =
+                blend(levels.at(level - 1).at(i), levels.at(level - 1).at(i + 1), t);
         }
     }
     const auto last = static_cast<std::size_t>(count - 1);

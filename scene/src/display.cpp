@@ -34,7 +34,6 @@ void drawFrame(const VaseState& state)
     }
 }
 
-
 void display(const VaseState& state)
 {
     drawFrame(state);

@@ -33,7 +33,6 @@ constexpr int MOST_LINES = 40;
 
 int lineStride(int steps) { return std::max(1, (steps + MOST_LINES - 1) / MOST_LINES); }
 
-
 // Flat colour, no texture, no evaluated surface: lines over the vase.
 void enterLineState(float width)
 {
@@ -124,12 +123,14 @@ void drawGridLines(const VaseState& state)
             const ArcAt arc = arcAt(static_cast<double>(i) / scene.uSteps);
             for (int quarter = 0; quarter < 4; ++quarter) {
                 if (i > 0 && onLine(j, vStride, scene.vSteps)) {
-                    quarterVertex(quarter, row.radius * before.x, row.height, row.radius * before.z);
+                    quarterVertex(quarter, row.radius * before.x, row.height,
+                                  row.radius * before.z);
                     quarterVertex(quarter, row.radius * arc.x, row.height, row.radius * arc.z);
                 }
                 // The line at u = 1 is the next quarter's at u = 0.
                 if (j > 0 && i < scene.uSteps && onLine(i, uStride, scene.uSteps)) {
-                    quarterVertex(quarter, below.radius * arc.x, below.height, below.radius * arc.z);
+                    quarterVertex(quarter, below.radius * arc.x, below.height,
+                                  below.radius * arc.z);
                     quarterVertex(quarter, row.radius * arc.x, row.height, row.radius * arc.z);
                 }
             }
@@ -183,8 +184,8 @@ void loadLatitude(const VaseState& state)
     const auto r = static_cast<float>(construction.point.radius) * LATITUDE_LIFT;
     const auto y = static_cast<float>(construction.point.height);
     const float a = r * ARC_HANDLE;
-    const std::array<float, ARC_POINTS * POINT_FLOATS> arc = {r, y, 0.0F, r,    y, a,
-                                                               a, y, r,    0.0F, y, r};
+    const std::array<float, ARC_POINTS* POINT_FLOATS> arc = {r, y, 0.0F, r,    y, a,
+                                                             a, y, r,    0.0F, y, r};
     glMap1f(GL_MAP1_VERTEX_3, 0.0F, 1.0F, POINT_FLOATS, ARC_POINTS, arc.data());
     glEnable(GL_MAP1_VERTEX_3);
     glMapGrid1f(LATITUDE_PIECES, 0.0F, 1.0F);

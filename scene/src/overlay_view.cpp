@@ -108,11 +108,9 @@ void drawNetNumbers(const VaseState& state)
         const std::string_view text(digits.data(), static_cast<std::size_t>(end - digits.data()));
         const std::array<double, 2> at =
             windowPoint(modelView, projection, viewport, point.radius, point.height, 0.0);
-        placed.at(i) = placeLabel(std::span(placed).first(i), static_cast<float>(at[0]),
-                                  static_cast<float>(at[1]),
-                                  {.width = numberTextWidth(text, height),
-                                   .height = height,
-                                   .offset = height / 2.0F});
+        placed.at(i) = placeLabel(
+            std::span(placed).first(i), static_cast<float>(at[0]), static_cast<float>(at[1]),
+            {.width = numberTextWidth(text, height), .height = height, .offset = height / 2.0F});
         drawNumberText(text, placed.at(i).left, placed.at(i).bottom, height);
     }
     leaveFlatState();
@@ -203,10 +201,9 @@ void drawArcOverlay(const VaseState& state, const PixelBox& view)
     glLineWidth(scale);
     const ArcDeparture largest = arcDeparture();
     std::array<char, 16> text = {};
-    const auto end =
-        std::to_chars(text.data(), text.data() + text.size(), largest.largest,
-                      std::chars_format::fixed, 5)
-            .ptr;
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), largest.largest,
+                                   std::chars_format::fixed, 5)
+                         .ptr;
     glColor3fv(DEPARTURE.data());
     drawNumberText({text.data(), static_cast<std::size_t>(end - text.data())}, left + margin,
                    bottom + margin, height);

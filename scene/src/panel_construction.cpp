@@ -26,8 +26,8 @@ constexpr Colour WEIGHT = {1.0F, 0.84F, 0.3F};
 
 void levelColour(int level, int levels)
 {
-    const float share = levels > 1 ? static_cast<float>(level - 1) / static_cast<float>(levels - 1)
-                                   : 0.0F;
+    const float share =
+        levels > 1 ? static_cast<float>(level - 1) / static_cast<float>(levels - 1) : 0.0F;
     glColor3f(FIRST_LEVEL[0] + share * (LAST_LEVEL[0] - FIRST_LEVEL[0]),
               FIRST_LEVEL[1] + share * (LAST_LEVEL[1] - FIRST_LEVEL[1]),
               FIRST_LEVEL[2] + share * (LAST_LEVEL[2] - FIRST_LEVEL[2]));
@@ -88,10 +88,9 @@ void drawWeights(const PanelPlane& plane, const DeCasteljau& construction, float
         const std::string_view weight(text.data(), static_cast<std::size_t>(end - text.data()));
         const std::array<float, 2> at = panelPixelOf(plane, construction.levels[0].at(i).radius,
                                                      construction.levels[0].at(i).height);
-        placed.at(i) = placeLabel(std::span(placed).first(i), at[0], at[1] - 2.0F * height,
-                                  {.width = numberTextWidth(weight, height),
-                                   .height = height,
-                                   .offset = height / 2.0F});
+        placed.at(i) = placeLabel(
+            std::span(placed).first(i), at[0], at[1] - 2.0F * height,
+            {.width = numberTextWidth(weight, height), .height = height, .offset = height / 2.0F});
         drawNumberText(weight, placed.at(i).left, placed.at(i).bottom, height);
     }
 }

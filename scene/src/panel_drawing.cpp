@@ -230,7 +230,8 @@ void drawChosenPoint(const PixelBox& box, const ProfilePoint& point, const Panel
     const std::string_view up = numberText(point.height, heightText);
     const float space = height;
     const float width = numberTextWidth(radius, height) + space + numberTextWidth(up, height);
-    const float left = std::floor(static_cast<float>(box.x + box.width) - width - 2.0F * space) + 0.5F;
+    const float left =
+        std::floor(static_cast<float>(box.x + box.width) - width - 2.0F * space) + 0.5F;
     const float bottom = std::floor(static_cast<float>(box.y + box.height) - 2.0F * height) + 0.5F;
     colour(SELECTED);
     drawNumberText(radius, left, bottom, height);

@@ -2,8 +2,8 @@
 // font, so they look the same in the window, offscreen and in the tests.
 #include <GL/gl.h>
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -68,9 +68,9 @@ float glyphAdvance(char glyph, float height)
 void drawPoint(float x, float y, float side)
 {
     for (const auto& [x0, y0, x1, y1] : std::array<Segment, 4>{{{0.0F, 0.0F, 1.0F, 0.0F},
-                                                                  {1.0F, 0.0F, 1.0F, 1.0F},
-                                                                  {1.0F, 1.0F, 0.0F, 1.0F},
-                                                                  {0.0F, 1.0F, 0.0F, 0.0F}}}) {
+                                                                {1.0F, 0.0F, 1.0F, 1.0F},
+                                                                {1.0F, 1.0F, 0.0F, 1.0F},
+                                                                {0.0F, 1.0F, 0.0F, 0.0F}}}) {
         glVertex2f(x + x0 * side, y + y0 * side);
         glVertex2f(x + x1 * side, y + y1 * side);
     }

@@ -51,7 +51,8 @@ int printDeCasteljau(std::FILE* out, const Profile& profile, double t)
                              .first(static_cast<std::size_t>(count - level)));
     }
     std::fputs("weights:", out);
-    for (const double weight : std::span(construction.weights).first(static_cast<std::size_t>(count))) {
+    for (const double weight :
+         std::span(construction.weights).first(static_cast<std::size_t>(count))) {
         printNumber(out, weight);
     }
     std::fputs("\npoint:", out);

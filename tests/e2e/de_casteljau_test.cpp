@@ -151,7 +151,8 @@ void expectConstruction(const std::string& out, std::span<const ProfileRow> rows
     ASSERT_EQ(weights.numbers.size(), rows.size());
     double sum = 0.0;
     for (int i = 0; i < count; ++i) {
-        EXPECT_NEAR(weights.numbers[static_cast<std::size_t>(i)], bernstein(count - 1, i, t), CLOSE);
+        EXPECT_NEAR(weights.numbers[static_cast<std::size_t>(i)], bernstein(count - 1, i, t),
+                    CLOSE);
         sum += weights.numbers[static_cast<std::size_t>(i)];
     }
     EXPECT_NEAR(sum, 1.0, CLOSE);
@@ -202,8 +203,8 @@ TEST(DeCasteljau, RefusesWhatIsNoParameterInOneLine)
         const FinishedRun run = runVase({"--de-casteljau", t}, folder);
         EXPECT_EQ(run.status, 2) << t;
         EXPECT_EQ(run.out, "") << t;
-        EXPECT_EQ(run.err, "vase: --de-casteljau " + std::string(t) +
-                               ": give T, a number from 0 to 1\n");
+        EXPECT_EQ(run.err,
+                  "vase: --de-casteljau " + std::string(t) + ": give T, a number from 0 to 1\n");
     }
     const FinishedRun drawn = runVase({"--de-casteljau", "0.5", "--output", "a.png"}, folder);
     EXPECT_EQ(drawn.status, 2);

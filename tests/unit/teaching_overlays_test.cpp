@@ -68,16 +68,13 @@ TEST_P(EachOverlay, ChangesTheFrameAndTwiceGivesItBack)
     EXPECT_EQ(draw().rgb, plain.rgb) << "pressed twice, the frame is not the plain one";
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, EachOverlay,
-                         ::testing::Values(OverlayCase{"Net", "", '1'},
-                                           OverlayCase{"IsoLines", "", '2'},
-                                           OverlayCase{"Normals", "", '3'},
-                                           OverlayCase{"Latitude", "", '4'},
-                                           OverlayCase{"Construction", "e", '4'},
-                                           OverlayCase{"Arc", "", '5'},
-                                           OverlayCase{"Cutaway", "", '6'},
-                                           OverlayCase{"NetOverWireFrame", "ap", '1'}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EachOverlay,
+    ::testing::Values(OverlayCase{"Net", "", '1'}, OverlayCase{"IsoLines", "", '2'},
+                      OverlayCase{"Normals", "", '3'}, OverlayCase{"Latitude", "", '4'},
+                      OverlayCase{"Construction", "e", '4'}, OverlayCase{"Arc", "", '5'},
+                      OverlayCase{"Cutaway", "", '6'}, OverlayCase{"NetOverWireFrame", "ap", '1'}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ] then [ is the very same t: the same bytes; t stays within 0 and 1.
 TEST_F(Overlays, TheParameterMovesInHundredthsAndStaysWithinZeroAndOne)
@@ -116,8 +113,10 @@ TEST(Construction, MatchesTheBernsteinSums)
                 double radius = 0.0;
                 double height = 0.0;
                 for (int j = 0; j <= level; ++j) {
-                    radius += bernstein(level, j, t) * rows.at(static_cast<std::size_t>(i + j)).radius;
-                    height += bernstein(level, j, t) * rows.at(static_cast<std::size_t>(i + j)).height;
+                    radius +=
+                        bernstein(level, j, t) * rows.at(static_cast<std::size_t>(i + j)).radius;
+                    height +=
+                        bernstein(level, j, t) * rows.at(static_cast<std::size_t>(i + j)).height;
                 }
                 const CurvePoint& point = construction.levels.at(static_cast<std::size_t>(level))
                                               .at(static_cast<std::size_t>(i));
@@ -156,7 +155,8 @@ TEST(Construction, MatchesTheGlEvaluatorReadBackInFeedbackMode)
             for (int i = 0; i + level < count; ++i) {
                 std::array<double, 3 * PROFILE_MAX_POINTS> points = {};
                 for (int j = 0; j <= level; ++j) {
-                    const CurvePoint& above = construction.levels[0].at(static_cast<std::size_t>(i + j));
+                    const CurvePoint& above =
+                        construction.levels[0].at(static_cast<std::size_t>(i + j));
                     points.at(static_cast<std::size_t>(3 * j)) = above.radius;
                     points.at(static_cast<std::size_t>(3 * j + 1)) = above.height;
                 }
@@ -212,8 +212,7 @@ TEST_F(Overlays, TheCircleOfLatitudeLiesAtTheProfilesHeight)
             }
         }
         ASSERT_FALSE(rows.empty()) << t;
-        const double expected =
-            (7.0 - vase_bezier::profileHeight(t)) / 14.0 * frame.height - 0.5;
+        const double expected = (7.0 - vase_bezier::profileHeight(t)) / 14.0 * frame.height - 0.5;
         // A line two pixels wide: its middle within a pixel of Y(t).
         EXPECT_NEAR((*rows.begin() + *rows.rbegin()) / 2.0, expected, 1.0) << t;
         EXPECT_LE(*rows.rbegin() - *rows.begin(), 2) << t;
