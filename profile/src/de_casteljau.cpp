@@ -46,12 +46,13 @@ void buildDeCasteljau(const Profile& profile, double t, DeCasteljau& constructio
     construction.count = count;
     construction.t = t;
     auto& levels = construction.levels;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+    const auto points = static_cast<std::size_t>(count);
+    for (std::size_t i = 0; i < points; ++i) {
         const ProfilePoint& point = profile.points.at(i);
         levels[0].at(i) = {decimalValue(point.radius), decimalValue(point.height)};
     }
-    for (std::size_t level = 1; level < static_cast<std::size_t>(count); ++level) {
-        for (std::size_t i = 0; i + level < static_cast<std::size_t>(count); ++i) {
+    for (std::size_t level = 1; level < points; ++level) {
+        for (std::size_t i = 0; i + level < points; ++i) {
             levels.at(level).at(i) =
                 blend(levels.at(level - 1).at(i), levels.at(level - 1).at(i + 1), t);
         }

@@ -23,7 +23,8 @@ LabelBox placeLabel(std::span<const LabelBox> placed, float x, float y, const La
     // Right, then left, each a line lower than the last pair: as many tries
     // as there can be labels, so that one is always free.
     for (int tries = 0; tries <= 2 * PROFILE_MAX_POINTS; ++tries) {
-        const float down = static_cast<float>(tries / 2) * (size.height + offset / 2.0F);
+        const int linesDown = tries / 2;
+        const float down = static_cast<float>(linesDown) * (size.height + offset / 2.0F);
         const float left = tries % 2 == 0 ? std::floor(x + offset) + 0.5F
                                           : std::floor(x - offset - size.width) + 0.5F;
         const float bottom = std::floor(y + offset / 2.0F - down) + 0.5F;

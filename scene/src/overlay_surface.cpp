@@ -184,8 +184,8 @@ void loadLatitude(const VaseState& state)
     const auto r = static_cast<float>(construction.point.radius) * LATITUDE_LIFT;
     const auto y = static_cast<float>(construction.point.height);
     const float a = r * ARC_HANDLE;
-    const std::array<float, ARC_POINTS* POINT_FLOATS> arc = {r, y, 0.0F, r,    y, a,
-                                                             a, y, r,    0.0F, y, r};
+    const std::array<float, std::size_t{ARC_POINTS}* POINT_FLOATS> arc = {r, y, 0.0F, r,    y, a,
+                                                                          a, y, r,    0.0F, y, r};
     glMap1f(GL_MAP1_VERTEX_3, 0.0F, 1.0F, POINT_FLOATS, ARC_POINTS, arc.data());
     glEnable(GL_MAP1_VERTEX_3);
     glMapGrid1f(LATITUDE_PIECES, 0.0F, 1.0F);

@@ -102,9 +102,10 @@ void drawNetNumbers(const VaseState& state)
     glColor3fv(NET_NUMBER.data());
     glLineWidth(overlayScale(state.windowHeight));
     const Profile& profile = state.editor.working;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(profile.count); ++i) {
+    const auto points = static_cast<std::size_t>(profile.count);
+    for (std::size_t i = 0; i < points; ++i) {
         const ProfilePoint& point = profile.points.at(i);
-        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), i).ptr;
+        const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), i).ptr;
         const std::string_view text(digits.data(), static_cast<std::size_t>(end - digits.data()));
         const std::array<double, 2> at =
             windowPoint(modelView, projection, viewport, point.radius, point.height, 0.0);
@@ -201,9 +202,9 @@ void drawArcOverlay(const VaseState& state, const PixelBox& view)
     glLineWidth(scale);
     const ArcDeparture largest = arcDeparture();
     std::array<char, 16> text = {};
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), largest.largest,
-                                   std::chars_format::fixed, 5)
-                         .ptr;
+    const char* const end = std::to_chars(text.data(), text.data() + text.size(), largest.largest,
+                                          std::chars_format::fixed, 5)
+                                .ptr;
     glColor3fv(DEPARTURE.data());
     drawNumberText({text.data(), static_cast<std::size_t>(end - text.data())}, left + margin,
                    bottom + margin, height);

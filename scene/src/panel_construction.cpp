@@ -81,10 +81,12 @@ void drawWeights(const PanelPlane& plane, const DeCasteljau& construction, float
     glColor3fv(WEIGHT.data());
     std::array<char, 16> text = {};
     std::array<LabelBox, PROFILE_MAX_POINTS> placed = {};
-    for (std::size_t i = 0; i < static_cast<std::size_t>(construction.count); ++i) {
-        const auto end = std::to_chars(text.data(), text.data() + text.size(),
-                                       construction.weights.at(i), std::chars_format::fixed, 2)
-                             .ptr;
+    const auto points = static_cast<std::size_t>(construction.count);
+    for (std::size_t i = 0; i < points; ++i) {
+        const char* const end =
+            std::to_chars(text.data(), text.data() + text.size(), construction.weights.at(i),
+                          std::chars_format::fixed, 2)
+                .ptr;
         const std::string_view weight(text.data(), static_cast<std::size_t>(end - text.data()));
         const std::array<float, 2> at = panelPixelOf(plane, construction.levels[0].at(i).radius,
                                                      construction.levels[0].at(i).height);

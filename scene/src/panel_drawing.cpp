@@ -181,7 +181,8 @@ void drawNumbers(const PanelPlane& plane, const Profile& profile, const PanelSiz
     const float offset = sizes.selectedSize / 2.0F + 2.0F;
     std::array<LabelBox, PROFILE_MAX_POINTS> placed = {};
     NumberText text = {};
-    for (std::size_t i = 0; i < static_cast<std::size_t>(profile.count); ++i) {
+    const auto points = static_cast<std::size_t>(profile.count);
+    for (std::size_t i = 0; i < points; ++i) {
         const std::array<float, 2> at = pixelOf(plane, profile.points.at(i));
         const std::string_view digits = numberText(i, text);
         placed.at(i) = placeLabel(
@@ -211,7 +212,8 @@ void drawTicks(const PixelBox& box, const PanelPlane& plane, const PanelSizes& s
                        static_cast<float>(box.y) + gap + 0.5F, height);
     }
     for (long row = first((box.y - plane.originY) / unit);
-         row <= last((box.y + box.height - height - plane.originY) / unit); ++row) {
+         row <= last((box.y + box.height - static_cast<double>(height) - plane.originY) / unit);
+         ++row) {
         const double value = static_cast<double>(row) * step;
         const auto y = static_cast<float>(std::floor(plane.originY + value * unit) + 0.5);
         drawNumberText(numberText(std::lround(value), text), static_cast<float>(box.x) + gap + 0.5F,

@@ -43,7 +43,8 @@ constexpr auto MESH_WORDS =
 constexpr auto MESH_SHORT =
     ConstantText<48>{}.add("export ").add(numberedNameShort(MESH_FILE_NAME).text());
 // The overlays' words, from the construction's steps and the arc's handle.
-constexpr int HANDLE_HUNDREDTHS = static_cast<int>(ARC_HANDLE * 100.0F + 0.5F);
+// 0.55F is a hair above 0.55: its hundredths are the whole part.
+constexpr int HANDLE_HUNDREDTHS = static_cast<int>(ARC_HANDLE * 100.0F);
 constexpr auto CURVE_WORDS = ConstantText<128>{}
                                  .add("move the construction's t down / up by ")
                                  .addHundredths(CURVE_STEP_PLAIN * 100 / CURVE_STEPS)

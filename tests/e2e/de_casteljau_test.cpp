@@ -102,8 +102,9 @@ ProfileRow levelPoint(std::span<const ProfileRow> rows, int level, int i, double
     ProfileRow sum = {0.0, 0.0};
     for (int j = 0; j <= level; ++j) {
         const double weight = bernstein(level, j, t);
-        sum.radius += weight * rows[static_cast<std::size_t>(i + j)].radius;
-        sum.height += weight * rows[static_cast<std::size_t>(i + j)].height;
+        const ProfileRow& row = rows[static_cast<std::size_t>(i) + static_cast<std::size_t>(j)];
+        sum.radius += weight * row.radius;
+        sum.height += weight * row.height;
     }
     return sum;
 }
@@ -115,10 +116,10 @@ ProfileRow tangent(std::span<const ProfileRow> rows, double t)
     ProfileRow sum = {0.0, 0.0};
     for (int i = 0; i < degree; ++i) {
         const double weight = degree * bernstein(degree - 1, i, t);
-        sum.radius += weight * (rows[static_cast<std::size_t>(i + 1)].radius -
-                                rows[static_cast<std::size_t>(i)].radius);
-        sum.height += weight * (rows[static_cast<std::size_t>(i + 1)].height -
-                                rows[static_cast<std::size_t>(i)].height);
+        const ProfileRow& low = rows[static_cast<std::size_t>(i)];
+        const ProfileRow& high = rows[static_cast<std::size_t>(i) + 1];
+        sum.radius += weight * (high.radius - low.radius);
+        sum.height += weight * (high.height - low.height);
     }
     return sum;
 }

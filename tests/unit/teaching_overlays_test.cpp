@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 #include <set>
 #include <vector>
 
@@ -113,10 +114,10 @@ TEST(Construction, MatchesTheBernsteinSums)
                 double radius = 0.0;
                 double height = 0.0;
                 for (int j = 0; j <= level; ++j) {
-                    radius +=
-                        bernstein(level, j, t) * rows.at(static_cast<std::size_t>(i + j)).radius;
-                    height +=
-                        bernstein(level, j, t) * rows.at(static_cast<std::size_t>(i + j)).height;
+                    const auto& row =
+                        rows.at(static_cast<std::size_t>(i) + static_cast<std::size_t>(j));
+                    radius += bernstein(level, j, t) * row.radius;
+                    height += bernstein(level, j, t) * row.height;
                 }
                 const CurvePoint& point = construction.levels.at(static_cast<std::size_t>(level))
                                               .at(static_cast<std::size_t>(i));
@@ -153,12 +154,13 @@ TEST(Construction, MatchesTheGlEvaluatorReadBackInFeedbackMode)
         const int count = construction.count;
         for (int level = 0; level < count; ++level) {
             for (int i = 0; i + level < count; ++i) {
-                std::array<double, 3 * PROFILE_MAX_POINTS> points = {};
-                for (int j = 0; j <= level; ++j) {
+                std::array<double, std::size_t{3}* PROFILE_MAX_POINTS> points = {};
+                const auto order = static_cast<std::size_t>(level) + 1;
+                for (std::size_t j = 0; j < order; ++j) {
                     const CurvePoint& above =
-                        construction.levels[0].at(static_cast<std::size_t>(i + j));
-                    points.at(static_cast<std::size_t>(3 * j)) = above.radius;
-                    points.at(static_cast<std::size_t>(3 * j + 1)) = above.height;
+                        construction.levels[0].at(static_cast<std::size_t>(i) + j);
+                    points.at(3 * j) = above.radius;
+                    points.at(3 * j + 1) = above.height;
                 }
                 glMap1d(GL_MAP1_VERTEX_3, 0.0, 1.0, 3, level + 1, points.data());
                 std::array<GLfloat, 8> feedback = {};
@@ -185,9 +187,9 @@ TEST(Construction, MatchesTheGlEvaluatorReadBackInFeedbackMode)
 TEST(ArcAgainstCircle, LargestDepartureIsTheClosedForm)
 {
     const ArcDeparture departure = arcDeparture();
-    const double handle = static_cast<double>(ARC_HANDLE);
+    const auto handle = static_cast<double>(ARC_HANDLE);
     EXPECT_NEAR(handle, vase_bezier::HANDLE, 1e-7);
-    const double closedForm = 1.0 - std::sqrt(2.0) * (4.0 + 3.0 * handle) / 8.0;
+    const double closedForm = 1.0 - std::numbers::sqrt2 * (4.0 + 3.0 * handle) / 8.0;
     EXPECT_NEAR(departure.largest, closedForm, 1e-12);
     EXPECT_NEAR(departure.atU, 0.5, 1e-4);
 }
