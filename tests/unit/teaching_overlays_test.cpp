@@ -17,6 +17,7 @@
 
 #include "profile/de_casteljau.h"
 #include "scene/vase_scene.h"
+#include "testkit/allocation_count.h"
 #include "testkit/offscreen.h"
 #include "testkit/vase_bezier.h"
 #include "vase_fixture.h"
@@ -96,6 +97,27 @@ TEST_F(Overlays, TheParameterMovesInHundredthsAndStaysWithinZeroAndOne)
     EXPECT_EQ(curveParameter(sceneState()), 1.0);
     type("[[[[[[[[[[[[[[[[[[[[[[[[[");
     EXPECT_EQ(curveParameter(sceneState()), 0.0);
+}
+
+// Every overlay shown, with the panel and its construction, t moving: the
+// frames allocate nothing, once the first two have set the GL's state up.
+TEST_F(Overlays, TheFramePathAllocatesNothing)
+{
+    startWith(SMALL);
+    type("e123456");
+    // Two frames first: the GL compiles what it draws with on the way.
+    display();
+    display();
+    // The keys go through the test's stand-in, which keeps notes; only the
+    // frames are counted.
+    int allocations = 0;
+    for (const char* keys : {"]", "]", "[", "q", "s"}) {
+        type(keys);
+        allocation_count::start();
+        display();
+        allocations += allocation_count::stop();
+    }
+    EXPECT_EQ(allocations, 0);
 }
 
 // Levels, weights, point and tangent of the program's construction against
