@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 #include <string_view>
 
 #include "profile_panel.h"
@@ -99,10 +100,9 @@ void drawDigits(int value, float x, float y, float height)
 
 float numberTextWidth(std::string_view text, float height)
 {
-    float width = 0.0F;
-    for (const char glyph : text) {
-        width += glyphAdvance(glyph, height);
-    }
+    const float width = std::accumulate(
+        text.begin(), text.end(), 0.0F,
+        [height](float sum, char glyph) { return sum + glyphAdvance(glyph, height); });
     return text.empty() ? 0.0F : width - glyphGap(height);
 }
 
