@@ -14,8 +14,6 @@
 
 namespace {
 
-MeshGrid grid;
-
 // A line of numbers after its keyword, each the shortest decimal that reads
 // back as the same float.
 void putNumbers(MeshStream& stream, std::string_view keyword, std::initializer_list<float> numbers)
@@ -52,29 +50,29 @@ void putFace(MeshStream& stream, std::uint32_t a, std::uint32_t b, std::uint32_t
 
 }  // namespace
 
-bool writeMeshObj(const MeshRequest& request, const char* materialName, MeshSink& sink)
+bool writeMeshObj(const MeshShape& shape, const char* materialName, MeshSink& sink)
 {
-    buildMeshGrid(request, 1.0 / 1000.0, grid);
     MeshStream stream = openMeshStream(sink);
     putText(stream, "# The vase, in metres with +Y up\nmtllib ");
     putText(stream, materialName);
     putText(stream, "\no vase\n");
-    forEachMeshVertex(grid, [&](int quarter, int row, int column) {
-        const MeshPoint p = meshGridPoint(grid, quarter, row, column);
+    forEachMeshVertex(shape, [&](int quarter, int ring, int column) {
+        const MeshPoint p = meshShapePoint(shape, quarter, ring, column);
         putNumbers(stream, "v", {p.x, p.y, p.z});
     });
-    forEachMeshVertex(grid, [&](int /*quarter*/, int row, int column) {
-        putNumbers(
-            stream, "vt",
-            {static_cast<float>(1.0 - grid.column[column].u), static_cast<float>(grid.row[row].v)});
+    forEachMeshVertex(shape, [&](int /*quarter*/, int ring, int column) {
+        putNumbers(stream, "vt",
+                   {static_cast<float>(1.0 - shape.column[column].u),
+                    static_cast<float>(shape.ring[ring].v)});
     });
-    forEachMeshVertex(grid, [&](int quarter, int row, int column) {
-        const MeshPoint n = meshGridNormal(grid, quarter, row, column);
+    forEachMeshVertex(shape, [&](int quarter, int ring, int column) {
+        const MeshPoint n = meshShapeNormal(shape, quarter, ring, column);
         putNumbers(stream, "vn", {n.x, n.y, n.z});
     });
     putText(stream, "usemtl vase\ns off\n");
-    forEachMeshTriangle(
-        grid, [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) { putFace(stream, a, b, c); });
+    forEachMeshTriangle(shape, [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        putFace(stream, a, b, c);
+    });
     return flushMeshStream(stream);
 }
 
@@ -91,10 +89,10 @@ bool writeMeshMaterial(const char* textureName, MeshSink& sink)
     return flushMeshStream(stream);
 }
 
-bool writeMeshTexture(const MeshRequest& request, MeshSink& sink)
+bool writeMeshTexture(std::span<const std::uint8_t> texels, MeshSink& sink)
 {
     MeshPng png = {};
-    if (!encodeMeshTexture(request.texels, png)) {
+    if (!encodeMeshTexture(texels, png)) {
         return false;
     }
     return sink.write(sink.context, {png.bytes.get(), png.size});

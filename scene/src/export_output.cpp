@@ -1,6 +1,8 @@
 // The --export run: the window's start-up state, the typed keys, the file.
 #include "scene/export_output.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -41,36 +43,80 @@ bool readSteps(const char* text, int& uSteps, int& vSteps)
 }
 
 // A plain decimal number: no sign, no spaces, no infinity, above 0.
-bool readHeight(const char* text, double& height)
+bool readMillimetres(const char* text, double least, double most, double& value)
 {
     if ((*text < '0' || *text > '9') && *text != '.') {
         return false;
     }
     char* end = nullptr;
-    height = std::strtod(text, &end);
-    return *end == '\0' && std::isfinite(height) && height > 0.0 && height <= MESH_MAX_HEIGHT_MM;
+    value = std::strtod(text, &end);
+    return *end == '\0' && std::isfinite(value) && value > 0.0 && value >= least && value <= most;
+}
+
+// One of the export's lengths, when given; false after its line.
+struct Length {
+    const char* option;
+    const char* text;
+    double least;
+    double most;
+    const char* range;
+    double* value;
+};
+
+bool readLength(const Length& length)
+{
+    if (length.text == nullptr ||
+        readMillimetres(length.text, length.least, length.most, *length.value)) {
+        return true;
+    }
+    sayProblem({length.option, " ", length.text, ": give millimetres, a number ", length.range});
+    return false;
+}
+
+bool readLengths(const CommandLine& command, VaseExport& file)
+{
+    constexpr const char* UP_TO_10000 = "above 0 up to 10000";
+    const std::array<Length, 5> lengths = {{
+        {"--height", command.height, 0.0, MESH_MAX_HEIGHT_MM, UP_TO_10000, &file.heightMm},
+        {"--tolerance", command.tolerance, MESH_MIN_TOLERANCE_MM, MESH_MAX_TOLERANCE_MM,
+         "from 0.001 up to 10", &file.toleranceMm},
+        {"--flat-base", command.flatBase, 0.0, MESH_MAX_SHAPING_MM, UP_TO_10000,
+         &file.shaping.flatBaseMm},
+        {"--wall", command.wall, 0.0, MESH_MAX_SHAPING_MM, UP_TO_10000, &file.shaping.wallMm},
+        {"--floor", command.floor, 0.0, MESH_MAX_SHAPING_MM, UP_TO_10000, &file.shaping.floorMm},
+    }};
+    if (!std::ranges::all_of(lengths, readLength)) {
+        return false;
+    }
+    // The floor is as thick as the wall unless said otherwise.
+    if (command.floor == nullptr) {
+        file.shaping.floorMm = file.shaping.wallMm;
+    }
+    return true;
 }
 
 }  // namespace
 
-int checkExportOutput(const char* path, const char* steps, const char* height, const char* keys,
-                      ExportOutput& output)
+int checkExportOutput(const CommandLine& command, ExportOutput& output)
 {
-    output = {.file = {.path = path,
-                       .format = MESH_FORMAT_GLB,
-                       .uSteps = 0,
-                       .vSteps = 0,
-                       .heightMm = MESH_DEFAULT_HEIGHT_MM},
-              .stepsGiven = steps != nullptr,
-              .keys = keys != nullptr ? keys : ""};
+    output = {
+        .file = {.path = command.mesh,
+                 .format = MESH_FORMAT_GLB,
+                 .sampling = command.steps != nullptr ? MESH_SAMPLING_GRID : MESH_SAMPLING_ROUND,
+                 .uSteps = 0,
+                 .vSteps = 0,
+                 .toleranceMm = MESH_DEFAULT_TOLERANCE_MM,
+                 .heightMm = MESH_DEFAULT_HEIGHT_MM,
+                 .shaping = {}},
+        .keys = command.keys != nullptr ? command.keys : ""};
     // The command line has already refused any other ending.
-    exportFormatOf(path, output.file.format);
-    if (steps != nullptr && !readSteps(steps, output.file.uSteps, output.file.vSteps)) {
-        sayProblem({"--steps ", steps, ": give AROUNDxALONG, each 3 to 1000 steps"});
+    exportFormatOf(command.mesh, output.file.format);
+    if (command.steps != nullptr &&
+        !readSteps(command.steps, output.file.uSteps, output.file.vSteps)) {
+        sayProblem({"--steps ", command.steps, ": give AROUNDxALONG, each 3 to 1000 steps"});
         return EXIT_FAILED;
     }
-    if (height != nullptr && !readHeight(height, output.file.heightMm)) {
-        sayProblem({"--height ", height, ": give millimetres, a number above 0 up to 10000"});
+    if (!readLengths(command, output.file)) {
         return EXIT_FAILED;
     }
     return checkTypedKeys(output.keys);
@@ -83,10 +129,5 @@ int writeExportOutput(const ExportOutput& output, const PictureTexels* picture)
     for (const char* key = output.keys; *key != '\0'; ++key) {
         sceneKeyboard(static_cast<unsigned char>(*key), 0, 0);
     }
-    VaseExport file = output.file;
-    if (!output.stepsGiven) {
-        file.uSteps = sceneState().uSteps;
-        file.vSteps = sceneState().vSteps;
-    }
-    return exportVase(file) ? EXIT_QUIT : EXIT_FAILED;
+    return exportVase(output.file) ? EXIT_QUIT : EXIT_FAILED;
 }

@@ -56,8 +56,7 @@ int writeFrameFile(const CommandLine& command)
 int writeExportFile(const CommandLine& command)
 {
     ExportOutput output = {};
-    const int status =
-        checkExportOutput(command.mesh, command.steps, command.height, command.keys, output);
+    const int status = checkExportOutput(command, output);
     if (status != EXIT_QUIT) {
         return status;
     }

@@ -7,8 +7,11 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <span>
 
+#include "mesh/print_figures.h"
 #include "mesh/vase_mesh.h"
 #include "scene/vase_scene.h"
 #include "shell/message.h"
@@ -48,13 +51,102 @@ bool writeToFile(void* context, std::span<const std::uint8_t> bytes)
 
 MeshSink sinkInto(OutputFile& file) { return {.context = &file, .write = writeToFile}; }
 
+std::span<const std::uint8_t> sceneTexels()
+{
+    return {textureImage(), static_cast<std::size_t>(TEXTURE_BYTES)};
+}
+
 MeshRequest sceneRequest(const VaseExport& request)
 {
     return {.profile = profilePoints(workingProfile()),
+            .sampling = request.sampling,
             .uSteps = request.uSteps,
             .vSteps = request.vSteps,
+            .toleranceMm = request.toleranceMm,
             .heightMm = request.heightMm,
-            .texels = std::span<const std::uint8_t>(textureImage(), TEXTURE_BYTES)};
+            .shaping = request.shaping,
+            .texels = sceneTexels()};
+}
+
+// The shape the format needs and the maker's figures, both made before any
+// file is opened, so that a shaping that cannot be made leaves nothing.
+struct Prepared {
+    std::unique_ptr<MeshShape> shape;
+    PrintFigures figures;
+};
+
+using Number = std::array<char, 32>;
+
+Number number(const char* format, double value)
+{
+    Number text = {};
+    std::snprintf(text.data(), text.size(), format, value);
+    return text;
+}
+
+// When the tolerance asks for more steps than a mesh may have, one line
+// says so.
+void noteSteps(const MeshShape& shape, double toleranceMm)
+{
+    const bool around = shape.askedAround > MESH_MAX_STEPS;
+    const bool along = shape.askedAlong > MESH_MAX_STEPS;
+    if (!around && !along) {
+        return;
+    }
+    const Number tolerance = number("%g", toleranceMm);
+    const Number aroundSteps = number("%.0f", shape.askedAround);
+    const Number alongSteps = number("%.0f", shape.askedAlong);
+    const Number most = number("%.0f", MESH_MAX_STEPS);
+    if (around && along) {
+        sayProblem({"a tolerance of ", tolerance.data(), " mm asks for ", aroundSteps.data(),
+                    " steps around each quarter and ", alongSteps.data(),
+                    " along the profile; the export uses ", most.data(), " each way"});
+    } else {
+        sayProblem({"a tolerance of ", tolerance.data(), " mm asks for ",
+                    around ? aroundSteps.data() : alongSteps.data(),
+                    around ? " steps around each quarter" : " steps along the profile",
+                    "; the export uses ", most.data()});
+    }
+}
+
+bool prepare(const MeshRequest& mesh, MeshFormat format, const char* shown, Prepared& prepared)
+{
+    if (const char* const problem = meshRequestProblem(mesh)) {
+        sayProblem({"cannot export ", shown, ": ", problem});
+        return false;
+    }
+    prepared.shape.reset(new (std::nothrow) MeshShape);
+    if (prepared.shape == nullptr) {
+        sayProblem({"cannot export ", shown, ": not enough memory"});
+        return false;
+    }
+    MeshProblem problem = {};
+    if (!buildMeshShape(mesh, format, *prepared.shape, problem) ||
+        !measurePrint(mesh, prepared.figures, problem)) {
+        sayProblem({"cannot export ", shown, ": ", problem.data()});
+        return false;
+    }
+    if (mesh.sampling == MESH_SAMPLING_ROUND) {
+        noteSteps(*prepared.shape, mesh.toleranceMm);
+    }
+    return true;
+}
+
+// The maker's line about the file written, and what a cut would give when
+// the vase stands on a point.
+void reportFigures(const char* name, const PrintFigures& figures)
+{
+    sayReport({name, ": ", printFiguresText(figures).data()});
+    if (figures.baseMm > 0.0) {
+        return;
+    }
+    const char* const standing = figures.onPoint ? "it stands on a point" : "it stands on an edge";
+    if (!figures.hinted) {
+        sayProblem({standing});
+        return;
+    }
+    sayProblem({standing, "; --flat-base ", number("%.0f", figures.hintCutMm).data(),
+                " gives a base ", number("%.1f", figures.hintBaseMm).data(), " mm across"});
 }
 
 // A writer that gave up without a failed write (the PNG encoder, the
@@ -66,12 +158,13 @@ void noteEncoderFailure(OutputFile& file, bool written)
     }
 }
 
-bool writeOneFile(const MeshRequest& mesh, MeshFormat format, OutputFile& file)
+bool writeOneFile(const MeshShape& shape, MeshFormat format, OutputFile& file)
 {
     MeshSink sink = sinkInto(file);
     const Generator generator = generatorName();
-    noteEncoderFailure(file, format == MESH_FORMAT_GLB ? writeMeshGlb(mesh, generator.data(), sink)
-                                                       : writeMeshStl(mesh, sink));
+    noteEncoderFailure(file, format == MESH_FORMAT_GLB
+                                 ? writeMeshGlb(shape, sceneTexels(), generator.data(), sink)
+                                 : writeMeshStl(shape, sink));
     return finishOutputFile(file);
 }
 
@@ -97,7 +190,7 @@ enum ObjPart : int { OBJ_MESH = 0, OBJ_MATERIAL, OBJ_TEXTURE, OBJ_PARTS };
 // Opens the three (the name given first, so that a folder that is not there
 // is said of it), writes the three, and only then renames them into place,
 // the mesh last: a failure anywhere leaves none of them behind.
-bool writeObjFiles(const MeshRequest& mesh, const char* path)
+bool writeObjFiles(const MeshShape& shape, const char* path)
 {
     std::array<PathText, OBJ_PARTS> names = {};
     if (!companionName(path, ".mtl", names[OBJ_MATERIAL]) ||
@@ -121,9 +214,9 @@ bool writeObjFiles(const MeshRequest& mesh, const char* path)
     std::array<MeshSink, OBJ_PARTS> sinks = {
         sinkInto(files[OBJ_MESH]), sinkInto(files[OBJ_MATERIAL]), sinkInto(files[OBJ_TEXTURE])};
     std::array<bool, OBJ_PARTS> whole = {};
-    whole[OBJ_TEXTURE] = writeMeshTexture(mesh, sinks[OBJ_TEXTURE]);
+    whole[OBJ_TEXTURE] = writeMeshTexture(sceneTexels(), sinks[OBJ_TEXTURE]);
     whole[OBJ_MATERIAL] = writeMeshMaterial(baseName(shown[OBJ_TEXTURE]), sinks[OBJ_MATERIAL]);
-    whole[OBJ_MESH] = writeMeshObj(mesh, baseName(shown[OBJ_MATERIAL]), sinks[OBJ_MESH]);
+    whole[OBJ_MESH] = writeMeshObj(shape, baseName(shown[OBJ_MATERIAL]), sinks[OBJ_MESH]);
     // Renamed into place in the order written, the mesh last, only when all
     // three are whole; otherwise the first that failed says why (finishing
     // it removes it) and none is kept.
@@ -161,41 +254,43 @@ bool exportFormatOf(const char* path, MeshFormat& format)
 
 bool exportVase(const VaseExport& request)
 {
-    const MeshRequest mesh = sceneRequest(request);
-    if (const char* const problem = meshRequestProblem(mesh)) {
-        sayProblem({"cannot export ", request.path, ": ", problem});
+    Prepared prepared = {};
+    if (!prepare(sceneRequest(request), request.format, request.path, prepared)) {
         return false;
     }
+    bool written = false;
     if (request.format == MESH_FORMAT_OBJ) {
-        return writeObjFiles(mesh, request.path);
+        written = writeObjFiles(*prepared.shape, request.path);
+    } else {
+        OutputFile file = {};
+        written = openOutputFile(request.path, file) &&
+                  writeOneFile(*prepared.shape, request.format, file);
     }
-    OutputFile file = {};
-    if (!openOutputFile(request.path, file)) {
-        return false;
+    if (written) {
+        reportFigures(request.path, prepared.figures);
     }
-    return writeOneFile(mesh, request.format, file);
+    return written;
 }
 
 bool saveVaseExport()
 {
-    const SceneState& scene = sceneState();
     const MeshRequest mesh = sceneRequest({.path = NUMBERED_PATTERN,
                                            .format = MESH_FORMAT_GLB,
-                                           .uSteps = scene.uSteps,
-                                           .vSteps = scene.vSteps,
-                                           .heightMm = MESH_DEFAULT_HEIGHT_MM});
-    if (const char* const problem = meshRequestProblem(mesh)) {
-        sayProblem({"cannot export: ", problem});
-        return false;
-    }
+                                           .sampling = MESH_SAMPLING_ROUND,
+                                           .uSteps = 0,
+                                           .vSteps = 0,
+                                           .toleranceMm = MESH_DEFAULT_TOLERANCE_MM,
+                                           .heightMm = MESH_DEFAULT_HEIGHT_MM,
+                                           .shaping = {}});
+    Prepared prepared = {};
     OutputFile file = {};
-    if (!openNumberedFile(NUMBERED_PATTERN, file)) {
-        return false;
-    }
-    if (!writeOneFile(mesh, MESH_FORMAT_GLB, file)) {
+    if (!prepare(mesh, MESH_FORMAT_GLB, "vase-NNN.glb", prepared) ||
+        !openNumberedFile(NUMBERED_PATTERN, file) ||
+        !writeOneFile(*prepared.shape, MESH_FORMAT_GLB, file)) {
         return false;
     }
     std::printf("saved %s\n", outputFileName(file));
     std::fflush(stdout);
+    reportFigures(outputFileName(file), prepared.figures);
     return true;
 }

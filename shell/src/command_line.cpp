@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "shell/command_help.h"
 #include "shell/message.h"
@@ -158,6 +159,10 @@ void readOption(CommandLine& command, Reading& reading, char* argument)
         break;
     case OPTION_STEPS: noteValue(command, command.steps, argument, value); break;
     case OPTION_HEIGHT: noteValue(command, command.height, argument, value); break;
+    case OPTION_TOLERANCE: noteValue(command, command.tolerance, argument, value); break;
+    case OPTION_FLAT_BASE: noteValue(command, command.flatBase, argument, value); break;
+    case OPTION_WALL: noteValue(command, command.wall, argument, value); break;
+    case OPTION_FLOOR: noteValue(command, command.floor, argument, value); break;
     case OPTION_END: reading.optionsEnded = true; break;
     case OPTION_GLUT: readGlutOption(command, reading, argument, value); break;
     case OPTION_GEOMETRY: readGeometry(command, reading, argument, value); break;
@@ -177,8 +182,19 @@ void checkCombinations(CommandLine& command, const Reading& reading)
     if (command.mesh == nullptr && command.steps != nullptr) {
         noteProblem(command, USAGE_NEEDS_EXPORT, "--steps");
     }
-    if (command.mesh == nullptr && command.height != nullptr) {
-        noteProblem(command, USAGE_NEEDS_EXPORT, "--height");
+    for (const auto& [option, value] :
+         {std::pair{"--height", command.height}, std::pair{"--tolerance", command.tolerance},
+          std::pair{"--flat-base", command.flatBase}, std::pair{"--wall", command.wall},
+          std::pair{"--floor", command.floor}}) {
+        if (command.mesh == nullptr && value != nullptr) {
+            noteProblem(command, USAGE_NEEDS_EXPORT, option);
+        }
+    }
+    if (command.wall == nullptr && command.floor != nullptr) {
+        noteProblem(command, USAGE_NEEDS_WALL, "--floor");
+    }
+    if (command.steps != nullptr && command.tolerance != nullptr) {
+        noteProblem(command, USAGE_STEPS_TOLERANCE, "--steps", "--tolerance");
     }
     if (command.mesh != nullptr && command.output != nullptr) {
         noteProblem(command, USAGE_EXPORT_OUTPUT, "--export", "--output");
@@ -228,6 +244,10 @@ CommandLine parseCommandLine(int argc, char** argv)
                            .mesh = nullptr,
                            .steps = nullptr,
                            .height = nullptr,
+                           .tolerance = nullptr,
+                           .flatBase = nullptr,
+                           .wall = nullptr,
+                           .floor = nullptr,
                            .display = nullptr,
                            .geometry = NO_WINDOW_GEOMETRY,
                            .glutArgc = argc > 0 ? 1 : 0,
@@ -281,6 +301,10 @@ void sayUsageError(const UsageError& error)
                     ", or be - for standard output"});
         break;
     case USAGE_NEEDS_EXPORT: sayProblem({"option '", argument, "' needs '--export'"}); break;
+    case USAGE_NEEDS_WALL: sayProblem({"option '", argument, "' needs '--wall'"}); break;
+    case USAGE_STEPS_TOLERANCE:
+        sayProblem({"options '", argument, "' and '", other, "' exclude each other"});
+        break;
     case USAGE_KEYS_ALONE:
         sayProblem({"option '", argument, "' needs '--output' or '--export'"});
         break;

@@ -33,7 +33,7 @@ constexpr auto GEOMETRY_MEANING = ConstantText<128>{}
                                       .add(DEFAULT_WINDOW_Y)
                                       .add(") without it)");
 
-constexpr std::array<OptionRow, 11> PROGRAM_OPTIONS = {{
+constexpr std::array<OptionRow, 15> PROGRAM_OPTIONS = {{
     {OPTION_PICTURE, "PICTURE", nullptr, nullptr,
      "a PNG or JPEG picture to use as the texture in place of VentPrairie.raw"},
     {OPTION_HELP, "--help", "-h", nullptr,
@@ -53,10 +53,20 @@ constexpr std::array<OptionRow, 11> PROGRAM_OPTIONS = {{
      "write the vase as a mesh and exit, without a display: FILE.glb (glTF with its texture), "
      "FILE.obj (with FILE.mtl and FILE.png beside it) or FILE.stl (a closed solid to print)"},
     {OPTION_STEPS, "--steps", nullptr, "UxV",
-     "the --export mesh's steps per quarter around and along the profile, 3 to 1000 each "
-     "(default the window's, 20x20, or what q/Q/s/S in --keys make of it)"},
+     "the --export mesh as the window's grid: its quarter arcs at U steps and the profile at V, "
+     "3 to 1000 each (without it, the round vase within --tolerance)"},
+    {OPTION_TOLERANCE, "--tolerance", nullptr, "MM",
+     "the --export mesh lies within MM of the round vase, 0.001 to 10 (default 0.05); at most "
+     "1000 steps each way"},
     {OPTION_HEIGHT, "--height", nullptr, "MM",
      "the --export vase's real height in millimetres, above 0 up to 10000 (default 200)"},
+    {OPTION_FLAT_BASE, "--flat-base", nullptr, "MM",
+     "cut the --export vase flat MM above its lowest point and keep what is above, standing on "
+     "the cut"},
+    {OPTION_WALL, "--wall", nullptr, "MM",
+     "make the --export vase hollow and open at the mouth, its wall MM thick"},
+    {OPTION_FLOOR, "--floor", nullptr, "MM",
+     "the hollow vase's bottom MM thick above its base (default the wall)"},
     {OPTION_END, "--", nullptr, nullptr,
      "end of options: what follows is the picture, even if it starts with -"},
 }};

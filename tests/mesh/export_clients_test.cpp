@@ -76,7 +76,8 @@ protected:
         }
         const FinishedRun run = runVaseIn(folder_, arguments);
         ASSERT_EQ(run.status, 0) << run.err;
-        ASSERT_EQ(run.out + run.err, "");
+        ASSERT_EQ(run.out, "");
+        ASSERT_TRUE(saysFigures(run, name)) << run.err;
     }
 
     WorkFolder folder_;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 
 #include "argument_cases.h"
@@ -33,6 +34,17 @@ FinishedRun runToolIn(const WorkFolder& folder, const std::vector<std::string>& 
     options.stdoutPath = (folder.temp.path / "stdout.txt").string();
     options.stderrPath = (folder.temp.path / "stderr.txt").string();
     return runWithoutDisplay(argv, options, RUN_TIMEOUT);
+}
+
+bool saysFigures(const FinishedRun& run, const std::string& name)
+{
+    const std::string number = "[0-9]+\\.[0-9]";
+    const std::regex figures(std::regex_replace(name, std::regex("[.]"), "\\.") + ": " + number +
+                             " mm tall, " + number + " mm wide, base " + number + " mm across, " +
+                             number +
+                             " cm\u00b3, (steepest overhang [0-9]+\u00b0 from vertical at " +
+                             number + " mm|no overhang)\n(vase: it stands on [^\n]*\n)?");
+    return std::regex_match(run.err, figures);
 }
 
 void copyDefaultTexture(const std::string& folder)

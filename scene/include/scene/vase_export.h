@@ -8,20 +8,25 @@
 struct VaseExport {
     const char* path;
     MeshFormat format;
-    int uSteps;
+    MeshSampling sampling;
+    int uSteps;  // the grid's, for MESH_SAMPLING_GRID
     int vSteps;
+    double toleranceMm;
     double heightMm;
+    MeshShaping shaping;
 };
 
 // The format a name's ending asks for (any case); false for another ending.
 bool exportFormatOf(const char* path, MeshFormat& format);
 
 // Writes the file (for OBJ, its material and texture beside it, each renamed
-// into place only once all three are whole). True, or false after one line
-// on standard error with nothing left behind.
+// into place only once all three are whole), then the maker's line of
+// figures on standard error, and a hint when the vase stands on a point.
+// True, or false after one line on standard error with nothing left behind.
 bool exportVase(const VaseExport& request);
 
 // The window's key: what is on screen as vase-001.glb, vase-002.glb and so
-// on, the first name not taken, at the real height the export defaults to.
-// Prints the name it saved, or on standard error why it could not.
+// on, the first name not taken, at the real height and the tolerance the
+// export defaults to. Prints the name it saved and the maker's line, or on
+// standard error why it could not.
 bool saveVaseExport();

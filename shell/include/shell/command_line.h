@@ -27,7 +27,9 @@ enum UsageProblem : int {
     USAGE_GLUT_WITH_OUTPUT,  // `argument`, a GLUT option, with --output
     USAGE_OUTPUT_EMPTY,      // --output ""
     USAGE_OUTPUT_ENDING,     // `argument`, --output's name, does not end in .png
-    USAGE_NEEDS_EXPORT,      // `argument` (--steps, --height) without --export
+    USAGE_NEEDS_EXPORT,      // `argument` (--steps, --height, ...) without --export
+    USAGE_NEEDS_WALL,        // --floor without --wall
+    USAGE_STEPS_TOLERANCE,   // --steps and --tolerance together
     USAGE_KEYS_ALONE,        // --keys with neither --output nor --export
     USAGE_EXPORT_OUTPUT,     // --export and --output together
     USAGE_GLUT_WITH_EXPORT,  // `argument`, a GLUT option, with --export
@@ -43,15 +45,19 @@ struct UsageError {
 
 struct CommandLine {
     CommandAction action;
-    const char* picture;  // nullptr: the raw texture file, as without arguments
-    const char* output;   // --output's file, or nullptr
-    const char* size;     // --size's value as given, or nullptr
-    const char* keys;     // --keys's value as given, or nullptr
-    const char* profile;  // --profile's file, or nullptr
-    const char* mesh;     // --export's file, or nullptr
-    const char* steps;    // --steps's value as given, or nullptr
-    const char* height;   // --height's value as given, or nullptr
-    const char* display;  // -display's value as given (the last one), or nullptr
+    const char* picture;    // nullptr: the raw texture file, as without arguments
+    const char* output;     // --output's file, or nullptr
+    const char* size;       // --size's value as given, or nullptr
+    const char* keys;       // --keys's value as given, or nullptr
+    const char* profile;    // --profile's file, or nullptr
+    const char* mesh;       // --export's file, or nullptr
+    const char* steps;      // --steps's value as given, or nullptr
+    const char* height;     // --height's value as given, or nullptr
+    const char* tolerance;  // --tolerance's value as given, or nullptr
+    const char* flatBase;   // --flat-base's value as given, or nullptr
+    const char* wall;       // --wall's value as given, or nullptr
+    const char* floor;      // --floor's value as given, or nullptr
+    const char* display;    // -display's value as given (the last one), or nullptr
     // -geometry's parts (the last one's); never handed to glutInit.
     WindowGeometry geometry;
     // The command line glutInit is given: argv[0], then GLUT's options and

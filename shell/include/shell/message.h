@@ -18,6 +18,10 @@ bool writeMessage(std::FILE* out, MessageParts parts);
 // writeMessage to standard error, where every "vase: ..." line goes.
 void sayProblem(MessageParts parts);
 
+// A line of figures about a file, on standard error as the messages, with
+// the same escapes but no "vase: " before it: it starts with the file's name.
+void sayReport(MessageParts parts);
+
 // The bytes of the character that starts `text`, which is not empty: 1 for
 // ASCII, 2 to 4 for a well-formed UTF-8 sequence (no overlong form, no
 // surrogate, nothing past U+10FFFF), 0 for a byte that starts none.
