@@ -68,9 +68,13 @@ std::vector<std::array<double, 2>> profileFilePoints(const std::string& text)
     std::istringstream lines(text);
     std::string line;
     std::getline(lines, line);  // vase-profile 1
-    double radius = 0.0;
-    double height = 0.0;
-    while (lines >> radius >> height) {
+    while (std::getline(lines, line)) {
+        std::istringstream numbers(line);
+        double radius = 0.0;
+        double height = 0.0;
+        if (line.starts_with('#') || !(numbers >> radius >> height)) {
+            continue;
+        }
         points.push_back({radius, height});
     }
     return points;
