@@ -25,7 +25,6 @@
 #include "bench_numbers.h"
 #include "frame_paths.h"
 #include "paired_frames.h"
-#include "panel_frames.h"
 #include "patch_arrays.h"
 #include "scene/vase_scene.h"
 
@@ -241,10 +240,10 @@ void printPanelSummary(const RunScope& scope)
         scope.smoke ? std::span<const PanelTarget>(PANEL_TARGETS).first(1)
                     : std::span<const PanelTarget>(PANEL_TARGETS);
     for (const PanelTarget& target : targets) {
-        const bench::PanelResult result =
+        const bench::PairedResult result =
             bench::measurePanelRounds(target.steps, scope.smoke ? 1 : target.rounds);
         std::printf("%4d x %-3d %10.3f %10.3f %8.3f %8.2f %s\n", target.steps, target.steps,
-                    result.hiddenMs, result.shownMs, result.ratio, target.ratio,
+                    result.secondMs, result.firstMs, result.ratio, target.ratio,
                     result.ratio <= target.ratio ? "met" : "MISSED");
         met = met && result.ratio <= target.ratio;
     }

@@ -1,7 +1,6 @@
 #include "paired_frames.h"
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include "bench_context.h"
@@ -12,24 +11,16 @@ namespace bench {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+void togglePanel() { sceneKeyboard('e', 0, 0); }
 
-double median(std::vector<double> values)
+}  // namespace
+
+double medianOf(std::vector<double> values)
 {
     std::ranges::sort(values);
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
-
-template <typename Draw>
-double timedMs(Draw draw)
-{
-    const Clock::time_point start = Clock::now();
-    draw();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-}  // namespace
 
 PairedResult measureRounds(int steps, int rounds)
 {
@@ -40,22 +31,21 @@ PairedResult measureRounds(int steps, int rounds)
     prepareBareEvaluators();
     ControlNet net;
     fillControlNet(net);
-    std::vector<double> program;
-    std::vector<double> bare;
-    std::vector<double> ratios;
-    const auto drawBare = [&net, steps] { drawBareEvaluatorFrame(net, steps); };
-    for (int round = 0; round < rounds; ++round) {
-        // Program, bare, bare, program: whatever a frame's position in the
-        // round or a steady drift in the load does, it does to both alike.
-        const double programFirst = timedMs(drawProgramFrame);
-        const double bareFirst = timedMs(drawBare);
-        const double bareSecond = timedMs(drawBare);
-        const double programSecond = timedMs(drawProgramFrame);
-        program.insert(program.end(), {programFirst, programSecond});
-        bare.insert(bare.end(), {bareFirst, bareSecond});
-        ratios.push_back((programFirst + programSecond) / (bareFirst + bareSecond));
-    }
-    return {median(program), median(bare), median(ratios), rounds};
+    return measurePaired(
+        rounds, drawProgramFrame, [&net, steps] { drawBareEvaluatorFrame(net, steps); }, [] {});
+}
+
+PairedResult measurePanelRounds(int steps, int rounds)
+{
+    startProgram();
+    setGridByKeys(steps);
+    // One frame of each first, so that llvmpipe has compiled its shaders
+    // for the panel's state before anything is timed; the rounds start
+    // with the panel shown.
+    drawProgramFrame();
+    togglePanel();
+    drawProgramFrame();
+    return measurePaired(rounds, drawProgramFrame, drawProgramFrame, togglePanel);
 }
 
 }  // namespace bench

@@ -14,6 +14,57 @@
 
 namespace {
 
+// The text's bytes, without the terminating NUL (a NUL inside is kept).
+template <std::size_t N>
+constexpr std::array<std::uint8_t, N - 1> bytesOf(const char (&text)[N])
+{
+    std::array<std::uint8_t, N - 1> bytes = {};
+    for (std::size_t i = 0; i + 1 < N; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(text[i]);
+    }
+    return bytes;
+}
+
+constexpr auto MATERIAL_MARK = bytesOf("# written by vase\n");
+
+// The PNG's signature and its header chunk, whose data is always 13 bytes:
+// the mark follows them.
+constexpr std::size_t PNG_HEADER_END = 8 + 4 + 4 + 13 + 4;
+// A text chunk's type and data: keyword, NUL, text.
+constexpr auto TEXT_CHUNK = bytesOf("tEXtSoftware\0vase");
+constexpr std::size_t CHUNK_TYPE_BYTES = 4;
+
+// The CRC-32 that PNG chunks carry, over their type and data.
+constexpr std::uint32_t chunkCrc(std::span<const std::uint8_t> bytes)
+{
+    constexpr std::uint32_t POLYNOMIAL = 0xEDB88320U;
+    std::uint32_t crc = 0xFFFFFFFFU;
+    for (const std::uint8_t byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc & 1U) != 0 ? (crc >> 1U) ^ POLYNOMIAL : crc >> 1U;
+        }
+    }
+    return ~crc;
+}
+
+// Length, type, data and CRC, the numbers big-endian as PNG has them.
+constexpr std::array<std::uint8_t, 4 + TEXT_CHUNK.size() + 4> textChunk()
+{
+    std::array<std::uint8_t, 4 + TEXT_CHUNK.size() + 4> chunk = {};
+    const auto putBigEndian = [&chunk](std::size_t at, std::uint32_t value) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            chunk[at + i] = static_cast<std::uint8_t>(value >> (8U * (3 - i)));
+        }
+    };
+    putBigEndian(0, static_cast<std::uint32_t>(TEXT_CHUNK.size() - CHUNK_TYPE_BYTES));
+    std::ranges::copy(TEXT_CHUNK, chunk.begin() + 4);
+    putBigEndian(4 + TEXT_CHUNK.size(), chunkCrc(TEXT_CHUNK));
+    return chunk;
+}
+
+constexpr auto TEXTURE_MARK = textChunk();
+
 // A line of numbers after its keyword, each the shortest decimal that reads
 // back as the same float.
 void putNumbers(MeshStream& stream, std::string_view keyword, std::initializer_list<float> numbers)
@@ -81,6 +132,7 @@ bool writeMeshMaterial(const char* textureName, MeshSink& sink)
     MeshStream stream = openMeshStream(sink);
     // The window's look: a dim ambient, a white light on the texture, a
     // white highlight of shininess 50.
+    putBytes(stream, MATERIAL_MARK.data(), MATERIAL_MARK.size());
     putText(stream,
             "# The vase's material\nnewmtl vase\nKa 0.2 0.2 0.2\nKd 0.8 0.8 0.8\nKs 1 1 1\n"
             "Ns 50\nillum 2\nmap_Kd ");
@@ -95,5 +147,12 @@ bool writeMeshTexture(std::span<const std::uint8_t> texels, MeshSink& sink)
     if (!encodeMeshTexture(texels, png)) {
         return false;
     }
-    return sink.write(sink.context, {png.bytes.get(), png.size});
+    const std::span<const std::uint8_t> whole(png.bytes.get(), png.size);
+    return whole.size() > PNG_HEADER_END && sink.write(sink.context, whole.first(PNG_HEADER_END)) &&
+           sink.write(sink.context, TEXTURE_MARK) &&
+           sink.write(sink.context, whole.subspan(PNG_HEADER_END));
 }
+
+MeshMark meshMaterialMark() { return {.offset = 0, .bytes = MATERIAL_MARK}; }
+
+MeshMark meshTextureMark() { return {.offset = PNG_HEADER_END, .bytes = TEXTURE_MARK}; }

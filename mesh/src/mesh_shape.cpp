@@ -316,9 +316,9 @@ const char* meshRequestProblem(const MeshRequest& request)
     if (const char* const problem = samplingProblem(request)) {
         return problem;
     }
-    if (!std::isfinite(request.heightMm) || request.heightMm <= 0.0 ||
+    if (!std::isfinite(request.heightMm) || request.heightMm < MESH_MIN_HEIGHT_MM ||
         request.heightMm > MESH_MAX_HEIGHT_MM) {
-        return "the height must be above 0 and at most 10000 mm";
+        return "the height must be 1 to 10000 mm";
     }
     if (const char* const problem = shapingProblem(request.shaping)) {
         return problem;

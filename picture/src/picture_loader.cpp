@@ -8,7 +8,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "picture/regular_file.h"
+#include "base/regular_file.h"
 #include "picture_decode.h"
 
 namespace {

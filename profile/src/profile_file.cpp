@@ -8,7 +8,7 @@
 #include <span>
 #include <utility>
 
-#include "picture/regular_file.h"
+#include "base/regular_file.h"
 #include "profile/profile_file.h"
 
 namespace {

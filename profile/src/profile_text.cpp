@@ -128,10 +128,15 @@ bool readNumber(std::string_view token, float& value, const char*& reason)
     return true;
 }
 
-// "RADIUS HEIGHT", separated and surrounded by spaces or tabs, nothing else.
+// What an editor may put first in a UTF-8 file, and only there.
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+constexpr char COMMENT = '#';
+
+// "RADIUS HEIGHT", separated and surrounded by spaces or tabs, perhaps a
+// comment after them, nothing else.
 bool readPoint(std::string_view text, ProfilePoint& point, const char*& reason)
 {
-    text = trimmed(text);
+    text = trimmed(text.substr(0, text.find(COMMENT)));
     std::size_t gap = 0;
     while (gap < text.size() && !isSpace(text[gap])) {
         ++gap;
@@ -155,7 +160,7 @@ bool readPoint(std::string_view text, ProfilePoint& point, const char*& reason)
 bool isIgnored(std::string_view text)
 {
     text = trimmed(text);
-    return text.empty() || text.front() == '#';
+    return text.empty() || text.front() == COMMENT;
 }
 
 bool refuse(ProfileProblem& problem, int line, const char* reason)
@@ -169,6 +174,9 @@ bool refuse(ProfileProblem& problem, int line, const char* reason)
 bool parseProfileText(std::span<const char> text, Profile& profile, ProfileProblem& problem)
 {
     std::string_view rest(text.data(), text.size());
+    if (rest.starts_with(BYTE_ORDER_MARK)) {
+        rest.remove_prefix(BYTE_ORDER_MARK.size());
+    }
     TextLine line = {{}, 0};
     if (!nextLine(rest, line) || line.text != PROFILE_FILE_FIRST_LINE) {
         return refuse(problem, 1, REASON_FIRST_LINE);

@@ -1,7 +1,7 @@
 // Without a display, the program's own line, before GLUT's.
 #include "display_check.h"
 
-#include "shell/message.h"
+#include "base/message.h"
 
 Display* openDisplayOrSay(const char* name)
 {

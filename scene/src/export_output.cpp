@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/message.h"
 #include "frame_output.h"
 #include "mesh/vase_mesh.h"
 #include "scene/vase_scene.h"
-#include "shell/message.h"
 #include "shell/program_texts.h"
 #include "view/view_control.h"
 
@@ -42,7 +42,8 @@ bool readSteps(const char* text, int& uSteps, int& vSteps)
     return readStepCount(text, '\0', vSteps);
 }
 
-// A plain decimal number: no sign, no spaces, no infinity, above 0.
+// A plain decimal number: no sign, no spaces, no infinity, above 0 and
+// within the bounds.
 bool readMillimetres(const char* text, double least, double most, double& value)
 {
     if ((*text < '0' || *text > '9') && *text != '.') {
@@ -77,7 +78,8 @@ bool readLengths(const CommandLine& command, VaseExport& file)
 {
     constexpr const char* UP_TO_10000 = "above 0 up to 10000";
     const std::array<Length, 5> lengths = {{
-        {"--height", command.height, 0.0, MESH_MAX_HEIGHT_MM, UP_TO_10000, &file.heightMm},
+        {"--height", command.height, MESH_MIN_HEIGHT_MM, MESH_MAX_HEIGHT_MM, "from 1 to 10000",
+         &file.heightMm},
         {"--tolerance", command.tolerance, MESH_MIN_TOLERANCE_MM, MESH_MAX_TOLERANCE_MM,
          "from 0.001 up to 10", &file.toleranceMm},
         {"--flat-base", command.flatBase, 0.0, MESH_MAX_SHAPING_MM, UP_TO_10000,
@@ -107,7 +109,8 @@ int checkExportOutput(const CommandLine& command, ExportOutput& output)
                  .vSteps = 0,
                  .toleranceMm = MESH_DEFAULT_TOLERANCE_MM,
                  .heightMm = MESH_DEFAULT_HEIGHT_MM,
-                 .shaping = {}},
+                 .shaping = {},
+                 .inputs = {}},
         .keys = command.keys != nullptr ? command.keys : ""};
     // The command line has already refused any other ending.
     exportFormatOf(command.mesh, output.file.format);

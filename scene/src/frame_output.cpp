@@ -13,13 +13,13 @@
 #include <new>
 #include <span>
 
+#include "base/message.h"
 #include "profile_editor.h"
 #include "scene/controls.h"
 #include "scene/offscreen_frame.h"
 #include "scene/vase_scene.h"
 #include "scene/vase_window.h"
 #include "shell/command_line.h"
-#include "shell/message.h"
 #include "shell/png_output.h"
 #include "shell/program_texts.h"
 #include "view/view_control.h"
@@ -170,7 +170,8 @@ bool readAndWrite(const FrameOutput& output)
     }
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, output.width, output.height, GL_RGB, GL_UNSIGNED_BYTE, rgb.get());
-    return writePngOutput(output.path, output.width, output.height, {rgb.get(), bytes});
+    return writePngOutput(output.path, output.width, output.height, {rgb.get(), bytes},
+                          output.inputs);
 }
 
 }  // namespace
@@ -180,7 +181,8 @@ int checkFrameOutput(const char* path, const char* size, const char* keys, Frame
     output = {.path = path,
               .width = VASE_WINDOW.width,
               .height = VASE_WINDOW.height,
-              .keys = keys != nullptr ? keys : ""};
+              .keys = keys != nullptr ? keys : "",
+              .inputs = {}};
     if (size != nullptr && !readSize(size, output.width, output.height)) {
         sayProblem({"--size ", size, ": give WIDTHxHEIGHT, each side 1 to ",
                     text(FRAME_OUTPUT_MAX_SIDE).data(), " pixels"});

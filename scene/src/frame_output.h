@@ -2,14 +2,20 @@
 // after the keys, drawn without a window and written as a PNG file.
 #pragma once
 
+#include <span>
+
 #include "picture/picture_loader.h"
 #include "shell/command_defaults.h"
+#include "base/output_file.h"
 
 struct FrameOutput {
     const char* path;
     int width;
     int height;
     const char* keys;  // "" for none
+    // The files the run reads, never written over; none until the caller
+    // names them.
+    std::span<const RunInput> inputs;
 };
 
 // Reads --size and checks --keys before anything is drawn. Returns 0, or the

@@ -49,6 +49,8 @@ int writeFrameFile(const CommandLine& command)
     if (command.picture != nullptr && !loadPictureArgument(command.picture, pictureTexels)) {
         return EXIT_FAILED;
     }
+    const CommandInputs inputs = commandInputs(command);
+    output.inputs = inputs;
     return writeFrameOutput(output, command.picture != nullptr ? &pictureTexels : nullptr);
 }
 
@@ -66,6 +68,8 @@ int writeExportFile(const CommandLine& command)
     if (command.picture != nullptr && !loadPictureArgument(command.picture, pictureTexels)) {
         return EXIT_FAILED;
     }
+    const CommandInputs inputs = commandInputs(command);
+    output.file.inputs = inputs;
     return writeExportOutput(output, command.picture != nullptr ? &pictureTexels : nullptr);
 }
 

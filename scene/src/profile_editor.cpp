@@ -6,9 +6,9 @@
 #include <array>
 #include <cstdio>
 
+#include "base/message.h"
 #include "profile/profile_history.h"
 #include "scene/vase_scene.h"
-#include "shell/message.h"
 
 namespace {
 

@@ -15,22 +15,27 @@
 
 namespace {
 
-constexpr float FINE_MOVE = 0.1F;
-constexpr float COARSE_MOVE = 1.0F;
+// In tenths of a unit of the plane.
+constexpr int FINE_MOVE = 1;
+constexpr int COARSE_MOVE = 10;
 
 // Alt moves in whole units, as it turns in larger steps.
-float moveStep() { return (viewHeldModifiers() & GLUT_ACTIVE_ALT) != 0 ? COARSE_MOVE : FINE_MOVE; }
+int moveUnit() { return (viewHeldModifiers() & GLUT_ACTIVE_ALT) != 0 ? COARSE_MOVE : FINE_MOVE; }
 
-// The chosen point moved by so much in units of the plane; nothing when
-// no point is chosen.
-void moveBy(float radius, float height)
+// The chosen point moved by one step (-1, 0 or 1) each way, onto the
+// decimal grid of the step, so that a saved file reads as the keys moved
+// it; nothing when no point is chosen.
+void moveBy(int radiusSteps, int heightSteps)
 {
-    editWorkingProfile([radius, height](Profile& profile, int selected) {
+    const int unit = moveUnit();
+    editWorkingProfile([radiusSteps, heightSteps, unit](Profile& profile, int selected) {
         if (selected < 0) {
             return false;
         }
         const ProfilePoint& point = profile.points.at(static_cast<std::size_t>(selected));
-        return moveProfilePoint(profile, selected, point.radius + radius, point.height + height);
+        return moveProfilePoint(profile, selected,
+                                moveOnDecimalGrid(point.radius, radiusSteps, unit),
+                                moveOnDecimalGrid(point.height, heightSteps, unit));
     });
 }
 
@@ -50,17 +55,9 @@ void choosePointByKey(int which)
     }
 }
 
-void moveUpDownByKey(int which)
-{
-    const float step = moveStep();
-    moveBy(0.0F, which == 0 ? step : -step);
-}
+void moveUpDownByKey(int which) { moveBy(0, which == 0 ? 1 : -1); }
 
-void moveAcrossByKey(int which)
-{
-    const float step = moveStep();
-    moveBy(which == 0 ? -step : step, 0.0F);
-}
+void moveAcrossByKey(int which) { moveBy(which == 0 ? -1 : 1, 0); }
 
 // Past 30 points the edit itself refuses; below, a GL whose evaluators
 // take fewer says so.

@@ -1,20 +1,14 @@
 // The vase's look: the texture image, its coordinate evaluator and the light.
 #include <GL/gl.h>
 
-#include <algorithm>
 #include <array>
-#include <cstddef>
-#include <cstdio>
 
-#include "picture/regular_file.h"
+#include "picture/raw_texture.h"
 #include "scene_state.h"
 #include "shell/texture_file.h"
 #include "view/view_control.h"
 
 namespace {
-
-constexpr const char* TEXTURE_FILE = "VentPrairie.raw";
-constexpr int TEXEL_BYTES = 3;
 
 // Spreads the whole image over each patch: s follows the profile (v), t the arc (u).
 constexpr std::array<float, 8> TEXTURE_COORD_NET = {0.0F, 0.0F, 0.0F, 1.0F, 1.0F, 0.0F, 1.0F, 1.0F};
@@ -23,61 +17,14 @@ constexpr std::array<float, 8> TEXTURE_COORD_NET = {0.0F, 0.0F, 0.0F, 1.0F, 1.0F
 constexpr std::array<float, 4> LIGHT_DIRECTION = {0.0F, 0.0F, -1.0F, 0.0F};
 constexpr float MATERIAL_SHININESS = 50.0F;
 
-// The file is read a chunk of triples at a time: one read per triple would
-// cost more than the rest of start-up's own work together.
-constexpr long long CHUNK_TEXELS = 256;
-
-// Stores the file's k-th triple (k = i * stride + j) in texel j * stride + i,
-// or only as many of its bytes as there are. Texels that count and stride
-// place outside the image are dropped, so no call writes past it.
-void storeTexel(long long k, int stride, const unsigned char* bytes, std::size_t length)
-{
-    const long long i = k / stride;
-    const long long j = k % stride;
-    const long long offset = (j * stride + i) * TEXEL_BYTES;
-    if (offset >= 0 && offset + TEXEL_BYTES <= TEXTURE_BYTES) {
-        std::copy_n(bytes, length, &textureImageForUpdate()[offset]);
-    }
-}
-
-// Reads count x stride triples in file order until the file ends; a short
-// last triple keeps the bytes that were there.
-void readTransposed(std::FILE* file, int count, int stride)
-{
-    if (count <= 0 || stride <= 0) {
-        return;
-    }
-    const long long total = static_cast<long long>(count) * stride;
-    std::array<unsigned char, CHUNK_TEXELS * TEXEL_BYTES> chunk{};
-    for (long long first = 0; first < total; first += CHUNK_TEXELS) {
-        const std::size_t wanted = std::min(CHUNK_TEXELS, total - first) * TEXEL_BYTES;
-        const std::size_t got = std::fread(chunk.data(), 1, wanted, file);
-        for (std::size_t at = 0; at < got; at += TEXEL_BYTES) {
-            storeTexel(first + static_cast<long long>(at / TEXEL_BYTES), stride, &chunk[at],
-                       std::min<std::size_t>(TEXEL_BYTES, got - at));
-        }
-        if (got < wanted) {
-            return;
-        }
-    }
-}
-
 }  // namespace
 
 // Loads the picture transposed, so that each file row runs along one arc of
 // the vase. A missing, short or unreadable file leaves the texels it did not
-// supply black, silently: the vase still draws. Only a regular file is read:
-// a FIFO nobody writes or a terminal would hold start-up for ever, so those,
-// devices, sockets and folders count as missing.
+// supply black, silently: the vase still draws.
 void loadRawTexture(const char* fileName, int count, int stride)
 {
-    RegularFileStatus status = REGULAR_FILE_MISSING;
-    std::FILE* const file = openRegularFile(fileName, status);
-    if (file == nullptr) {
-        return;
-    }
-    readTransposed(file, count, stride);
-    std::fclose(file);
+    readRawTexture(fileName, textureImageForUpdate(), count, stride);
 }
 
 namespace {
@@ -129,7 +76,7 @@ void loadSceneTexels(const PictureTexels* picture)
     if (picture != nullptr) {
         textureImageForUpdate() = *picture;
     } else {
-        loadRawTexture(textureFileToRead(TEXTURE_FILE), TEXTURE_SIZE, TEXTURE_SIZE);
+        loadRawTexture(textureFileToRead(RAW_TEXTURE_FILE), TEXTURE_SIZE, TEXTURE_SIZE);
     }
 }
 

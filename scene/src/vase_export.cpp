@@ -11,11 +11,11 @@
 #include <new>
 #include <span>
 
+#include "base/message.h"
+#include "base/output_file.h"
 #include "mesh/print_figures.h"
 #include "mesh/vase_mesh.h"
 #include "scene/vase_scene.h"
-#include "shell/message.h"
-#include "shell/output_file.h"
 #include "shell/vase_version.h"
 
 namespace {
@@ -187,11 +187,16 @@ const char* baseName(const char* path)
 
 enum ObjPart : int { OBJ_MESH = 0, OBJ_MATERIAL, OBJ_TEXTURE, OBJ_PARTS };
 
+OutputMark outputMark(const MeshMark& mark) { return {.offset = mark.offset, .bytes = mark.bytes}; }
+
 // Opens the three (the name given first, so that a folder that is not there
 // is said of it), writes the three, and only then renames them into place,
-// the mesh last: a failure anywhere leaves none of them behind.
-bool writeObjFiles(const MeshShape& shape, const char* path)
+// the mesh last: a failure anywhere leaves none of them behind. The user
+// named the mesh, which may replace anything but an input; the material and
+// the texture replace only what an earlier export wrote.
+bool writeObjFiles(const MeshShape& shape, const VaseExport& request)
 {
+    const char* const path = request.path;
     std::array<PathText, OBJ_PARTS> names = {};
     if (!companionName(path, ".mtl", names[OBJ_MATERIAL]) ||
         !companionName(path, ".png", names[OBJ_TEXTURE])) {
@@ -200,9 +205,15 @@ bool writeObjFiles(const MeshShape& shape, const char* path)
     }
     std::array<const char*, OBJ_PARTS> shown = {path, names[OBJ_MATERIAL].data(),
                                                 names[OBJ_TEXTURE].data()};
+    const OutputMark material = outputMark(meshMaterialMark());
+    const OutputMark texture = outputMark(meshTextureMark());
+    const std::array<OutputRules, OBJ_PARTS> rules = {
+        {{.inputs = request.inputs, .mark = nullptr},
+         {.inputs = request.inputs, .mark = &material},
+         {.inputs = request.inputs, .mark = &texture}}};
     std::array<OutputFile, OBJ_PARTS> files = {};
     int opened = 0;
-    while (opened < OBJ_PARTS && openOutputFile(shown[opened], files[opened])) {
+    while (opened < OBJ_PARTS && openOutputFile(shown[opened], files[opened], rules[opened])) {
         ++opened;
     }
     if (opened < OBJ_PARTS) {
@@ -260,11 +271,12 @@ bool exportVase(const VaseExport& request)
     }
     bool written = false;
     if (request.format == MESH_FORMAT_OBJ) {
-        written = writeObjFiles(*prepared.shape, request.path);
+        written = writeObjFiles(*prepared.shape, request);
     } else {
         OutputFile file = {};
-        written = openOutputFile(request.path, file) &&
-                  writeOneFile(*prepared.shape, request.format, file);
+        written =
+            openOutputFile(request.path, file, {.inputs = request.inputs, .mark = nullptr}) &&
+            writeOneFile(*prepared.shape, request.format, file);
     }
     if (written) {
         reportFigures(request.path, prepared.figures);
@@ -281,7 +293,8 @@ bool saveVaseExport()
                                            .vSteps = 0,
                                            .toleranceMm = MESH_DEFAULT_TOLERANCE_MM,
                                            .heightMm = MESH_DEFAULT_HEIGHT_MM,
-                                           .shaping = {}});
+                                           .shaping = {},
+                                           .inputs = {}});
     Prepared prepared = {};
     OutputFile file = {};
     if (!prepare(mesh, MESH_FORMAT_GLB, "vase-NNN.glb", prepared) ||
@@ -289,8 +302,9 @@ bool saveVaseExport()
         !writeOneFile(*prepared.shape, MESH_FORMAT_GLB, file)) {
         return false;
     }
+    // The figures first: once the name is out, all is said.
+    reportFigures(outputFileName(file), prepared.figures);
     std::printf("saved %s\n", outputFileName(file));
     std::fflush(stdout);
-    reportFigures(outputFileName(file), prepared.figures);
     return true;
 }

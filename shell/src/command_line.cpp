@@ -10,10 +10,10 @@
 #include <cstring>
 #include <utility>
 
+#include "base/message.h"
+#include "base/output_file.h"
 #include "shell/command_help.h"
-#include "shell/message.h"
 #include "shell/option_table.h"
-#include "shell/output_file.h"
 #include "shell/program_texts.h"
 #include "shell/vase_version.h"
 
@@ -275,6 +275,12 @@ CommandLine parseCommandLine(int argc, char** argv)
         command.action = COMMAND_USAGE_ERROR;
     }
     return command;
+}
+
+CommandInputs commandInputs(const CommandLine& command)
+{
+    return {{{.path = command.picture, .role = "the picture it reads"},
+             {.path = command.profile, .role = "the profile it reads"}}};
 }
 
 void sayUsageError(const UsageError& error)

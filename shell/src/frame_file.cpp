@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/output_file.h"
 #include "png_rows.h"
-#include "shell/output_file.h"
 
 namespace {
 

@@ -59,7 +59,7 @@ constexpr std::array<OptionRow, 15> PROGRAM_OPTIONS = {{
      "the --export mesh lies within MM of the round vase, 0.001 to 10 (default 0.05); at most "
      "1000 steps each way"},
     {OPTION_HEIGHT, "--height", nullptr, "MM",
-     "the --export vase's real height in millimetres, above 0 up to 10000 (default 200)"},
+     "the --export vase's real height in millimetres, 1 to 10000 (default 200)"},
     {OPTION_FLAT_BASE, "--flat-base", nullptr, "MM",
      "cut the --export vase flat MM above its lowest point and keep what is above, standing on "
      "the cut"},

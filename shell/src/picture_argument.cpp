@@ -1,6 +1,6 @@
 #include "shell/picture_argument.h"
 
-#include "shell/message.h"
+#include "base/message.h"
 
 bool loadPictureArgument(const char* path, PictureTexels& texels)
 {

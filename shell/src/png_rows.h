@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "shell/output_file.h"
+#include "base/output_file.h"
 
 // An 8-bit RGB picture as OpenGL reads it: the bottom row first, rows packed.
 struct RgbRows {

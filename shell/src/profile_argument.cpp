@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-#include "shell/message.h"
+#include "base/message.h"
 
 bool loadProfileArgument(const char* path, Profile& profile)
 {

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <span>
 
+#include "base/output_file.h"
 #include "profile/profile_file.h"
-#include "shell/output_file.h"
 
 namespace {
 

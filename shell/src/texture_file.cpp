@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "picture/regular_file.h"
+#include "base/regular_file.h"
 
 namespace {
 

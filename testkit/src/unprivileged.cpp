@@ -53,6 +53,21 @@ int statusOfRunning(const void* path)
     return access(static_cast<const char*>(path), X_OK) == 0 ? 0 : 1;
 }
 
+// Where the account's copies go: the system's temporary folder when the
+// account may pass through it, else the nearest folder above it that it may
+// (never the root itself, where nothing of a test's belongs), else /tmp.
+std::filesystem::path passableTemporaryFolder(const UnprivilegedAccount& account)
+{
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+    for (; !error && folder.has_relative_path(); folder = folder.parent_path()) {
+        if (exitStatusAs(&account, statusOfRunning, folder.c_str(), nullptr) == 0) {
+            return folder;
+        }
+    }
+    return "/tmp";
+}
+
 // Copies `from` into `folder` under `name`, with `mode`; the copy's path, or
 // empty with `problem` said.
 std::filesystem::path copyInto(const std::filesystem::path& from,
@@ -132,7 +147,7 @@ bool copyForUnprivileged(const std::string& program, const UnprivilegedAccount& 
                          UnprivilegedCopy& copy, std::string& problem)
 {
     copy = {};
-    auto folder = std::make_shared<const TempFolder>();
+    auto folder = std::make_shared<const TempFolder>(passableTemporaryFolder(account));
     std::error_code error;
     std::filesystem::permissions(folder->path, PASSABLE, error);
     if (error) {
@@ -147,8 +162,7 @@ bool copyForUnprivileged(const std::string& program, const UnprivilegedAccount& 
     }
     if (exitStatusAs(&account, statusOfRunning, copied.c_str(), nullptr) != 0) {
         problem = "it cannot run the copy " + copied.string() +
-                  ": every folder above the copy must let other accounts through (o+x), "
-                  "TMPDIR included";
+                  ": every folder above the copy must let other accounts through (o+x)";
         return false;
     }
     copy.folder = std::move(folder);

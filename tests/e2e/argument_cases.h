@@ -1,7 +1,7 @@
 // The command lines that end the program before its window: usage errors and
-// pictures that cannot be used. The same table runs with a display (in Xvfb,
-// picture_argument_test.cpp) and without one (cli_test.cpp), with the same
-// expected lines and statuses.
+// pictures that cannot be used. Each case runs with a display (in Xvfb) and
+// without one (argument_table_test.cpp), with the same expected lines and
+// status.
 #pragma once
 
 #include <cstdint>

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "argument_cases.h"
 #include "scene/controls.h"
 #include "shell/command_help.h"
 #include "shell/program_texts.h"
@@ -29,13 +28,11 @@ namespace {
 constexpr std::chrono::milliseconds EXIT_TIMEOUT{30000};
 
 // Runs `argv` in `folder` with no display and no stdin, and collects what it
-// printed. Standard output goes to `stdoutPath` when one is given. An
-// unprivileged run is the unprivileged account's when the tests run as root.
+// printed. Standard output goes to `stdoutPath` when one is given.
 FinishedRun runIn(const std::filesystem::path& folder, const std::vector<std::string>& argv,
-                  const std::string& stdoutPath = "", bool unprivileged = false)
+                  const std::string& stdoutPath = "")
 {
     ChildOptions options;
-    options.unprivileged = unprivileged;
     options.workDir = folder.string();
     options.stdoutPath = stdoutPath.empty() ? (folder / "out.txt").string() : stdoutPath;
     options.stderrPath = (folder / "err.txt").string();
@@ -78,8 +75,8 @@ std::string squeezed(const std::string& text)
 
 constexpr const char* SYNOPSIS =
     "vase [GLUT options] [--help] [--version] [--profile FILE] [--output FILE.png [--size WxH] "
-    "[--keys KEYS]] [--export FILE.glb|.obj|.stl [--steps UxV] [--height MM] [--keys KEYS]] "
-    "[PICTURE]";
+    "[--keys KEYS]] [--export FILE.glb|.obj|.stl [--steps UxV | --tolerance MM] [--height MM] "
+    "[--flat-base MM] [--wall MM [--floor MM]] [--keys KEYS]] [PICTURE]";
 
 class HelpOption : public ::testing::TestWithParam<const char*> {};
 
@@ -156,40 +153,6 @@ INSTANTIATE_TEST_SUITE_P(FullDisk, WriteFailure,
                          ::testing::Values(WriteCase{"Help", "--help", "help"},
                                            WriteCase{"Short", "-h", "help"},
                                            WriteCase{"Version", "--version", "version"}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-class ArgumentWithoutDisplay : public ::testing::TestWithParam<ArgumentCase> {};
-
-// Without a display, each command line that cannot start the program gets
-// the very lines and status it gets in Xvfb (picture_argument_test.cpp runs
-// the same table there), and not GLUT's complaint about the display.
-TEST_P(ArgumentWithoutDisplay, SameLinesAndStatusAsWithADisplay)
-{
-    const ArgumentCase& c = GetParam();
-    const TempFolder temp;
-    const std::filesystem::path& folder = temp.path;
-    // Root reads every file: the unreadable picture is tried as a user, who
-    // must still reach the folder.
-    const bool unprivileged = c.lay == Lay::UNREADABLE;
-    if (unprivileged) {
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all |
-                                                 std::filesystem::perms::group_exec |
-                                                 std::filesystem::perms::others_exec);
-    }
-    std::vector<std::string> argv = {VASE_EXECUTABLE};
-    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
-    FinishedRun run;
-    if (layArgumentFile(c, folder.string())) {
-        run = runIn(folder, argv, "", unprivileged);
-    } else {
-        ADD_FAILURE() << "cannot lay the case's file";
-    }
-    EXPECT_EQ(run.status, c.status);
-    EXPECT_EQ(run.err, expectedStderr(c));
-    EXPECT_EQ(run.out, "");
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, ArgumentWithoutDisplay, ::testing::ValuesIn(argumentCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct NoDisplayCase {

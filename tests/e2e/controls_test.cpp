@@ -120,9 +120,10 @@ TEST_F(ControlsTest, F12SavesTheWindowsPictureUnderTheNextFreeName)
     EXPECT_EQ(programStderr(), "");
 }
 
-// g exports the vase the window shows (its mesh steps included) under the
-// next free name and says so: the very file --export writes after the same
-// keys. The view's turn is not part of the model.
+// g exports the vase the window shows under the next free name and says so,
+// with the maker's figures: the very file --export writes after the same
+// keys, at the tolerance whatever the window's mesh steps. The view's turn
+// is not part of the model.
 TEST_F(ControlsTest, GExportsTheVaseUnderTheNextFreeName)
 {
     type("qqSy");
@@ -131,7 +132,14 @@ TEST_F(ControlsTest, GExportsTheVaseUnderTheNextFreeName)
     EXPECT_EQ(awaitOutputLines(false, 1), "saved vase-001.glb\n");
     type("g");
     EXPECT_EQ(awaitOutputLines(false, 2), "saved vase-001.glb\nsaved vase-002.glb\n");
-    EXPECT_EQ(programStderr(), "");
+    std::string figures;
+    for (const char* name : {"vase-001.glb", "vase-002.glb"}) {
+        figures += std::string(name) +
+                   ": 200.0 mm tall, 133.6 mm wide, base 0.0 mm across, 1006.3 cm\u00b3, steepest "
+                   "overhang 88\u00b0 from vertical at 0.2 mm\nvase: it stands on a point; "
+                   "--flat-base 3 gives a base 86.8 mm across\n";
+    }
+    EXPECT_EQ(programStderr(), figures);
 
     ChildOptions options;
     options.workDir = workPath("");

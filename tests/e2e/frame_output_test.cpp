@@ -1,6 +1,7 @@
 // vase --output: the frame drawn without a display is the window's frame,
 // keeps the vase's shape at any size, and every failure leaves one line, its
-// exit status, and any file already there untouched.
+// exit status, and any file already there untouched: the picture and the
+// profile it reads above all. A terminal never gets the picture's bytes.
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "testkit/pseudo_terminal.h"
 #include "testkit/test_files.h"
 #include "vase_profile.h"
 #include "vase_session.h"
@@ -373,4 +375,128 @@ TEST_F(OutputRun, StandardOutputPipedIntoAPngReader)
     ASSERT_EQ(piped.height, 200);
     EXPECT_EQ(countDifferences(piped, file), 0) << "piped " << saveTestPicture(piped, "piped")
                                                 << ", file " << saveTestPicture(file, "file");
+}
+
+// --- Files the run reads -------------------------------------------------------
+
+struct InputCase {
+    const char* name;
+    const char* command;  // run by sh in the working folder, $0 the program
+    const char* line;     // all the program says
+};
+
+void PrintTo(const InputCase& c, std::ostream* out) { *out << c.name; }
+
+class OutputOverInput : public OutputRun, public testing::WithParamInterface<InputCase> {};
+
+// As a compiler will not write its output over its source: one line naming
+// both, status 1, and the picture and the profile as they were.
+TEST_P(OutputOverInput, IsRefusedAndTheInputKept)
+{
+    const InputCase& c = GetParam();
+    copyDefaultTexture();
+    ASSERT_TRUE(
+        test_files::convert("-size 64x48 xc:'#1838a0' -depth 8 " + workPath("picture.png")));
+    std::ofstream(workPath("shape.png")) << "vase-profile 1\n0 -5\n5 -5\n0.5 5\n";
+    std::filesystem::create_symlink("picture.png", workPath("link.png"));
+    const std::string picture = readWhole(workPath("picture.png"));
+    const FinishedRun run = runWithoutDisplay({"/bin/sh", "-c", c.command, VASE_EXECUTABLE});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, std::string(c.line) + "\n");
+    EXPECT_TRUE(readWhole(workPath("picture.png")) == picture) << "the picture was written over";
+    EXPECT_EQ(readWhole(workPath("shape.png")), "vase-profile 1\n0 -5\n5 -5\n0.5 5\n");
+    std::vector<std::string> stray = strayFiles("shape.png");
+    std::erase(stray, "link.png");
+    EXPECT_EQ(stray, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, OutputOverInput,
+    testing::Values(
+        InputCase{"PictureByItsName", R"(exec "$0" --output picture.png picture.png)",
+                  "vase: picture.png: would replace the picture it reads, picture.png"},
+        InputCase{"PictureThroughALink", R"(exec "$0" --output link.png picture.png)",
+                  "vase: link.png: would replace the picture it reads, picture.png"},
+        InputCase{"PictureNamedThroughALink", R"(exec "$0" --output picture.png link.png)",
+                  "vase: picture.png: would replace the picture it reads, link.png"},
+        InputCase{"Profile", R"(exec "$0" --output shape.png --profile shape.png)",
+                  "vase: shape.png: would replace the profile it reads, shape.png"},
+        InputCase{"StandardOutputAppendedToThePicture",
+                  R"(exec "$0" --output - picture.png >>picture.png)",
+                  "vase: standard output: would replace the picture it reads, picture.png"}),
+    [](const testing::TestParamInfo<InputCase>& info) { return info.param.name; });
+
+// --- Terminals -------------------------------------------------------------------
+
+// The user's screen: a pseudo-terminal of the test's own.
+class TerminalOutput : public OutputRun {
+protected:
+    void SetUp() override
+    {
+        OutputRun::SetUp();
+        ASSERT_TRUE(openPseudoTerminal(pty_));
+    }
+    void TearDown() override
+    {
+        closePseudoTerminal(pty_);
+        OutputRun::TearDown();
+    }
+
+    // Runs the program with the terminal as its standard output; what it
+    // says on standard error is kept apart.
+    FinishedRun runOnTerminal(const std::vector<std::string>& arguments)
+    {
+        std::vector<std::string> argv = {VASE_EXECUTABLE};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        ChildOptions options;
+        options.workDir = workPath("");
+        options.stdoutPath = pty_.name;
+        options.stderrPath = workPath("../terminal-stderr.txt");
+        ChildProcess child;
+        FinishedRun run;
+        run.started = startChild(child, argv, options);
+        run.ended = run.started && waitForExit(child, EXIT_TIMEOUT);
+        if (run.ended && WIFEXITED(child.status)) {
+            run.status = WEXITSTATUS(child.status);
+        } else if (run.started && !run.ended) {
+            stopChild(child, SIGKILL, std::chrono::milliseconds(1000));
+        }
+        run.err = readWhole(options.stderrPath);
+        return run;
+    }
+
+    PseudoTerminal pty_;
+};
+
+constexpr const char* TERMINAL_REASON = "it is a terminal, which binary data would garble";
+
+// --output - on a terminal, as a compressor refuses: one line, status 1, and
+// not a byte on the screen.
+TEST_F(TerminalOutput, StandardOutputOnATerminalIsRefused)
+{
+    copyDefaultTexture();
+    const FinishedRun run = runOnTerminal({"--output", "-"});
+    EXPECT_TRUE(run.ended);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              std::string("vase: cannot write standard output: ") + TERMINAL_REASON + "\n");
+    EXPECT_FALSE(screenShowsSomething(pty_));
+    EXPECT_EQ(strayFiles(""), std::vector<std::string>{});
+}
+
+// A terminal named through a link, by --output or --export, is refused too.
+TEST_F(TerminalOutput, TerminalByNameIsRefused)
+{
+    copyDefaultTexture();
+    std::filesystem::create_symlink(pty_.name, workPath("screen.png"));
+    std::filesystem::create_symlink(pty_.name, workPath("screen.stl"));
+    for (const std::string flag : {"--output", "--export"}) {
+        const std::string name = flag == "--output" ? "screen.png" : "screen.stl";
+        const FinishedRun run = runOnTerminal({flag, name});
+        EXPECT_EQ(run.status, 1) << flag;
+        EXPECT_EQ(run.err, "vase: cannot write " + name + ": " + TERMINAL_REASON + "\n");
+        EXPECT_FALSE(screenShowsSomething(pty_)) << flag;
+        EXPECT_TRUE(std::filesystem::is_symlink(workPath(name)));
+    }
 }

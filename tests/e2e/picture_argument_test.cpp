@@ -1,6 +1,6 @@
 // `vase PICTURE` as a user runs it: the picture stands on the vase exactly
-// as the README's raw recipe puts it there, and a bad picture or command
-// line ends the program before its window, as without a display.
+// as the README's raw recipe puts it there. A bad picture or command line
+// is argument_table_test.cpp's.
 #include <unistd.h>
 
 #include <filesystem>
@@ -53,48 +53,3 @@ TEST_F(PictureArgument, DashNameAfterEndOfOptionsIsThePicture)
     EXPECT_EQ(programOutput(), "");
     quitAndAwaitWindowGone();
 }
-
-class BadPictureTest : public VaseSession, public testing::WithParamInterface<ArgumentCase> {
-protected:
-    // Whether any top-level window was created since the root's structure
-    // was first watched.
-    bool anyWindowCreated()
-    {
-        XSync(display_, False);
-        bool created = false;
-        while (XPending(display_) > 0) {
-            XEvent event;
-            XNextEvent(display_, &event);
-            created = created || event.type == CreateNotify || event.type == MapNotify;
-        }
-        return created;
-    }
-};
-
-// The program ends before any window exists, with the status and the one
-// line the case expects, and nothing on standard output.
-TEST_P(BadPictureTest, EndsWithOneLineAndNoWindow)
-{
-    const ArgumentCase& bad = GetParam();
-    if (bad.lay == Lay::UNREADABLE) {
-        runUnprivileged();
-    }
-    ASSERT_TRUE(layArgumentFile(bad, workPath(".")));
-    const Window root = DefaultRootWindow(display_);
-    XSelectInput(display_, root, SubstructureNotifyMask);
-    anyWindowCreated();  // drops what happened before
-
-    ASSERT_TRUE(startProgram(bad.arguments));
-    ASSERT_TRUE(waitForExit(vase_, PICTURE_TIMEOUT))
-        << "the program still runs after " << PICTURE_TIMEOUT.count() << " ms";
-    EXPECT_EQ(describeExit(vase_), "exit status " + std::to_string(bad.status));
-    EXPECT_EQ(programStderr(), expectedStderr(bad));
-    EXPECT_EQ(programStdout(), "");
-    EXPECT_FALSE(anyWindowCreated()) << "a window was created";
-    XSelectInput(display_, root, NoEventMask);
-}
-
-INSTANTIATE_TEST_SUITE_P(Pictures, BadPictureTest, testing::ValuesIn(argumentCases()),
-                         [](const testing::TestParamInfo<ArgumentCase>& info) {
-                             return std::string(info.param.name);
-                         });

@@ -1,7 +1,8 @@
 // Shaping the vase in the window: a point of the profile panel dragged with
 // the real pointer changes the vase while the button is still down, a shape
-// saved with Ctrl+S draws with --profile the very frame F12 saved, and a
-// file of the vase's own points draws today's frame.
+// saved with Ctrl+S draws with --profile the very frame F12 saved, a file of
+// the vase's own points draws today's frame, as a Windows editor saves it
+// too, and keys save the decimals they moved a point to.
 #include <X11/keysym.h>
 
 #include <algorithm>
@@ -157,6 +158,41 @@ TEST_F(ProfileTest, TheVasesOwnPointsFromAFileDrawTodaysFrame)
         << "window " << saveTestPicture(start_, "own-window") << ", today "
         << saveTestPicture(today, "today");
     quitAndAwaitWindowGone();
+}
+
+// The same points as a Windows editor saves them, with a byte-order mark,
+// CR LF line ends and comments after the numbers, draw the same frame, with
+// --output and in the window.
+TEST_F(ProfileTest, AnEditorsFileOfTheVasesPointsDrawsTodaysFrame)
+{
+    std::ofstream(workPath("editor.txt"), std::ios::binary)
+        << "\xEF\xBB\xBFvase-profile 1\r\n0 -5  # the centre of the base\r\n5 -5\r\n"
+           "4.5 -4  # the foot\r\n2 -2\r\n1.5 0\t# the waist\r\n0.2 1\r\n0.2 2\r\n"
+           "1.5 4\r\n1.5 5#\r\n0.5 5 # the rim\r\n";
+    runWithoutDisplay({"--output", "today.png"});
+    runWithoutDisplay({"--output", "editor.png", "--profile", "editor.txt"});
+    const RgbImage today = picture("today.png");
+    EXPECT_EQ(countDifferences(picture("editor.png"), today), 0);
+    ASSERT_NO_FATAL_FAILURE(launch({"--profile", "editor.txt"}));
+    EXPECT_EQ(countDifferences(start_, today), 0)
+        << "window " << saveTestPicture(start_, "editor-window") << ", today "
+        << saveTestPicture(today, "today");
+    quitAndAwaitWindowGone();
+}
+
+// Three tenths down on point 2 (4.5, -4; n chooses point 0 first) save as
+// -4.3, and the file draws the very frame it was saved from.
+TEST_F(ProfileTest, KeyMovesSaveTheirDecimals)
+{
+    const FinishedRun run = runWithoutDisplay({"--output", "moved.png", "--keys", "nnnkkkw"});
+    EXPECT_EQ(run.out, "saved vase-profile-001.txt\n");
+    const std::string saved = readWhole(workPath("vase-profile-001.txt"));
+    EXPECT_EQ(saved,
+              "vase-profile 1\n0 -5\n5 -5\n4.5 -4.3\n2 -2\n1.5 0\n0.2 1\n0.2 2\n1.5 4\n1.5 5\n"
+              "0.5 5\n");
+    runWithoutDisplay(
+        {"--output", "read.png", "--profile", "vase-profile-001.txt", "--keys", "nnn"});
+    EXPECT_EQ(countDifferences(picture("read.png"), picture("moved.png")), 0);
 }
 
 // --keys saves the profile offscreen too; with the picture on standard

@@ -110,9 +110,10 @@ void VaseSession::quitAndAwaitWindowGone()
 }
 
 void VaseSession::launch(const std::vector<std::string>& arguments,
-                         std::chrono::milliseconds windowTimeout)
+                         std::chrono::milliseconds windowTimeout,
+                         const std::vector<std::string>& wrapper)
 {
-    ASSERT_TRUE(startProgram(arguments)) << "cannot start " << executable_;
+    ASSERT_TRUE(startProgram(arguments, wrapper)) << "cannot start " << executable_;
 
     const PictureWait found = waitForPicture(
         display_, DefaultRootWindow(display_),

@@ -42,8 +42,10 @@ protected:
     // ASSERT_NO_FATAL_FAILURE.
     // `windowTimeout` bounds the wait for the window (a huge picture is
     // decoded before it opens).
+    // `wrapper` as for startProgram.
     void launch(const std::vector<std::string>& arguments = {},
-                std::chrono::milliseconds windowTimeout = PICTURE_TIMEOUT);
+                std::chrono::milliseconds windowTimeout = PICTURE_TIMEOUT,
+                const std::vector<std::string>& wrapper = {});
     // Run the program as the unprivileged account when the tests run as root,
     // for cases about file permissions.
     void runUnprivileged() { unprivileged_ = true; }

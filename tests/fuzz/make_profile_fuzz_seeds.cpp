@@ -1,7 +1,8 @@
 // Writes the profile fuzzer's starting corpus: profiles as the program
 // writes them, from the smallest to the largest, and as a person writes
-// them, with comments, blank lines, tabs, Windows line ends and every form a
-// number takes, so that the fuzzer starts from each path through the reader.
+// them, with comments (after the numbers too), blank lines, tabs, Windows
+// line ends, an editor's byte-order mark and every form a number takes, so
+// that the fuzzer starts from each path through the reader.
 //
 // Usage: make_profile_fuzz_seeds FOLDER
 #include <algorithm>
@@ -22,11 +23,13 @@ struct TextSeed {
     std::string_view text;
 };
 
-constexpr std::array<TextSeed, 4> TEXT_SEEDS = {{
+constexpr std::array<TextSeed, 5> TEXT_SEEDS = {{
     {"by-hand.txt",
      "vase-profile 1\n# a tall vase, base first\n\n0 -5\n  5\t-5\n4.5 -4  \n\n# the neck\n0.2 "
      "2\n0.5 5\n"},
     {"windows.txt", "vase-profile 1\r\n# rim last\r\n0 -1\r\n\r\n1 1\r\n"},
+    {"editor-marked.txt",
+     "\xEF\xBB\xBFvase-profile 1\r\n0 -5  # the base\r\n4.5 -4\t# the foot\r\n0.5 5#\r\n"},
     {"number-forms.txt",
      "vase-profile 1\n.5 -0\n1e2 -2.5E+1\n5. 1000\n-0 -1000\n1e-400 7.0000001\n"},
     {"no-last-line-end.txt", "vase-profile 1\n0 0\n1 1"},

@@ -46,6 +46,7 @@ struct ClientCase {
     bool picture;
     bool checkVolume;                   // within 0.5 % of the profile's integral
     const char* profile = nullptr;      // shape.txt's text, for --profile shape.txt
+    double heightMm = 200.0;            // what --height in the options makes it
     const char* profileFile = nullptr;  // or a profile file copied as shape.txt
 };
 
@@ -124,8 +125,7 @@ TEST_P(ExportClients, AdmeshAndManifoldTakeTheSolid)
                 points.push_back({radius, height});
             }
         }
-        // Made 200 mm high, as by default.
-        const double expected = mesh_oracle::solidVolumeMm3(points, 200.0);
+        const double expected = mesh_oracle::solidVolumeMm3(points, GetParam().heightMm);
         EXPECT_NEAR(volume / expected, 1.0, 0.005) << volume << " mm3 against " << expected;
     }
 }
@@ -141,8 +141,15 @@ INSTANTIATE_TEST_SUITE_P(
         ClientCase{
             "CappedBaseClosedMouth", {"--steps", "100x100"}, false, true, CAPPED_BASE_PROFILE},
         ClientCase{"DrawnDownwards", {"--steps", "100x100"}, false, true, DOWNWARD_PROFILE},
-        // The profile's keys: the fourth point down 0.3 and out 0.2, a
-        // point added, the last point moved off the axis.
+        // The least height taken: still a whole solid of the right volume.
+        ClientCase{"OneMillimetreHigh",
+                   {"--steps", "100x100", "--height", "1"},
+                   false,
+                   true,
+                   nullptr,
+                   1.0},
+        // The profile's keys: point 2 (the third from the base) down 0.3
+        // and out 0.2, a point added, the last point moved off the axis.
         ClientCase{"EditedByKeys", {"--keys", "nnnkkklldNjjj"}, true, false, CAPPED_BASE_PROFILE},
         // Pieces to print, closed in every format.
         ClientCase{"FlatBase", {"--flat-base", "3", "--height", "150"}, false, false},
@@ -153,6 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    false,
                    nullptr,
+                   200.0,
                    VASE_MESH_DATA_DIR "/tulip.txt"},
         ClientCase{"HollowOnTheWindowsGrid", {"--wall", "2", "--steps", "20x20"}, false, false}),
     [](const testing::TestParamInfo<ClientCase>& info) { return info.param.name; });

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -281,12 +282,11 @@ TEST_P(PrintedVase, StandsOnTheProfilesRadiusAtTheCut)
 // Inside, nothing comes nearer the outside than the wall, less the
 // tolerance: every corner lies on the outside or that far from it, and so
 // does every point of a facet whose corners are all inside.
-TEST_P(PrintedVase, WallsAreAsThickAsAsked)
+class HollowVase : public PrintedVase {};
+
+TEST_P(HollowVase, WallsAreAsThickAsAsked)
 {
     const PrintCase& c = GetParam();
-    if (c.wallMm <= 0.0) {
-        GTEST_SKIP() << "a filled vase";
-    }
     const double least = c.wallMm - c.toleranceMm;
     std::vector<bool> inside(mesh_.positions.size());
     for (std::size_t i = 0; i < mesh_.positions.size(); ++i) {
@@ -306,54 +306,52 @@ TEST_P(PrintedVase, WallsAreAsThickAsAsked)
     EXPECT_GE(thinnest, least - 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PrintedVase,
-    testing::Values(
-        // The maker's own numbers, and the cut that gives the vase a base.
-        PrintCase{"Default",
-                  nullptr,
-                  {},
-                  200.0,
-                  0.0,
-                  0.0,
-                  0.0,
-                  0.05,
-                  "vase.stl: 200.0 mm tall, 133.6 mm wide, base 0.0 mm across, 1006.3 cm\u00b3, "
-                  "steepest overhang 88\u00b0 from vertical at 0.2 mm\n"
-                  "vase: it stands on a point; --flat-base 3 gives a base 86.8 mm across\n"},
-        PrintCase{"FlatBase",
-                  nullptr,
-                  {"--flat-base", "3", "--height", "150"},
-                  150.0,
-                  3.0,
-                  0.0,
-                  0.0,
-                  0.05},
-        PrintCase{"HollowFlatBase",
-                  nullptr,
-                  {"--wall", "2", "--flat-base", "3"},
-                  200.0,
-                  3.0,
-                  2.0,
-                  2.0,
-                  0.05},
-        // Its lip bends back tighter than the wall: the inside is trimmed.
-        PrintCase{"HollowTulip",
-                  VASE_MESH_DATA_DIR "/tulip.txt",
-                  {"--wall", "3", "--floor", "4"},
-                  200.0,
-                  0.0,
-                  3.0,
-                  4.0,
-                  0.05},
-        PrintCase{"FineHollowAmphora",
-                  VASE_SOURCE_DIR "/docs/amphora.txt",
-                  {"--wall", "1.5", "--flat-base", "2", "--tolerance", "0.02"},
-                  200.0,
-                  2.0,
-                  1.5,
-                  1.5,
-                  0.02}),
-    [](const testing::TestParamInfo<PrintCase>& info) { return info.param.name; });
+const PrintCase CASES[] = {
+    // The maker's own numbers, and the cut that gives the vase a base.
+    PrintCase{"Default",
+              nullptr,
+              {},
+              200.0,
+              0.0,
+              0.0,
+              0.0,
+              0.05,
+              "vase.stl: 200.0 mm tall, 133.6 mm wide, base 0.0 mm across, 1006.3 cm\u00b3, "
+              "steepest overhang 88\u00b0 from vertical at 0.2 mm\n"
+              "vase: it stands on a point; --flat-base 3 gives a base 86.8 mm across\n"},
+    PrintCase{
+        "FlatBase", nullptr, {"--flat-base", "3", "--height", "150"}, 150.0, 3.0, 0.0, 0.0, 0.05},
+    PrintCase{
+        "HollowFlatBase", nullptr, {"--wall", "2", "--flat-base", "3"}, 200.0, 3.0, 2.0, 2.0, 0.05},
+    // Its lip bends back tighter than the wall: the inside is trimmed.
+    PrintCase{"HollowTulip",
+              VASE_MESH_DATA_DIR "/tulip.txt",
+              {"--wall", "3", "--floor", "4"},
+              200.0,
+              0.0,
+              3.0,
+              4.0,
+              0.05},
+    PrintCase{"FineHollowAmphora",
+              VASE_SOURCE_DIR "/docs/amphora.txt",
+              {"--wall", "1.5", "--flat-base", "2", "--tolerance", "0.02"},
+              200.0,
+              2.0,
+              1.5,
+              1.5,
+              0.02}};
+
+std::vector<PrintCase> hollowCases()
+{
+    std::vector<PrintCase> hollow;
+    std::ranges::copy_if(CASES, std::back_inserter(hollow),
+                         [](const PrintCase& c) { return c.wallMm > 0.0; });
+    return hollow;
+}
+
+std::string caseName(const testing::TestParamInfo<PrintCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrintedVase, testing::ValuesIn(CASES), caseName);
+INSTANTIATE_TEST_SUITE_P(Cases, HollowVase, testing::ValuesIn(hollowCases()), caseName);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Debian package, checked without installing it: scripts/package builds
-# it, dpkg-deb unpacks it into a temporary root, and then
+# The Debian package, checked without installing it: scripts/package packs
+# the build given, the very program the tests ran, dpkg-deb unpacks it into
+# a temporary root, and then
 # - lintian finds no error and no warning;
 # - every file is where the desktop looks for it, icons at their sizes;
 # - desktop-file-validate prints nothing at all (not even a hint), the menu
@@ -11,7 +12,8 @@
 #   pixel-identical to the build tree's program started beside its texture,
 #   and a different one once its installed texture is taken away.
 #
-# Usage: tests/package/check_package.sh BUILD_DIR   (a build with tools/grab_window)
+# Usage: tests/package/check_package.sh BUILD_DIR   (a build with tools/grab_window,
+#   configured with Debian's flags as scripts/test configures build/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "$1" && pwd)
@@ -32,7 +34,7 @@ fail() {
   exit 1
 }
 
-deb=$("$root/scripts/package" | tail -n1)
+deb=$("$root/scripts/package" "$build" | tail -n1)
 echo "package: $deb"
 dpkg-deb -f "$deb"
 unpacked="$work/root"

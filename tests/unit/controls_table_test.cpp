@@ -2,8 +2,10 @@
 // README's table, so that none of them can drift from the others.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,45 @@ TEST(ControlsTable, ReadmeListsEveryKeyThatKeysRefusesFromItsRow)
     EXPECT_EQ(readme::tableRows("A picture file without a display"), refused);
 }
 
+// The character keys the rows of a table name, and those of them that more
+// than one row names: the keyboard would answer such a key with the first
+// row alone.
+struct NamedKeys {
+    std::set<int> once;
+    std::set<int> twice;
+};
+
+NamedKeys namedKeys(ControlTable table)
+{
+    NamedKeys named;
+    for (int i = 0; i < controlCount(table); ++i) {
+        for (const char* key = controlAt(table, i).keys; *key != '\0'; ++key) {
+            const int code = static_cast<unsigned char>(*key);
+            if (!named.once.insert(code).second) {
+                named.twice.insert(code);
+            }
+        }
+    }
+    return named;
+}
+
+// Two parts of a table, as the view and the scene hand theirs over, with `q`
+// in a row of each: the check that no key is in two rows finds it there.
+TEST(ControlsTable, AKeyInTwoRowsIsFound)
+{
+    constexpr std::array<ControlBinding, 2> VIEW_ROWS = {{
+        {"x y z", "turn", "xyz", CONTROL_GROUP_KEYS, nullptr, nullptr, nullptr, 0},
+        {"q", "finer", "q", CONTROL_GROUP_KEYS, nullptr, nullptr, nullptr, 0},
+    }};
+    constexpr std::array<ControlBinding, 1> SCENE_ROWS = {{
+        {"q Q", "mesh", "qQ", CONTROL_GROUP_KEYS, nullptr, nullptr, nullptr, 0},
+    }};
+    const std::array<std::span<const ControlBinding>, 2> parts = {VIEW_ROWS, SCENE_ROWS};
+    const NamedKeys named = namedKeys(parts);
+    EXPECT_EQ(named.twice, std::set<int>{'q'});
+    EXPECT_EQ(named.once, (std::set<int>{'x', 'y', 'z', 'q', 'Q'}));
+}
+
 // Every character key the keyboard callback answers with a redisplay has a
 // row that names it, and every key a row names is answered. Escape ends the
 // process and is left to the end-to-end tests. The keys that save the
@@ -60,15 +101,9 @@ TEST(ControlsTable, NamesExactlyTheKeysTheProgramAnswers)
     const TempFolder folder;
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder.path);
-    std::set<int> named;
-    for (int i = 0; i < controlCount(programControls()); ++i) {
-        for (const char* key = controlAt(programControls(), i).keys; *key != '\0'; ++key) {
-            EXPECT_TRUE(named.insert(static_cast<unsigned char>(*key)).second)
-                << "key " << static_cast<int>(static_cast<unsigned char>(*key))
-                << " is named in two rows";
-        }
-    }
-    EXPECT_EQ(named.count(KEY_ESCAPE), 1U);
+    const NamedKeys named = namedKeys(programControls());
+    EXPECT_EQ(named.twice, std::set<int>{}) << "keys named in two rows";
+    EXPECT_EQ(named.once.count(KEY_ESCAPE), 1U);
 
     std::set<int> answered;
     for (int key = 0; key < 256; ++key) {
@@ -88,7 +123,7 @@ TEST(ControlsTable, NamesExactlyTheKeysTheProgramAnswers)
     hideControlsOverlay();
     std::filesystem::current_path(previous);
     answered.insert(KEY_ESCAPE);
-    EXPECT_EQ(answered, named);
+    EXPECT_EQ(answered, named.once);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "shell/message.h"
+#include "base/message.h"
 
 namespace {
 

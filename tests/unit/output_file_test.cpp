@@ -12,16 +12,20 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "base/output_file.h"
 #include "shell/command_line.h"
-#include "shell/output_file.h"
+#include "testkit/pseudo_terminal.h"
 #include "testkit/special_files.h"
 #include "testkit/temp_folder.h"
 #include "testkit/unprivileged.h"
@@ -192,11 +196,11 @@ protected:
 
     // Writes `bytes` to `path` through the rules; false with what was said.
     static bool write(const fs::path& path, const std::vector<std::uint8_t>& bytes,
-                      std::string& said)
+                      std::string& said, const OutputRules& rules = {})
     {
         testing::internal::CaptureStderr();
         OutputFile file = {};
-        bool done = openOutputFile(path.c_str(), file);
+        bool done = openOutputFile(path.c_str(), file, rules);
         if (done) {
             writeOutputBytes(file, bytes);
             done = finishOutputFile(file);
@@ -372,7 +376,7 @@ TEST_F(OutputFileTest, WritersFailureAndGivingUpLeaveTheFileWhole)
 {
     std::ofstream(at("out.png")) << "older";
     OutputFile file = {};
-    ASSERT_TRUE(openOutputFile(at("out.png").c_str(), file));
+    ASSERT_TRUE(openOutputFile(at("out.png").c_str(), file, {}));
     EXPECT_TRUE(writeOutputBytes(file, bytesOf("half")));
     failOutputFile(file, "the encoder gave up");
     failOutputFile(file, "a later failure");
@@ -384,13 +388,241 @@ TEST_F(OutputFileTest, WritersFailureAndGivingUpLeaveTheFileWhole)
     EXPECT_EQ(readWhole(at("out.png")), "older");
     EXPECT_EQ(namesIn(folder_.path), std::vector<std::string>{"out.png"});
 
-    ASSERT_TRUE(openOutputFile(at("out.png").c_str(), file));
+    ASSERT_TRUE(openOutputFile(at("out.png").c_str(), file, {}));
     EXPECT_TRUE(writeOutputBytes(file, bytesOf("half")));
     testing::internal::CaptureStderr();
     abandonOutputFile(file);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(readWhole(at("out.png")), "older");
     EXPECT_EQ(namesIn(folder_.path), std::vector<std::string>{"out.png"});
+}
+
+// --- Files the run reads -----------------------------------------------------
+
+constexpr const char* PICTURE_ROLE = "the picture it reads";
+
+struct InputCase {
+    const char* name;
+    void (*lay)(const fs::path& folder);  // beside in.png, which holds "picture"
+    const char* written;                  // the name given to the writer
+    const char* input;                    // the input's name as the run was given it
+};
+
+void PrintTo(const InputCase& c, std::ostream* out) { *out << c.name; }
+
+const InputCase INPUT_CASES[] = {
+    {"SameName", [](const fs::path&) {}, "in.png", "in.png"},
+    {"LinkToTheInput",
+     [](const fs::path& folder) { fs::create_symlink("in.png", folder / "out.png"); }, "out.png",
+     "in.png"},
+    {"InputThroughALink",
+     [](const fs::path& folder) { fs::create_symlink("in.png", folder / "link.png"); }, "in.png",
+     "link.png"},
+    {"ChainOfLinksThroughFolders",
+     [](const fs::path& folder) {
+         fs::create_directories(folder / "b");
+         fs::create_symlink("../in.png", folder / "b/c.png");
+         fs::create_symlink("b/c.png", folder / "a.png");
+     },
+     "a.png", "in.png"},
+    {"HardLink",
+     [](const fs::path& folder) { fs::create_hard_link(folder / "in.png", folder / "hard.png"); },
+     "hard.png", "in.png"},
+    {"OtherSpelling", [](const fs::path& folder) { fs::create_directories(folder / "sub"); },
+     "sub/../in.png", "./in.png"},
+};
+
+class OutputOverInput : public OutputFileTest, public ::testing::WithParamInterface<InputCase> {};
+
+// Whatever the names and links, the file the run reads is the file the
+// write would replace: refused, one line naming both, nothing written.
+TEST_P(OutputOverInput, IsRefusedAndTheInputKept)
+{
+    const InputCase& c = GetParam();
+    std::ofstream(at("in.png")) << "picture";
+    c.lay(folder_.path);
+    const std::string input = at(c.input).string();
+    const std::array<RunInput, 2> inputs = {
+        {{.path = nullptr, .role = "nothing"}, {.path = input.c_str(), .role = PICTURE_ROLE}}};
+    const std::vector<std::string> names = namesIn(folder_.path);
+    std::string said;
+    EXPECT_FALSE(write(at(c.written), bytesOf("frame"), said, {.inputs = inputs, .mark = nullptr}));
+    EXPECT_EQ(said, "vase: " + at(c.written).string() + ": would replace " + PICTURE_ROLE + ", " +
+                        input + "\n");
+    EXPECT_EQ(readWhole(at("in.png")), "picture");
+    EXPECT_EQ(namesIn(folder_.path), names);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, OutputOverInput, ::testing::ValuesIn(INPUT_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A copy of the input is another file, and an input that is not there
+// (or none) spares nothing.
+TEST_F(OutputFileTest, OnlyTheInputsOwnFileIsSpared)
+{
+    std::ofstream(at("in.png")) << "picture";
+    std::ofstream(at("copy.png")) << "picture";
+    const std::string input = at("in.png").string();
+    const std::string missing = at("missing.png").string();
+    const std::array<RunInput, 3> inputs = {{{.path = input.c_str(), .role = PICTURE_ROLE},
+                                             {.path = missing.c_str(), .role = PICTURE_ROLE},
+                                             {.path = nullptr, .role = PICTURE_ROLE}}};
+    std::string said;
+    EXPECT_TRUE(write(at("copy.png"), bytesOf("frame"), said, {.inputs = inputs, .mark = nullptr}))
+        << said;
+    EXPECT_TRUE(write(at("new.png"), bytesOf("frame"), said, {.inputs = inputs, .mark = nullptr}))
+        << said;
+    EXPECT_EQ(readWhole(at("copy.png")), "frame");
+    EXPECT_EQ(readWhole(at("in.png")), "picture");
+}
+
+// Standard output opened on a file stands for that file: appended to with
+// >>, the input would be written over all the same.
+TEST_F(OutputFileTest, StandardOutputOntoTheInputIsRefused)
+{
+    std::ofstream(at("in.png")) << "picture";
+    const std::string input = at("in.png").string();
+    const std::array<RunInput, 1> inputs = {{{.path = input.c_str(), .role = PICTURE_ROLE}}};
+    std::fflush(stdout);
+    const int kept = dup(STDOUT_FILENO);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg,hicpp-vararg): POSIX open
+    const int appended = open(input.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    ASSERT_GE(kept, 0);
+    ASSERT_GE(appended, 0);
+    dup2(appended, STDOUT_FILENO);
+    testing::internal::CaptureStderr();
+    OutputFile file = {};
+    const bool opened = openOutputFile("-", file, {.inputs = inputs, .mark = nullptr});
+    const std::string said = testing::internal::GetCapturedStderr();
+    dup2(kept, STDOUT_FILENO);
+    close(kept);
+    close(appended);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(said, "vase: standard output: would replace the picture it reads, " + input + "\n");
+    EXPECT_EQ(readWhole(at("in.png")), "picture");
+}
+
+// --- Terminals -----------------------------------------------------------------
+
+class TerminalOutput : public OutputFileTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(openPseudoTerminal(pty_)); }
+    void TearDown() override { closePseudoTerminal(pty_); }
+
+    PseudoTerminal pty_;
+};
+
+constexpr const char* TERMINAL_REASON = "it is a terminal, which binary data would garble";
+
+TEST_F(TerminalOutput, StandardOutputOnATerminalIsRefused)
+{
+    std::fflush(stdout);
+    const int kept = dup(STDOUT_FILENO);
+    ASSERT_GE(kept, 0);
+    dup2(pty_.terminal, STDOUT_FILENO);
+    testing::internal::CaptureStderr();
+    OutputFile file = {};
+    const bool opened = openOutputFile("-", file, {});
+    const std::string said = testing::internal::GetCapturedStderr();
+    dup2(kept, STDOUT_FILENO);
+    close(kept);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(said, std::string("vase: cannot write standard output: ") + TERMINAL_REASON + "\n");
+    EXPECT_FALSE(screenShowsSomething(pty_));
+}
+
+// Named, through a link, the terminal is refused as well, and stays a
+// terminal.
+TEST_F(TerminalOutput, TerminalByNameIsRefused)
+{
+    fs::create_symlink(pty_.name, at("screen.png"));
+    std::string said;
+    EXPECT_FALSE(write(at("screen.png"), bytesOf("frame"), said));
+    EXPECT_EQ(said,
+              "vase: cannot write " + at("screen.png").string() + ": " + TERMINAL_REASON + "\n");
+    EXPECT_FALSE(screenShowsSomething(pty_));
+    EXPECT_TRUE(fs::is_symlink(at("screen.png")));
+}
+
+// --- Files replaced only when they carry the mark ----------------------------
+
+constexpr std::array<std::uint8_t, 4> MARK_BYTES = {'M', 'A', 'R', 'K'};
+constexpr OutputMark MARK = {.offset = 3, .bytes = MARK_BYTES};
+constexpr const char* UNMARKED_REASON =
+    "not written by vase, so kept; remove it or export under another name";
+
+struct MarkCase {
+    const char* name;
+    Lay lay;             // laid at x.mtl
+    const char* bytes;   // its bytes, for a file or a written FIFO
+    const char* link;    // for Lay::DEVICE_LINK, the link's text
+    const char* reason;  // nullptr: replaced
+};
+
+void PrintTo(const MarkCase& c, std::ostream* out) { *out << c.name; }
+
+const MarkCase MARK_CASES[] = {
+    {"Nothing", Lay::NOTHING, "", nullptr, nullptr},
+    {"Marked", Lay::FILE, "abcMARK and more", nullptr, nullptr},
+    {"MarkedAndNothingMore", Lay::FILE, "abcMARK", nullptr, nullptr},
+    {"LinkToAMarkedFile", Lay::DEVICE_LINK, "", "marked.mtl", nullptr},
+    {"Unmarked", Lay::FILE, "newmtl mine\n", nullptr, UNMARKED_REASON},
+    {"Empty", Lay::FILE, "", nullptr, UNMARKED_REASON},
+    {"CutInTheMark", Lay::FILE, "abcMAR", nullptr, UNMARKED_REASON},
+    {"MarkElsewhere", Lay::FILE, "abcdMARK", nullptr, UNMARKED_REASON},
+    {"LinkToAnUnmarkedFile", Lay::DEVICE_LINK, "", "unmarked.mtl", UNMARKED_REASON},
+    {"FifoHoldingTheMark", Lay::FIFO_WRITTEN, "abcMARK", nullptr, UNMARKED_REASON},
+    {"Socket", Lay::SOCKET, "", nullptr, UNMARKED_REASON},
+    {"Folder", Lay::FOLDER, "", nullptr, "Is a directory"},
+};
+
+class MarkedOutput : public OutputFileTest, public ::testing::WithParamInterface<MarkCase> {};
+
+TEST_P(MarkedOutput, ReplacesOnlyWhatCarriesTheMark)
+{
+    const MarkCase& c = GetParam();
+    std::ofstream(at("marked.mtl")) << "abcMARK";
+    std::ofstream(at("unmarked.mtl")) << "newmtl mine\n";
+    special_files::HeldOpen held;
+    ASSERT_TRUE(special_files::lay(c.lay, at("x.mtl"), bytesOf(c.bytes), c.link, held));
+    const fs::file_type before = fs::symlink_status(at("x.mtl")).type();
+    const fs::path reached = c.link != nullptr ? at(c.link) : at("x.mtl");
+    const auto bytesAt = [](const fs::path& path) {
+        return fs::is_regular_file(path) ? readWhole(path) : std::string();
+    };
+    const std::string was = bytesAt(reached);
+    std::string said;
+    const bool written =
+        write(at("x.mtl"), bytesOf("abcMARK, newer"), said, {.inputs = {}, .mark = &MARK});
+    EXPECT_EQ(written, c.reason == nullptr) << said;
+    EXPECT_EQ(said, c.reason == nullptr
+                        ? ""
+                        : "vase: cannot write " + at("x.mtl").string() + ": " + c.reason + "\n");
+    EXPECT_EQ(bytesAt(reached), c.reason == nullptr ? "abcMARK, newer" : was);
+    if (c.lay != Lay::NOTHING) {
+        EXPECT_EQ(fs::symlink_status(at("x.mtl")).type(), before);
+    }
+    for (const char* other : {"marked.mtl", "unmarked.mtl"}) {
+        if (at(other) != reached) {
+            EXPECT_EQ(bytesAt(at(other)), other[0] == 'm' ? "abcMARK" : "newmtl mine\n");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MarkedOutput, ::testing::ValuesIn(MARK_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The mark is looked for where it lies and no further: a huge file (sparse,
+// 64 GiB) is judged from its first bytes.
+TEST_F(OutputFileTest, MarkIsReadFromTheStartAlone)
+{
+    std::ofstream(at("huge.mtl")) << "abcMARK";
+    ASSERT_EQ(truncate(at("huge.mtl").c_str(), off_t{64} << 30U), 0);
+    std::string said;
+    EXPECT_TRUE(
+        write(at("huge.mtl"), bytesOf("abcMARK, newer"), said, {.inputs = {}, .mark = &MARK}))
+        << said;
+    EXPECT_EQ(readWhole(at("huge.mtl")), "abcMARK, newer");
 }
 
 // --- Numbered files ----------------------------------------------------------

@@ -6,48 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "fuzz_corpus.h"
 #include "picture/picture_loader.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<fs::path> filesIn(const char* folder)
-{
-    std::vector<fs::path> files;
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        if (entry.is_regular_file() && entry.path().filename().string()[0] != '.') {
-            files.push_back(entry.path());
-        }
-    }
-    std::ranges::sort(files);
-    return files;
-}
-
-std::vector<std::uint8_t> readBytes(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-// GoogleTest's case names take letters, digits and underscores only.
-std::string caseName(const testing::TestParamInfo<fs::path>& info)
-{
-    std::string name = info.param.filename().string();
-    std::ranges::replace_if(
-        name, [](unsigned char c) { return std::isalnum(c) == 0; }, '_');
-    return name;
-}
+using fuzz_corpus::caseName;
+using fuzz_corpus::filesIn;
 
 // A pattern no decoder writes by chance, to tell touched texels from untouched.
 std::uint8_t canary(std::size_t index) { return static_cast<std::uint8_t>((index * 7U) + 3U); }
@@ -61,7 +33,7 @@ struct Outcome {
 
 Outcome decodeFile(const fs::path& path)
 {
-    const std::vector<std::uint8_t> bytes = readBytes(path);
+    const std::vector<std::uint8_t> bytes = fuzz_corpus::bytesOf<std::uint8_t>(path);
     static PictureTexels texels;
     for (std::size_t i = 0; i < texels.size(); ++i) {
         texels[i] = canary(i);
@@ -79,9 +51,12 @@ Outcome decodeFile(const fs::path& path)
 
 class RegressionCorpus : public testing::TestWithParam<fs::path> {};
 
+// Replaying an empty folder would pass over nothing.
 TEST(RegressionCorpusFolder, HoldsFiles)
 {
-    EXPECT_FALSE(filesIn(FUZZ_CORPUS_DIR).empty()) << FUZZ_CORPUS_DIR;
+    for (const char* folder : {FUZZ_CORPUS_DIR, FUZZ_SEED_DIR}) {
+        EXPECT_FALSE(filesIn(folder).empty()) << folder;
+    }
 }
 
 TEST_P(RegressionCorpus, EndsInAPictureOrAClearRefusal)

@@ -10,9 +10,11 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "profile/profile.h"
@@ -198,6 +200,93 @@ TEST_P(ProfileMove, MovesOnlyThatPointWithinTheLimits)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileMove, testing::ValuesIn(MOVE_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- Moves on the decimal grid -------------------------------------------------
+
+// The float a decimal of `tenths` tenths reads as: strtof of its text, the
+// C library's correctly rounded reading, independent of the code's.
+float decimalFloat(long long tenths)
+{
+    const long long whole = (tenths < 0 ? -tenths : tenths) / 10;
+    const std::string text = (tenths < 0 ? "-" : "") + std::to_string(whole) + "." +
+                             std::to_string((tenths < 0 ? -tenths : tenths) % 10);
+    return std::strtof(text.c_str(), nullptr);
+}
+
+bool sameFloat(float a, float b)
+{
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+// Tenth by tenth over the whole range of the file and back, each step lands
+// on the float of its decimal, however many came before: adding 0.1F would
+// be off by the eleventh step.
+TEST(DecimalGrid, StepsByTenthsLandOnEachDecimal)
+{
+    constexpr long long LIMIT = 10000;  // 1000 in tenths
+    float value = decimalFloat(-LIMIT);
+    for (long long tenths = -LIMIT + 1; tenths <= LIMIT; ++tenths) {
+        value = moveOnDecimalGrid(value, 1, 1);
+        ASSERT_TRUE(sameFloat(value, decimalFloat(tenths))) << tenths << " tenths: " << value;
+    }
+    for (long long tenths = LIMIT - 10; tenths >= -LIMIT; tenths -= 10) {
+        value = moveOnDecimalGrid(value, -1, 10);
+        ASSERT_TRUE(sameFloat(value, decimalFloat(tenths))) << tenths << " tenths: " << value;
+    }
+}
+
+struct GridCase {
+    const char* name;
+    float value;
+    int steps;
+    int unitTenths;
+    long long expectedTenths;
+};
+
+void PrintTo(const GridCase& c, std::ostream* out) { *out << c.name; }
+
+const GridCase GRID_CASES[] = {
+    {"DownATenth", -4.0F, -1, 1, -41},
+    {"ThreeTenthsAtOnce", -4.0F, -3, 1, -43},
+    // The float that three additions of 0.1F once left is -4.3, one off.
+    {"FromTheDriftedFloatDown", -4.2999997F, -1, 1, -44},
+    {"FromTheDriftedFloatUp", -4.2999997F, 1, 1, -42},
+    // Dragged between two tenths: the next one that way.
+    {"FromBetweenDown", -4.03F, -1, 1, -41},
+    {"FromBetweenUp", -4.03F, 1, 1, -40},
+    {"FromNearlyTheNextDown", -4.07F, -1, 1, -41},
+    {"FromBetweenTwoDown", -4.03F, -2, 1, -42},
+    {"UnitUp", -4.0F, 1, 10, -30},
+    {"UnitFromATenthDown", -4.3F, -1, 10, -50},
+    {"UnitFromATenthUp", -4.3F, 1, 10, -40},
+    {"UnitFromAHalfUp", 2.5F, 1, 10, 30},
+    {"ToZero", 0.05F, -1, 1, 0},
+    {"ToTheLimit", 999.95F, 1, 1, 10000},
+};
+
+class DecimalGridMove : public testing::TestWithParam<GridCase> {};
+
+TEST_P(DecimalGridMove, LandsOnTheFloatOfItsDecimal)
+{
+    const GridCase& c = GetParam();
+    const float moved = moveOnDecimalGrid(c.value, c.steps, c.unitTenths);
+    EXPECT_TRUE(sameFloat(moved, decimalFloat(c.expectedTenths)))
+        << moved << " for " << c.expectedTenths << " tenths";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DecimalGridMove, testing::ValuesIn(GRID_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// No step, or no number, leaves the coordinate as it was, bit for bit.
+TEST(DecimalGrid, NothingToMoveStaysAsItWas)
+{
+    for (const float value : {-4.03F, -0.0F, INF, -INF, NOT_A_NUMBER}) {
+        EXPECT_TRUE(sameFloat(moveOnDecimalGrid(value, 0, 1), value)) << value;
+    }
+    for (const float value : {INF, -INF, NOT_A_NUMBER}) {
+        EXPECT_TRUE(sameFloat(moveOnDecimalGrid(value, 1, 10), value)) << value;
+    }
+}
 
 TEST(ProfileRemoval, LeavesTheControlPolygonWithoutThePoint)
 {

@@ -1,7 +1,9 @@
-// The profile file, read from real files as `--profile` reads them: each
-// kind of bad file refused with its one line naming the file and the line,
-// nothing changed; the forms a hand-written file takes accepted; and every
-// profile written read back as the very same floats.
+// The profile file: each kind of bad text refused with the line and the
+// reason, nothing changed; the forms a hand-written file takes accepted; and
+// every profile written read back as the very same floats. The reader is
+// held to texts in memory; real files, read as `--profile` reads them, show
+// what only a file has (its name in the one line, its kind, its mode, its
+// size) and the round trip through one.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -59,6 +61,19 @@ Load loadFile(const fs::path& path)
     return load;
 }
 
+struct Parse {
+    bool parsed;
+    ProfileProblem problem;
+    Profile profile;
+};
+
+Parse parseText(const std::string& text)
+{
+    Parse parse = {false, {}, untouchable()};
+    parse.parsed = parseProfileText(text, parse.profile, parse.problem);
+    return parse;
+}
+
 // "vase: PATH:LINE: REASON", or "vase: PATH: REASON" for the whole file.
 std::string lineFor(const fs::path& path, int line, const char* reason)
 {
@@ -104,7 +119,17 @@ const BadText BAD_TEXTS[] = {
     {"CommentsAndBlanksCounted", HEAD + "# base\n\n0 0\n   \n# rim\n1 1\nx 1\n", 8, TWO_NUMBERS},
     {"CommaDecimal", HEAD + "1,5 2\n1 1\n", 2, TWO_NUMBERS},
     {"CommaBetween", HEAD + "1, 2\n1 1\n", 2, TWO_NUMBERS},
-    {"TrailingComment", HEAD + "1 2 # rim\n1 1\n", 2, TWO_NUMBERS},
+    {"CommentBetweenTheNumbers", HEAD + "1 # 2\n1 1\n", 2, TWO_NUMBERS},
+    {"CommentAfterTheFirstLine", "vase-profile 1 # mine\n0 0\n1 1\n", 1, FIRST_LINE},
+    // A byte-order mark is an editor's, at the very start; anywhere else it
+    // is a stray character.
+    {"ByteOrderMarkTwice", "\xEF\xBB\xBF\xEF\xBB\xBF" + HEAD + "0 0\n1 1\n", 1, FIRST_LINE},
+    {"ByteOrderMarkAfterABlank", " \xEF\xBB\xBF" + HEAD + "0 0\n1 1\n", 1, FIRST_LINE},
+    {"ByteOrderMarkBeforeAPoint",
+     HEAD + "0 0\n\xEF\xBB\xBF"
+            "1 1\n",
+     3, TWO_NUMBERS},
+    {"ByteOrderMarkAloneOnALine", HEAD + "0 0\n1 1 # \xEF\xBB\xBF\n\xEF\xBB\xBF\n", 4, TWO_NUMBERS},
     {"Hexadecimal", HEAD + "0x1 2\n1 1\n", 2, TWO_NUMBERS},
     {"LeadingPlus", HEAD + "+1 2\n1 1\n", 2, TWO_NUMBERS},
     {"ExponentWithoutDigits", HEAD + "1e 2\n1 1\n", 2, TWO_NUMBERS},
@@ -130,20 +155,30 @@ const BadText BAD_TEXTS[] = {
 
 class BadProfileText : public testing::TestWithParam<BadText> {};
 
-TEST_P(BadProfileText, IsRefusedInOneLineNamingTheFileAndLine)
+TEST_P(BadProfileText, IsRefusedWithItsLineAndReason)
 {
     const BadText& c = GetParam();
-    const TempFolder folder;
-    const fs::path path = folder.path / "shape.txt";
-    writeText(path, c.text);
-    const Load load = loadFile(path);
-    EXPECT_FALSE(load.loaded);
-    EXPECT_EQ(load.said, lineFor(path, c.line, c.reason));
-    EXPECT_TRUE(sameBytes(load.profile, untouchable()));
+    const Parse parse = parseText(c.text);
+    EXPECT_FALSE(parse.parsed);
+    EXPECT_EQ(parse.problem.line, c.line);
+    EXPECT_STREQ(parse.problem.reason, c.reason);
+    EXPECT_TRUE(sameBytes(parse.profile, untouchable()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BadProfileText, testing::ValuesIn(BAD_TEXTS),
+INSTANTIATE_TEST_SUITE_P(Texts, BadProfileText, testing::ValuesIn(BAD_TEXTS),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A bad file, as --profile reads it: one line naming the file and the line.
+TEST(BadProfileFile, IsRefusedInOneLineNamingTheFileAndLine)
+{
+    const TempFolder folder;
+    const fs::path path = folder.path / "shape.txt";
+    writeText(path, HEAD + "# base\n\n0 0\n   \n# rim\n1 1\nx 1\n");
+    const Load load = loadFile(path);
+    EXPECT_FALSE(load.loaded);
+    EXPECT_EQ(load.said, lineFor(path, 8, TWO_NUMBERS));
+    EXPECT_TRUE(sameBytes(load.profile, untouchable()));
+}
 
 // The limits in the messages are the limits the profile keeps.
 TEST(BadProfileText, MessagesNameTheLimitsInForce)
@@ -179,6 +214,15 @@ const GoodText GOOD_TEXTS[] = {
     {"CommentsAndBlankLines",
      HEAD + "# base\n\n  \t\n0 -5\n  # indented\n0.5 5\n\n",
      {{0.0F, -5.0F}, {0.5F, 5.0F}}},
+    {"CommentsAfterThePoints",
+     HEAD + "0 -5 # the base\n4.5 -4  # the foot\n0.5\t5\t#rim\n1 1#\n",
+     {{0.0F, -5.0F}, {4.5F, -4.0F}, {0.5F, 5.0F}, {1.0F, 1.0F}}},
+    {"ByteOrderMark", "\xEF\xBB\xBF" + HEAD + "0 -5\n0.5 5\n", {{0.0F, -5.0F}, {0.5F, 5.0F}}},
+    // What a Windows editor saves: the mark, CR LF and comments after the
+    // numbers.
+    {"ByteOrderMarkWindowsLineEndsAndComments",
+     "\xEF\xBB\xBFvase-profile 1\r\n0 -5  # base\r\n0.5 5 # rim\r\n",
+     {{0.0F, -5.0F}, {0.5F, 5.0F}}},
     {"TabsAndSpaces", HEAD + "\t0\t-5  \n   0.5 \t 5\t\n", {{0.0F, -5.0F}, {0.5F, 5.0F}}},
     {"Exponents", HEAD + "1e2 -2.5E+1\n.5 5.\n", {{100.0F, -25.0F}, {0.5F, 5.0F}}},
     {"AtTheLimits",
@@ -198,21 +242,33 @@ class GoodProfileText : public testing::TestWithParam<GoodText> {};
 TEST_P(GoodProfileText, GivesItsPointsInOrder)
 {
     const GoodText& c = GetParam();
-    const TempFolder folder;
-    const fs::path path = folder.path / "shape.txt";
-    writeText(path, c.text);
-    const Load load = loadFile(path);
-    EXPECT_TRUE(load.loaded);
-    EXPECT_EQ(load.said, "");
+    const Parse parse = parseText(c.text);
+    EXPECT_TRUE(parse.parsed) << parse.problem.line << ": " << parse.problem.reason;
     Profile expected = {};
     for (const ProfilePoint& point : c.points) {
         expected.points[static_cast<std::size_t>(expected.count++)] = point;
     }
-    EXPECT_TRUE(sameBytes(load.profile, expected));
+    EXPECT_TRUE(sameBytes(parse.profile, expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, GoodProfileText, testing::ValuesIn(GOOD_TEXTS),
+INSTANTIATE_TEST_SUITE_P(Texts, GoodProfileText, testing::ValuesIn(GOOD_TEXTS),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The vase's profile written to a file as a save writes it, and read back
+// as --profile reads it: the very same profile, and nothing said.
+TEST(ProfileFile, ReadsBackTheFileItsTextWrites)
+{
+    std::array<char, PROFILE_TEXT_MAX_BYTES> text = {};
+    const int length = formatProfileText(defaultProfile(), text);
+    ASSERT_GT(length, 0);
+    const TempFolder folder;
+    const fs::path path = folder.path / "shape.txt";
+    writeText(path, std::string(text.data(), static_cast<std::size_t>(length)));
+    const Load load = loadFile(path);
+    EXPECT_TRUE(load.loaded);
+    EXPECT_EQ(load.said, "");
+    EXPECT_TRUE(sameBytes(load.profile, defaultProfile()));
+}
 
 TEST(ProfileFile, TakesThirtyPoints)
 {

@@ -5,14 +5,10 @@
 // reads as a profile.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
 #include <vector>
 
+#include "fuzz_corpus.h"
 #include "profile/profile_file.h"
 #include "profile_fuzz_checks.h"
 
@@ -20,38 +16,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> profileFilesIn(const char* folder)
-{
-    std::vector<fs::path> files;
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        if (entry.is_regular_file() && entry.path().filename().string()[0] != '.') {
-            files.push_back(entry.path());
-        }
-    }
-    std::ranges::sort(files);
-    return files;
-}
-
-std::vector<char> profileText(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-std::string profileCaseName(const testing::TestParamInfo<fs::path>& info)
-{
-    std::string name = info.param.filename().string();
-    std::ranges::replace_if(
-        name, [](unsigned char c) { return std::isalnum(c) == 0; }, '_');
-    return name;
-}
+std::vector<char> profileText(const fs::path& path) { return fuzz_corpus::bytesOf<char>(path); }
 
 class ProfileRegressionCorpus : public testing::TestWithParam<fs::path> {};
 
+// Replaying an empty folder would pass over nothing.
 TEST(ProfileRegressionCorpusFolder, HoldsFiles)
 {
-    EXPECT_FALSE(profileFilesIn(PROFILE_FUZZ_CORPUS_DIR).empty()) << PROFILE_FUZZ_CORPUS_DIR;
+    for (const char* folder : {PROFILE_FUZZ_CORPUS_DIR, PROFILE_FUZZ_SEED_DIR}) {
+        EXPECT_FALSE(fuzz_corpus::filesIn(folder).empty()) << folder;
+    }
 }
 
 TEST_P(ProfileRegressionCorpus, KeepsEveryPromise)
@@ -61,8 +35,8 @@ TEST_P(ProfileRegressionCorpus, KeepsEveryPromise)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ProfileRegressionCorpus,
-                         testing::ValuesIn(profileFilesIn(PROFILE_FUZZ_CORPUS_DIR)),
-                         profileCaseName);
+                         testing::ValuesIn(fuzz_corpus::filesIn(PROFILE_FUZZ_CORPUS_DIR)),
+                         fuzz_corpus::caseName);
 
 class ProfileFuzzSeed : public testing::TestWithParam<fs::path> {};
 
@@ -76,6 +50,7 @@ TEST_P(ProfileFuzzSeed, ReadsAsAProfile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ProfileFuzzSeed,
-                         testing::ValuesIn(profileFilesIn(PROFILE_FUZZ_SEED_DIR)), profileCaseName);
+                         testing::ValuesIn(fuzz_corpus::filesIn(PROFILE_FUZZ_SEED_DIR)),
+                         fuzz_corpus::caseName);
 
 }  // namespace

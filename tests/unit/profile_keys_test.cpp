@@ -98,8 +98,9 @@ TEST_P(ProfileMoves, MoveTheChosenPoint)
     const MoveCase& c = GetParam();
     press("nnnnn");
     press(c.keys, c.modifiers);
-    EXPECT_FLOAT_EQ(point(4).radius, c.radius);
-    EXPECT_FLOAT_EQ(point(4).height, c.height);
+    // The very float of the decimal, not one near it.
+    EXPECT_EQ(point(4).radius, c.radius);
+    EXPECT_EQ(point(4).height, c.height);
     for (int i = 0; i < 10; ++i) {
         if (i != 4) {
             EXPECT_EQ(point(i).radius, vaseProfile.at(i).radius) << i;
@@ -114,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"TowardsTheAxis", "jjj", 0, 1.2F, 0.0F},
                       MoveCase{"AwayFromTheAxis", "l", 0, 1.6F, 0.0F},
                       MoveCase{"UpWithAlt", "i", GLUT_ACTIVE_ALT, 1.5F, 1.0F},
-                      MoveCase{"AwayWithAlt", "ll", GLUT_ACTIVE_ALT, 3.5F, 0.0F},
+                      // From 1.5 to the next unit out, 2, then 3.
+                      MoveCase{"AwayWithAlt", "ll", GLUT_ACTIVE_ALT, 3.0F, 0.0F},
                       MoveCase{"PastTheAxisWithAlt", "jj", GLUT_ACTIVE_ALT, 0.0F, 0.0F}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -238,6 +240,24 @@ TEST_F(ProfileSave, WAndCtrlSSaveUnderTheNextFreeName)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(mine), {}), "mine");
 }
 
+// Point 2 (4.5, -4; n chooses point 0 first) three tenths down, out to the
+// next unit, then three tenths back in: the file reads the decimals the
+// keys made.
+TEST_F(ProfileSave, KeyMovesSaveAsTheirDecimals)
+{
+    press("nnnkkk");
+    press("l", GLUT_ACTIVE_ALT);
+    press("jjj");
+    testing::internal::CaptureStdout();
+    press("w");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "saved vase-profile-001.txt\n");
+    std::ifstream saved("vase-profile-001.txt");
+    std::string line;
+    for (int i = 0; i <= 3 && std::getline(saved, line); ++i) {
+    }
+    EXPECT_EQ(line, "4.7 -4.3");
+}
+
 // A file cut short, as on a full disk, is removed and said once. Thirty
 // points of many digits make a file longer than the limit; the line that
 // says so, shorter, still reaches the captured standard error.
@@ -263,12 +283,11 @@ TEST_F(ProfileSave, AFailedWriteLeavesNoFile)
     EXPECT_TRUE(fs::is_empty(folder_.path));
 }
 
-// In a folder the user may not write to: one line, no file.
-int saveInReadOnlyFolder(const void* folder)
+// In a folder the user may not write to: one line, no file. The folder is
+// entered before the user is taken on, whatever the folders above it let a
+// user do.
+int saveInReadOnlyFolder(const void* /*unused*/)
 {
-    if (chdir(static_cast<const char*>(folder)) != 0) {
-        return 2;
-    }
     return saveProfileFile(defaultProfile()) ? 1 : 0;
 }
 
@@ -277,7 +296,7 @@ TEST_F(ProfileSave, AReadOnlyFolderLeavesNoFile)
     const std::string path = folder_.path.string();
     chmod(path.c_str(), 0555);
     testing::internal::CaptureStderr();
-    const int status = exitStatusAsUnprivileged(saveInReadOnlyFolder, path.c_str());
+    const int status = exitStatusAsUnprivileged(saveInReadOnlyFolder, nullptr, path.c_str());
     const std::string err = testing::internal::GetCapturedStderr();
     chmod(path.c_str(), 0755);
     EXPECT_EQ(status, 0);

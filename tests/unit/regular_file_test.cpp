@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "picture/regular_file.h"
+#include "base/regular_file.h"
 #include "testkit/offscreen.h"
 #include "testkit/special_files.h"
 #include "testkit/temp_folder.h"

@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 
 #include "shell/texture_file.h"
 #include "testkit/offscreen.h"
@@ -41,45 +43,47 @@ const ExecutableCase PATH_CASES[] = {
     {"Empty", "", nullptr, nullptr},
 };
 
-class InstalledTexturePath : public testing::TestWithParam<ExecutableCase> {};
+// Each path the executable's path gives, with the function that works it
+// out: the installed copy under ../share/vase, and the copy beside it.
+struct PathOfExecutable {
+    const char* name;
+    bool (*find)(const char* executable, const char* name, FilePath& path);
+    const char* ExecutableCase::*expected;
+};
 
-TEST_P(InstalledTexturePath, IsTheShareFolderBesideTheExecutablesFolder)
+constexpr std::array<PathOfExecutable, 2> PATHS_OF_EXECUTABLE = {{
+    {"Installed", installedTexturePath, &ExecutableCase::expected},
+    {"Beside", besideExecutablePath, &ExecutableCase::beside},
+}};
+
+void PrintTo(const PathOfExecutable& kind, std::ostream* out) { *out << kind.name; }
+
+class TexturePathOfExecutable
+    : public testing::TestWithParam<std::tuple<PathOfExecutable, ExecutableCase>> {};
+
+TEST_P(TexturePathOfExecutable, IsWorkedOutFromItsFolder)
 {
-    const ExecutableCase& c = GetParam();
+    const auto& [kind, c] = GetParam();
+    const char* const expected = c.*kind.expected;
     FilePath path;
     path.fill('x');
-    const bool found = installedTexturePath(c.executable, NAME, path);
-    if (c.expected == nullptr) {
+    const bool found = kind.find(c.executable, NAME, path);
+    if (expected == nullptr) {
         EXPECT_FALSE(found);
         EXPECT_STREQ(path.data(), "");
     } else {
         EXPECT_TRUE(found);
-        EXPECT_STREQ(path.data(), c.expected);
+        EXPECT_STREQ(path.data(), expected);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Executables, InstalledTexturePath, testing::ValuesIn(PATH_CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-class BesideExecutablePath : public testing::TestWithParam<ExecutableCase> {};
-
-TEST_P(BesideExecutablePath, IsTheExecutablesOwnFolder)
-{
-    const ExecutableCase& c = GetParam();
-    FilePath path;
-    path.fill('x');
-    const bool found = besideExecutablePath(c.executable, NAME, path);
-    if (c.beside == nullptr) {
-        EXPECT_FALSE(found);
-        EXPECT_STREQ(path.data(), "");
-    } else {
-        EXPECT_TRUE(found);
-        EXPECT_STREQ(path.data(), c.beside);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Executables, BesideExecutablePath, testing::ValuesIn(PATH_CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Executables, TexturePathOfExecutable,
+                         testing::Combine(testing::ValuesIn(PATHS_OF_EXECUTABLE),
+                                          testing::ValuesIn(PATH_CASES)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    std::get<1>(info.param).name;
+                         });
 
 // The path the arithmetic gives, opened on a real installed layout, is the
 // file under PREFIX/share/vase for a program in PREFIX/bin.

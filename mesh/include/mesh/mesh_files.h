@@ -4,6 +4,7 @@
 // fixed buffer, whatever the steps.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -26,6 +27,19 @@ bool writeMeshObj(const MeshShape& shape, const char* materialName, MeshSink& si
 bool writeMeshMaterial(const char* textureName, MeshSink& sink);
 // The texture as an upright PNG picture, as it stands on each quarter.
 bool writeMeshTexture(std::span<const std::uint8_t> texels, MeshSink& sink);
+
+// What the material and the texture beside an OBJ carry to say the program
+// wrote them: `bytes` at `offset` from the file's start. A later export
+// replaces a file under those names only when it holds the mark, so that a
+// file of the user's is never taken for one of ours.
+struct MeshMark {
+    std::size_t offset;
+    std::span<const std::uint8_t> bytes;
+};
+// A first comment line.
+MeshMark meshMaterialMark();
+// A tEXt chunk, Software = vase, right after the PNG's header chunk.
+MeshMark meshTextureMark();
 
 // Binary STL in millimetres with +Z up, as slicers stand a model on its
 // base: the closed solid.

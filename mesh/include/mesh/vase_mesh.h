@@ -16,6 +16,9 @@
 inline constexpr int MESH_MIN_STEPS = 3;
 inline constexpr int MESH_MAX_STEPS = 1000;
 inline constexpr double MESH_DEFAULT_HEIGHT_MM = 200.0;
+// Below a millimetre a printed vase would be a speck, and the mesh all but
+// flat; the files would hold a solid of no use.
+inline constexpr double MESH_MIN_HEIGHT_MM = 1.0;
 inline constexpr double MESH_MAX_HEIGHT_MM = 10000.0;
 // The largest distance from the round surface, by default and at the least
 // and the most; the smallest a tenth of the shapes' own precision.

@@ -10,6 +10,14 @@
 // coordinate that is not a number.
 bool moveProfilePoint(Profile& profile, int index, float radius, float height);
 
+// A coordinate moved by `steps` units of `unitTenths` tenths (1 for 0.1,
+// 10 for 1.0) onto the grid of multiples of the unit: from a multiple, so
+// many multiples on; from between two, the next one that way first. The
+// result is the float nearest that decimal, which the profile file writes
+// back as those few digits (-4.3, not -4.2999997), however many moves led
+// there. Unchanged for 0 steps or a coordinate that is not finite.
+float moveOnDecimalGrid(float value, int steps, int unitTenths);
+
 // One more point and the very same curve, one degree higher; refused at
 // PROFILE_MAX_POINTS.
 bool elevateProfileDegree(Profile& profile);

@@ -1,7 +1,9 @@
 // The profile's file: a first line "vase-profile 1", then one point a line,
 // "RADIUS HEIGHT" as decimal numbers, from the base to the rim. Blank lines,
-// lines starting with '#' and Windows line ends are accepted. A file comes
-// from anyone: everything in it is checked, nothing is taken on trust.
+// lines starting with '#', a '#' comment after the two numbers, a UTF-8
+// byte-order mark at the very start (an editor's) and Windows line ends are
+// accepted. A file comes from anyone: everything in it is checked, nothing
+// is taken on trust.
 #pragma once
 
 #include <cstddef>

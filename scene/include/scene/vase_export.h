@@ -3,7 +3,10 @@
 // a glTF, OBJ or STL file. No GL: the mesh is evaluated on the CPU.
 #pragma once
 
+#include <span>
+
 #include "mesh/mesh_files.h"
+#include "base/output_file.h"
 
 struct VaseExport {
     const char* path;
@@ -14,14 +17,16 @@ struct VaseExport {
     double toleranceMm;
     double heightMm;
     MeshShaping shaping;
+    std::span<const RunInput> inputs;  // the files the run reads, never written over
 };
 
 // The format a name's ending asks for (any case); false for another ending.
 bool exportFormatOf(const char* path, MeshFormat& format);
 
 // Writes the file (for OBJ, its material and texture beside it, each renamed
-// into place only once all three are whole), then the maker's line of
-// figures on standard error, and a hint when the vase stands on a point.
+// into place only once all three are whole; a material or texture already
+// there is replaced only when the program wrote it), then the maker's line
+// of figures on standard error, and a hint when the vase stands on a point.
 // True, or false after one line on standard error with nothing left behind.
 bool exportVase(const VaseExport& request);
 

@@ -4,9 +4,11 @@
 // so that every answer is the same with a display or without one.
 #pragma once
 
+#include <array>
 #include <cstdio>
 
 #include "shell/control_list.h"
+#include "base/output_file.h"
 #include "shell/window_geometry.h"
 
 enum CommandAction : int {
@@ -71,6 +73,11 @@ struct CommandLine {
 // "--" win over any problem, as they always did. Moves GLUT's arguments to
 // the front of argv (see glutArgc); the strings themselves stay where they are.
 CommandLine parseCommandLine(int argc, char** argv);
+
+// The files the run reads (the picture, the --profile file), which nothing
+// it writes may replace.
+using CommandInputs = std::array<RunInput, 2>;
+CommandInputs commandInputs(const CommandLine& command);
 
 // Answers what ends the program before it starts: the help, the version or
 // a usage error. Returns the exit status, 1 when the help or version could

@@ -18,13 +18,16 @@ inline constexpr std::array<ExitStatusRow, 3> EXIT_STATUSES = {{
     {EXIT_FAILED,
      "the picture or the profile file given could not be used, no display could be opened for "
      "the window, the --output file could not be drawn or written, the --export file could not "
-     "be written or its --steps or --height is out of range, or the help or the version could "
-     "not be written; one line on standard error says why"},
+     "be written or its --steps, --height, --tolerance, --flat-base, --wall or --floor is out of "
+     "range or cannot be made of the vase, a file to write would replace the "
+     "picture or the profile file read or an OBJ's material or texture the program did not "
+     "write, binary output would go to a terminal, or the help or the version could not be "
+     "written; one line on standard error says why"},
     {EXIT_USAGE,
      "usage error: an unknown option, an option without its value, more than one picture, "
-     "an --output name that is empty or does not end in .png, or an --export name that ends "
-     "in none of .glb, .obj and .stl; one line says what was wrong, then the usage line "
-     "follows"},
+     "an --output name that is empty or does not end in .png, an --export name that ends "
+     "in none of .glb, .obj and .stl, --steps with --tolerance, or --floor without --wall; "
+     "one line says what was wrong, then the usage line follows"},
 }};
 
 // The default texture's file and where it is looked for, as sentences of
@@ -45,7 +48,8 @@ inline constexpr std::array<const char*, 3> TEXTURE_FILE_PARAGRAPH = {{
 inline constexpr std::array<const char*, 3> PROFILE_FILE_PARAGRAPH = {{
     "A profile file holds the line vase-profile 1, then one point a line from the centre of the "
     "base to the rim: its radius and its height as decimal numbers, RADIUS HEIGHT.",
-    "Blank lines, lines starting with # and Windows line ends are accepted; it holds 2 to 30 "
+    "Blank lines, lines starting with #, a # comment after a point's two numbers, a UTF-8 "
+    "byte-order mark at the very start and Windows line ends are accepted; it holds 2 to 30 "
     "points, each number finite and within 1000 of 0, no radius below 0, and at most 64 KiB.",
     "Saved with w or Ctrl+S, as vase-profile-001.txt, vase-profile-002.txt and so on, its "
     "numbers read back as the very same, and the vase draws the very frame it was saved from.",

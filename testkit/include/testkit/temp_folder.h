@@ -7,6 +7,8 @@
 
 struct TempFolder {
     TempFolder();
+    // Made in `parent` instead of the system's temporary folder.
+    explicit TempFolder(const std::filesystem::path& parent);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;

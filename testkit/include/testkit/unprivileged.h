@@ -35,8 +35,10 @@ int exitStatusAsUnprivileged(int (*check)(const void* context), const void* cont
 // can reach them: the build tree may lie in a folder only root enters (a
 // clone under /root, or in a `mktemp -d` folder). The copies lie alone in a
 // temporary folder of their own that every account may enter but not list
-// (0711); the temporary folder above it must let other accounts through
-// too. Nothing else lies beside the program, so that what it looks for
+// (0711), made in the system's temporary folder when the account may pass
+// through it, and otherwise in the nearest folder above it that the account
+// may pass through (a private TMPDIR of mode 0700 in /tmp: in /tmp), or in
+// /tmp. Nothing else lies beside the program, so that what it looks for
 // beside itself it finds nowhere, wherever the build tree lies.
 struct UnprivilegedCopy {
     std::shared_ptr<const TempFolder> folder;  // removed with the last holder

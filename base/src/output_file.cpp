@@ -3,18 +3,20 @@
 // it replaces, the last link followed, so that the rename stays on one file
 // system and a link keeps pointing at the picture. Renaming over a device or
 // a FIFO would replace the node itself: those are written into instead.
-#include "shell/output_file.h"
+#include "base/output_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "shell/message.h"
+#include "base/message.h"
+#include "base/regular_file.h"
 
 namespace {
 
@@ -25,6 +27,11 @@ constexpr int LAST_NUMBER = 9999;
 constexpr int MOST_LINKS = 40;
 constexpr const char* TEMPORARY_SUFFIX = ".XXXXXX";
 constexpr const char* NUMBER_FIELD = "%03d";
+// The most of a file already there that is read to find the mark.
+constexpr std::size_t MARK_READ_BYTES = 256;
+constexpr const char* TERMINAL_REASON = "it is a terminal, which binary data would garble";
+constexpr const char* UNMARKED_REASON =
+    "not written by vase, so kept; remove it or export under another name";
 
 bool failed(const OutputFile& file) { return file.error != 0 || file.reason != nullptr; }
 
@@ -101,6 +108,46 @@ int followLinks(const char* path, OutputPath& target, struct stat& status, bool&
     return ELOOP;
 }
 
+// The input of the run that `written` is, or nullptr.
+const RunInput* inputThere(std::span<const RunInput> inputs, const struct stat& written)
+{
+    for (const RunInput& input : inputs) {
+        struct stat status = {};
+        if (input.path != nullptr && stat(input.path, &status) == 0 &&
+            status.st_dev == written.st_dev && status.st_ino == written.st_ino) {
+            return &input;
+        }
+    }
+    return nullptr;
+}
+
+bool refuseInput(const OutputFile& file, const RunInput& input)
+{
+    const char* const name = file.kind == OUTPUT_STANDARD ? "standard output" : file.name.data();
+    sayProblem({name, ": would replace ", input.role, ", ", input.path});
+    return false;
+}
+
+// Whether the regular file at `path` holds the mark. Reads no further than
+// the mark's end, and nothing of a file that is not a regular one.
+bool holdsMark(const char* path, const OutputMark& mark)
+{
+    const std::size_t end = mark.offset + mark.bytes.size();
+    if (mark.offset > MARK_READ_BYTES || end > MARK_READ_BYTES) {
+        return false;
+    }
+    RegularFileStatus status = REGULAR_FILE_MISSING;
+    std::FILE* const file = openRegularFile(path, status);
+    if (file == nullptr) {
+        return false;
+    }
+    std::array<std::uint8_t, MARK_READ_BYTES> start = {};
+    const std::size_t read = std::fread(start.data(), 1, end, file);
+    std::fclose(file);
+    return read == end && std::equal(mark.bytes.begin(), mark.bytes.end(),
+                                     start.begin() + static_cast<std::ptrdiff_t>(mark.offset));
+}
+
 // The mode a new file gets from open(2) with NEW_FILE_MODE under the umask.
 mode_t newFileMode()
 {
@@ -175,12 +222,35 @@ bool openInPlace(OutputFile& file, bool fifo)
         abandonOutputFile(file);
         return refuse(file, 0, "it changed while it was opened");
     }
+    if (isatty(file.fd) != 0) {
+        abandonOutputFile(file);
+        return refuse(file, 0, TERMINAL_REASON);
+    }
+    return true;
+}
+
+// Standard output, unless it is a terminal or a file the run reads
+// (appended to with >>).
+bool openStandard(OutputFile& file, const OutputRules& rules)
+{
+    file.kind = OUTPUT_STANDARD;
+    struct stat status = {};
+    if (fstat(STDOUT_FILENO, &status) != 0) {
+        return refuse(file, errno);
+    }
+    if (const RunInput* const input = inputThere(rules.inputs, status)) {
+        return refuseInput(file, *input);
+    }
+    if (isatty(STDOUT_FILENO) != 0) {
+        return refuse(file, 0, TERMINAL_REASON);
+    }
+    file.fd = STDOUT_FILENO;
     return true;
 }
 
 }  // namespace
 
-bool openOutputFile(const char* path, OutputFile& file)
+bool openOutputFile(const char* path, OutputFile& file, const OutputRules& rules)
 {
     file = {};
     file.fd = -1;
@@ -189,9 +259,7 @@ bool openOutputFile(const char* path, OutputFile& file)
         return false;
     }
     if (std::strcmp(path, "-") == 0) {
-        file.kind = OUTPUT_STANDARD;
-        file.fd = STDOUT_FILENO;
-        return true;
+        return openStandard(file, rules);
     }
     if (*path == '\0') {
         return refuse(file, ENOENT);
@@ -201,6 +269,15 @@ bool openOutputFile(const char* path, OutputFile& file)
     const int cause = followLinks(path, file.target, status, exists);
     if (cause != 0) {
         return refuse(file, cause);
+    }
+    if (exists) {
+        if (const RunInput* const input = inputThere(rules.inputs, status)) {
+            return refuseInput(file, *input);
+        }
+        if (rules.mark != nullptr && !S_ISDIR(status.st_mode) &&
+            !holdsMark(file.target.data(), *rules.mark)) {
+            return refuse(file, 0, UNMARKED_REASON);
+        }
     }
     if (!exists || S_ISREG(status.st_mode)) {
         return openReplacing(file, exists ? &status : nullptr);

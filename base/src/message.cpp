@@ -2,7 +2,7 @@
 // pass as they are, so that ordinary names in any language read as typed;
 // C0 and C1 controls, DEL, bytes that are no UTF-8 and the backslash itself
 // are spelled out, so that the line is unambiguous and cannot be split.
-#include "shell/message.h"
+#include "base/message.h"
 
 #include <array>
 #include <cstddef>

@@ -1,12 +1,14 @@
 // Every file the program writes, under one set of rules: a file already
 // there is replaced only by a whole new one, with its mode and owner, and a
 // symbolic link stays a link; what is not a regular file (a device, a FIFO)
-// is written into, never renamed over. A failure leaves no partial file and
-// says one line.
+// is written into, never renamed over. A file the run reads is never
+// written over, and what is written is binary, never sent to a terminal. A
+// failure leaves no partial file and says one line.
 #pragma once
 
 #include <array>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -34,6 +36,29 @@ struct OutputFile {
     const char* reason;  // a failure that no errno names, or nullptr
 };
 
+// A file the run reads: nothing it writes may replace it, whatever the
+// names and links.
+struct RunInput {
+    const char* path;  // as the user gave it; nullptr for none
+    const char* role;  // "the picture it reads", for the message
+};
+
+// What a file already there must hold to be replaced: `bytes` at `offset`,
+// the mark the program leaves in the files it writes beside the one named.
+struct OutputMark {
+    std::size_t offset;
+    std::span<const std::uint8_t> bytes;
+};
+
+// What a write spares.
+struct OutputRules {
+    std::span<const RunInput> inputs;
+    // nullptr: a regular file there is replaced whatever it holds. Otherwise
+    // only a regular file that holds the mark is; anything else there
+    // refuses the write.
+    const OutputMark* mark;
+};
+
 // For a name the user gave. "-": standard output. An existing character
 // device or FIFO (after following symbolic links): that file itself, opened
 // for writing, never renamed over; a FIFO that nobody reads yet is refused
@@ -42,9 +67,13 @@ struct OutputFile {
 // hidden new file in the real target's folder, renamed over the target by
 // finishOutputFile; it gets the replaced file's mode (and owner where the
 // process may set it), or 0644 & ~umask for a new file. A link stays a
-// link. On failure says one line ("vase: cannot write PATH: REASON") and
-// returns false. The name is copied: it need not outlive the call.
-bool openOutputFile(const char* path, OutputFile& file);
+// link. Refused, before anything is written: a file that is one of the
+// rules' inputs (the same device and inode, links followed), a terminal, and
+// without the rules' mark a file already there. On failure says one line
+// ("vase: cannot write PATH: REASON", or "vase: PATH: would replace ROLE,
+// INPUT") and returns false. The name is copied: it need not outlive the
+// call.
+bool openOutputFile(const char* path, OutputFile& file, const OutputRules& rules);
 
 // The first free name from a printf pattern with one %03d ("vase-%03d.png"),
 // created exclusively in the working folder; never overwrites anything, a

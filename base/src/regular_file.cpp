@@ -1,5 +1,5 @@
 // Regular files only, opened without blocking.
-#include "picture/regular_file.h"
+#include "base/regular_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
