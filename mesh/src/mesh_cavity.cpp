@@ -29,8 +29,9 @@ constexpr double UNITS_PER_MM = 1e5;
 constexpr cInt ON_LINE = 2;
 // A turn sharper than this is a corner that thinning keeps.
 constexpr double CORNER_DEGREES = 20.0;
-// How far thinning looks ahead from each point it keeps.
-constexpr int LOOK_AHEAD = 256;
+// How far thinning looks ahead from each point it keeps: each look checks
+// every point it would skip again.
+constexpr int LOOK_AHEAD = 64;
 
 cInt toUnits(double mm) { return std::llround(mm * UNITS_PER_MM); }
 

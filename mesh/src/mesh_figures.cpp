@@ -163,9 +163,10 @@ double cavityVolume(const MeshRequest& request, const SizedCurve& sized, const P
                                          .cutT = cut.t,
                                          .wallMm = request.shaping.wallMm,
                                          .floorMm = request.shaping.floorMm,
-                                         .toleranceMm = request.sampling == MESH_SAMPLING_ROUND
-                                                            ? request.toleranceMm
-                                                            : MESH_DEFAULT_TOLERANCE_MM};
+                                         // A tenth of a cubic centimetre is
+                                         // printed: the default tolerance is
+                                         // ample, whatever the mesh's.
+                                         .toleranceMm = MESH_DEFAULT_TOLERANCE_MM};
     made = findCavity(cavityRequest, cavity, problem);
     return cavity.volumeMm3;
 }
