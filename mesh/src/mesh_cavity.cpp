@@ -213,10 +213,10 @@ bool canSkip(const std::vector<Planar>& points, std::size_t from, std::size_t to
 // of the edge; false when more than `out` holds would be needed.
 bool thinEdge(const std::vector<Planar>& points, double budget, Cavity& cavity)
 {
-    int kept = 0;
+    std::size_t kept = 0;
     std::size_t at = 0;
     for (;;) {
-        if (kept >= static_cast<int>(cavity.edge.size())) {
+        if (kept >= cavity.edge.size()) {
             return false;
         }
         cavity.edge[kept++] = points[at];
@@ -230,7 +230,7 @@ bool thinEdge(const std::vector<Planar>& points, double budget, Cavity& cavity)
         }
         at = next;
     }
-    cavity.points = kept;
+    cavity.points = static_cast<int>(kept);
     return true;
 }
 
@@ -282,7 +282,7 @@ bool findCavity(const CavityRequest& request, Cavity& cavity, MeshProblem& probl
         return false;
     }
     if (pathArea(path) < 0.0) {
-        std::reverse(path.begin(), path.end());
+        std::ranges::reverse(path);
     }
     const double mouthMm = sizedPoint(*request.sized, 1.0).height;
     Corners corners = {};

@@ -47,8 +47,15 @@ MeshColumn circleColumn(int index, int steps)
     const double u = gridParameter(index, steps);
     const double angle = u * std::numbers::pi / 2.0;
     MeshColumn column = {};
-    column.x = index == 0 ? 1.0 : (index == steps ? 0.0 : std::cos(angle));
-    column.z = index == 0 ? 0.0 : (index == steps ? 1.0 : std::sin(angle));
+    column.x = std::cos(angle);
+    column.z = std::sin(angle);
+    if (index == 0) {
+        column.x = 1.0;
+        column.z = 0.0;
+    } else if (index == steps) {
+        column.x = 0.0;
+        column.z = 1.0;
+    }
     column.tangentX = -column.z;
     column.tangentZ = column.x;
     column.turn = column.x * column.tangentZ - column.z * column.tangentX;
@@ -271,7 +278,10 @@ bool buildShaped(const MeshRequest& request, double units, MeshShape& shape, Mes
     return true;
 }
 
-bool outOfRange(double value, double most) { return !(value >= 0.0 && value <= most); }
+bool outOfRange(double value, double most)
+{
+    return std::isnan(value) || value < 0.0 || value > most;
+}
 
 const char* shapingProblem(const MeshShaping& shaping)
 {
@@ -297,8 +307,8 @@ const char* samplingProblem(const MeshRequest& request)
         }
         return nullptr;
     }
-    if (!(request.toleranceMm >= MESH_MIN_TOLERANCE_MM &&
-          request.toleranceMm <= MESH_MAX_TOLERANCE_MM)) {
+    if (std::isnan(request.toleranceMm) || request.toleranceMm < MESH_MIN_TOLERANCE_MM ||
+        request.toleranceMm > MESH_MAX_TOLERANCE_MM) {
         return "the tolerance must be 0.001 to 10 mm";
     }
     return nullptr;

@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 #include "mesh/vase_mesh.h"
 
 namespace {
 
-// Points of the curve looked at within each step.
+// Points of the curve looked at within each step: its ends and the parts' ends.
 constexpr int PARTS = 8;
+constexpr std::size_t ARC_POINTS = PARTS + 1;
 
 double segmentDistance(Planar p, Planar a, Planar b)
 {
@@ -29,7 +31,7 @@ double segmentDistance(Planar p, Planar a, Planar b)
 // as the curve's points within the step show it.
 double chordError(const SizedCurve& sized, double t0, double t1)
 {
-    std::array<Planar, PARTS + 1> arc = {};
+    std::array<Planar, ARC_POINTS> arc = {};
     for (int k = 0; k <= PARTS; ++k) {
         arc[k] = sizedPoint(sized, t0 + (t1 - t0) * k / PARTS);
     }

@@ -274,9 +274,8 @@ bool exportVase(const VaseExport& request)
         written = writeObjFiles(*prepared.shape, request);
     } else {
         OutputFile file = {};
-        written =
-            openOutputFile(request.path, file, {.inputs = request.inputs, .mark = nullptr}) &&
-            writeOneFile(*prepared.shape, request.format, file);
+        written = openOutputFile(request.path, file, {.inputs = request.inputs, .mark = nullptr}) &&
+                  writeOneFile(*prepared.shape, request.format, file);
     }
     if (written) {
         reportFigures(request.path, prepared.figures);

@@ -347,7 +347,11 @@ double solidVolume(const Vase& vase, double cut)
     double sum = 0.0;
     for (int k = 0; k <= FINE_SAMPLES; ++k) {
         const double t = start + (1.0 - start) * k / FINE_SAMPLES;
-        const double weight = (k == 0 || k == FINE_SAMPLES) ? 1.0 : (k % 2 == 1 ? 4.0 : 2.0);
+        // Simpson's weights: 1 at the ends, 4 and 2 between.
+        double weight = k % 2 == 1 ? 4.0 : 2.0;
+        if (k == 0 || k == FINE_SAMPLES) {
+            weight = 1.0;
+        }
         const double r = at(vase, t).radius;
         sum += weight * r * r * velocity(vase, t).height;
     }

@@ -198,7 +198,7 @@ protected:
                   .widest = print_oracle::widestRadius(vase_, c.cutMm)};
     }
 
-    double materialVolume() const
+    [[nodiscard]] double materialVolume() const
     {
         const PrintCase& c = GetParam();
         const double solid = print_oracle::solidVolume(vase_, c.cutMm);

@@ -5,8 +5,8 @@
 
 #include <span>
 
-#include "mesh/mesh_files.h"
 #include "base/output_file.h"
+#include "mesh/mesh_files.h"
 
 struct VaseExport {
     const char* path;

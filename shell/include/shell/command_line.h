@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdio>
 
-#include "shell/control_list.h"
 #include "base/output_file.h"
+#include "shell/control_list.h"
 #include "shell/window_geometry.h"
 
 enum CommandAction : int {
