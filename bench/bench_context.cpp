@@ -7,25 +7,22 @@
 
 #include "scene/vase_scene.h"
 #include "scene/vase_window.h"
-#include "testkit/glut_seam.h"
 #include "testkit/offscreen_context.h"
-#include "view/view_control.h"
-#include "view/view_state.h"
 
 namespace bench {
 
 namespace {
 
-// initScene reads the texture from the working folder, as the program does.
-void initSceneInTextureFolder()
+// The texture is read from the working folder, as the program reads it.
+void loadTexelsInTextureFolder(VaseState& vase)
 {
     std::vector<char> previous(4096);
     if (getcwd(previous.data(), previous.size()) == nullptr || chdir(TEXTURE_DIR) != 0) {
         std::fprintf(stderr, "frame_bench: cannot enter %s\n", TEXTURE_DIR);
-        startVase(nullptr);
+        loadSceneTexels(vase, nullptr);
         return;
     }
-    startVase(nullptr);
+    loadSceneTexels(vase, nullptr);
     if (chdir(previous.data()) != 0) {
         std::perror("frame_bench: chdir back");
     }
@@ -34,11 +31,39 @@ void initSceneInTextureFolder()
 void pressTimes(unsigned char key, int times)
 {
     for (int i = 0; i < times; ++i) {
-        sceneKeyboard(key, 0, 0);
+        pressKey(key);
     }
 }
 
+// Offscreen rendering has a single buffer: a swap only finishes the frame,
+// so that a frame's time is its drawing's. Otherwise the layer of no window.
+void finishFrame(void* /*context*/) { glFinish(); }
+
+const WindowLayer& benchWindow()
+{
+    static const WindowLayer layer = [] {
+        WindowLayer bench = windowlessLayer();
+        bench.swapBuffers = finishFrame;
+        return bench;
+    }();
+    return layer;
+}
+
 }  // namespace
+
+// startProgram gives it its values; cppcheck cannot see that through the reference.
+VaseState& benchVase()
+{
+    // cppcheck-suppress unassignedVariable
+    static VaseState vase;
+    return vase;
+}
+
+void pressKey(unsigned char key)
+{
+    VaseState& vase = benchVase();
+    carryOutControlEffects(vase, applyControl(vase, keyEvent(key)));
+}
 
 bool createContext() { return offscreen::openContext(WINDOW_SIZE, WINDOW_SIZE); }
 
@@ -46,17 +71,16 @@ void releaseContext() { offscreen::releaseContext(); }
 
 void startProgram()
 {
-    glut_seam::reset();
-    glut_seam::setWindowSize(WINDOW_SIZE, WINDOW_SIZE);
-    viewResetState();
-    sceneResetState();
-    initSceneInTextureFolder();
-    sceneReshape(WINDOW_SIZE, WINDOW_SIZE);
+    VaseState& vase = benchVase();
+    startVaseState(vase, defaultProfile(), benchWindow());
+    loadTexelsInTextureFolder(vase);
+    startVase(vase);
+    applyControl(vase, reshapeEvent(WINDOW_SIZE, WINDOW_SIZE));
 }
 
 void setGridByKeys(int steps)
 {
-    const SceneState& scene = sceneState();
+    const SceneState& scene = benchVase().scene;
     pressTimes('q', steps - scene.uSteps);
     pressTimes('Q', scene.uSteps - steps);
     pressTimes('s', steps - scene.vSteps);

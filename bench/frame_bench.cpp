@@ -84,7 +84,7 @@ void bareEvaluators(benchmark::State& state)
     bench::startProgram();
     bench::prepareBareEvaluators();
     ControlNet net;
-    fillControlNet(net);
+    fillControlNet(workingProfile(bench::benchVase()), net);
     for (auto _ : state) {
         bench::drawBareEvaluatorFrame(net, steps);
     }
@@ -96,7 +96,7 @@ void vertexArrays(benchmark::State& state)
     const int steps = static_cast<int>(state.range(0));
     bench::startProgram();
     ControlNet net;
-    fillControlNet(net);
+    fillControlNet(workingProfile(bench::benchVase()), net);
     bench::uploadArrays(bench::evaluatePatch(net, steps));
     for (auto _ : state) {
         bench::drawArrayFrame();
@@ -278,7 +278,7 @@ void checkSamePicture(int steps)
     bench::startProgram();
     bench::prepareBareEvaluators();
     ControlNet net;
-    fillControlNet(net);
+    fillControlNet(workingProfile(bench::benchVase()), net);
     bench::drawBareEvaluatorFrame(net, steps);
     const std::vector<std::uint8_t> bare = bench::readPixels();
 

@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "bench_context.h"
+
 namespace bench {
 
 namespace {
@@ -29,7 +31,7 @@ void upload(GLenum target, GLuint name, const std::vector<T>& data)
 
 }  // namespace
 
-void drawProgramFrame() { display(); }
+void drawProgramFrame() { display(benchVase()); }
 
 void prepareBareEvaluators()
 {
@@ -46,7 +48,7 @@ void drawBareEvaluatorFrame(const ControlNet& net, int steps)
             glRotatef(QUARTER_TURN, 0.0F, 1.0F, 0.0F);
         }
         glMap2f(GL_MAP2_VERTEX_3, 0.0F, 1.0F, POINT_FLOATS, ARC_POINTS, 0.0F, 1.0F,
-                POINT_FLOATS * ARC_POINTS, workingProfile().count, net[0][0].data());
+                POINT_FLOATS * ARC_POINTS, workingProfile(benchVase()).count, net[0][0].data());
         glMapGrid2f(steps, 0.0F, 1.0F, steps, 0.0F, 1.0F);
         glEvalMesh2(GL_FILL, 0, steps, 0, steps);
     }

@@ -34,7 +34,7 @@ int main(int argc, char** argv)
     bench::setGridByKeys(steps);
     bench::prepareBareEvaluators();
     ControlNet net;
-    fillControlNet(net);
+    fillControlNet(workingProfile(bench::benchVase()), net);
     bench::uploadArrays(bench::evaluatePatch(net, steps));
     // One frame of each path, in every run, so that shader compilation and
     // first-use costs fall into the baseline.

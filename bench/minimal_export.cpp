@@ -134,7 +134,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const int steps = static_cast<int>(readSteps);
-    static const std::array<std::uint8_t, MESH_TEXTURE_BYTES> texels = {};
+    static const std::array<std::uint8_t, TEXTURE_BYTES> texels = {};
     const MeshRequest request = {.profile = vaseProfile,
                                  .sampling = MESH_SAMPLING_GRID,
                                  .uSteps = steps,

@@ -10,13 +10,15 @@
 #include <cstdio>
 #include <utility>
 
+#include "mesh/mesh_limits.h"
+#include "picture/raw_texture.h"
 #include "scene/vase_scene.h"
 #include "scene/vase_window.h"
 
 namespace {
 
 constexpr std::size_t SIDE = TEXTURE_SIZE;
-constexpr int STEPS = 20;
+constexpr int STEPS = MESH_DEFAULT_STEPS;
 
 // One quarter's net: each profile row is a cubic arc from +X to +Z.
 constexpr std::array<float, 120> makeNet()
@@ -46,11 +48,13 @@ std::array<unsigned char, SIDE * SIDE * 3> texels{};
 // The file in one read, then transposed in place: the viewer's texel layout.
 void loadTexture()
 {
-    std::FILE* const file = std::fopen("VentPrairie.raw", "rb");
+    std::FILE* const file = std::fopen(RAW_TEXTURE_FILE, "rb");
     if (file == nullptr) {
         return;
     }
-    static_cast<void>(std::fread(texels.data(), 1, texels.size(), file));
+    // A short file leaves the rest black, as the viewer draws it.
+    const std::size_t read = std::fread(texels.data(), 1, texels.size(), file);
+    static_cast<void>(read);
     std::fclose(file);
     for (std::size_t row = 0; row < SIDE; ++row) {
         for (std::size_t column = row + 1; column < SIDE; ++column) {

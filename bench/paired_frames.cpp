@@ -11,7 +11,7 @@ namespace bench {
 
 namespace {
 
-void togglePanel() { sceneKeyboard('e', 0, 0); }
+void togglePanel() { pressKey('e'); }
 
 }  // namespace
 
@@ -30,7 +30,7 @@ PairedResult measureRounds(int steps, int rounds)
     setGridByKeys(steps);
     prepareBareEvaluators();
     ControlNet net;
-    fillControlNet(net);
+    fillControlNet(workingProfile(bench::benchVase()), net);
     return measurePaired(
         rounds, drawProgramFrame, [&net, steps] { drawBareEvaluatorFrame(net, steps); }, [] {});
 }

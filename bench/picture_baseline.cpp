@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int SIDE = PICTURE_TEXTURE_SIZE;
+constexpr int SIDE = TEXTURE_SIZE;
 constexpr unsigned SCALE_DENOMINATOR = 8;
 constexpr int LEAST_INTERMEDIATE_SIDE = 512;
 

@@ -15,8 +15,9 @@
 #include <vector>
 
 #include "icon_scale.h"
+#include "picture/raw_texture.h"
 #include "scene/offscreen_frame.h"
-#include "scene/vase_scene.h"
+#include "scene/vase_state.h"
 #include "scene/vase_window.h"
 #include "testkit/png_file.h"
 #include "view/view_control.h"
@@ -25,29 +26,31 @@ namespace {
 
 constexpr int RENDER_SIZE = 768;
 constexpr std::array<int, 3> ICON_SIZES = {48, 128, 256};
-constexpr const char* TEXTURE_FILE = "VentPrairie.raw";
 
 // The program's start-up after its window exists (as vase --output does),
 // then its first frame; only the clear colour differs, so that the
 // background comes out transparent. OpenGL's rows run from the bottom, an
 // image's from the top.
-bool renderFirstFrame(RgbaImage& frame)
+bool renderFirstFrame(VaseState& state, RgbaImage& frame)
 {
+    OffscreenFrame offscreen = {};
     OffscreenMessage message = {};
-    if (!openOffscreenFrame({.width = RENDER_SIZE, .height = RENDER_SIZE}, message)) {
+    if (!openOffscreenFrame(offscreen, {.width = RENDER_SIZE, .height = RENDER_SIZE}, message)) {
         std::fprintf(stderr, "make_icons: %s\n", message.data());
         return false;
     }
-    startVaseScene(nullptr);
+    startVaseState(state, defaultProfile(), windowlessLayer());
+    loadSceneTexels(state, nullptr);
+    startVaseScene(state);
     glClearColor(0.0F, 0.0F, 0.0F, 0.0F);
-    viewReshape(RENDER_SIZE, RENDER_SIZE);
-    drawFrame();
+    viewReshape(state.view, RENDER_SIZE, RENDER_SIZE);
+    drawFrame(state);
     glFinish();
     const std::size_t row = static_cast<std::size_t>(RENDER_SIZE) * 4;
     std::vector<std::uint8_t> buffer(row * RENDER_SIZE);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, RENDER_SIZE, RENDER_SIZE, GL_RGBA, GL_UNSIGNED_BYTE, buffer.data());
-    closeOffscreenFrame();
+    closeOffscreenFrame(offscreen);
     frame.width = RENDER_SIZE;
     frame.height = RENDER_SIZE;
     frame.rgba.resize(buffer.size());
@@ -65,12 +68,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;
     }
-    if (!std::filesystem::is_regular_file(TEXTURE_FILE)) {
-        std::fprintf(stderr, "make_icons: no %s in the working folder\n", TEXTURE_FILE);
+    if (!std::filesystem::is_regular_file(RAW_TEXTURE_FILE)) {
+        std::fprintf(stderr, "make_icons: no %s in the working folder\n", RAW_TEXTURE_FILE);
         return 1;
     }
+    VaseState state;
     RgbaImage frame;
-    if (!renderFirstFrame(frame)) {
+    if (!renderFirstFrame(state, frame)) {
         std::fprintf(stderr, "make_icons: no offscreen OpenGL context\n");
         return 1;
     }

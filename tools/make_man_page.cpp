@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "picture/raw_texture.h"
 #include "scene/controls.h"
 #include "shell/option_table.h"
 #include "shell/program_texts.h"
@@ -103,7 +104,7 @@ void keysRefused(std::FILE* out)
 
 void files(std::FILE* out)
 {
-    std::fputs(".SH FILES\n.TP\n.I VentPrairie.raw\n", out);
+    std::fprintf(out, ".SH FILES\n.TP\n.I %s\n", roff(RAW_TEXTURE_FILE).c_str());
     for (const char* sentence : TEXTURE_FILE_PARAGRAPH) {
         std::fprintf(out, "%s\n", roff(sentence).c_str());
     }

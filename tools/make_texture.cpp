@@ -12,9 +12,11 @@
 #include <numbers>
 #include <vector>
 
+#include "base/texture_size.h"
+
 namespace {
 
-constexpr int SIZE = 256;
+constexpr int SIZE = TEXTURE_SIZE;
 constexpr double TAU = 2.0 * std::numbers::pi;
 
 struct Rgb {

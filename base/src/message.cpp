@@ -136,6 +136,13 @@ bool writeLine(std::FILE* out, const char* prefix, MessageParts parts)
 
 }  // namespace
 
+MessageNumber messageNumber(long long value)
+{
+    MessageNumber number = {};
+    std::snprintf(number.data(), number.size(), "%lld", value);
+    return number;
+}
+
 bool writeMessage(std::FILE* out, MessageParts parts) { return writeLine(out, PREFIX, parts); }
 
 void sayProblem(MessageParts parts) { writeMessage(stderr, parts); }
@@ -147,4 +154,10 @@ int utf8CharacterLength(const char* text)
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): bytes of the same text
     const auto* const bytes = reinterpret_cast<const std::uint8_t*>(text);
     return bytes[0] < 0x80 ? 1 : multiByteLength(bytes);
+}
+
+void saySaved(std::FILE* out, const char* name)
+{
+    std::fprintf(out, "saved %s\n", name);
+    std::fflush(out);
 }

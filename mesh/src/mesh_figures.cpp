@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <array>
 #include <vector>
 
 #include "mesh/print_figures.h"
@@ -97,16 +98,14 @@ Overhang steepest(const SizedCurve& sized, const PrintCut& cut)
 
 // Heights and radii along the whole curve, for the hint's cuts.
 struct Samples {
-    std::vector<Planar> points;
+    std::array<Planar, SAMPLES + 1> points;
 };
 
-Samples sampleCurve(const SizedCurve& sized)
+void sampleCurve(const SizedCurve& sized, Samples& samples)
 {
-    Samples samples;
     for (int k = 0; k <= SAMPLES; ++k) {
-        samples.points.push_back(sizedPoint(sized, static_cast<double>(k) / SAMPLES));
+        samples.points[k] = sizedPoint(sized, static_cast<double>(k) / SAMPLES);
     }
-    return samples;
 }
 
 // Where a cut at `height` meets the curve, when it crosses it once.
@@ -132,7 +131,8 @@ bool cutOnce(const SizedCurve& sized, const Samples& samples, double height, dou
 // or the highest the hint goes to.
 void hint(const SizedCurve& sized, double heightMm, PrintFigures& figures)
 {
-    const Samples samples = sampleCurve(sized);
+    Samples samples;
+    sampleCurve(sized, samples);
     const int most = static_cast<int>(std::floor(heightMm * PRINT_HINT_MOST_SHARE));
     figures.hinted = false;
     for (int cut = 1; cut <= most; ++cut) {
@@ -237,4 +237,39 @@ PrintText printFiguresText(const PrintFigures& figures)
         std::snprintf(&text[used], text.size() - used, "no overhang");
     }
     return text;
+}
+
+OverhangRanges findOverhangs(std::span<const ProfilePoint> profile, double degrees)
+{
+    constexpr int RANGE_SAMPLES = 1024;
+    OverhangRanges found = {};
+    const SizedCurve sized = sizedCurve(profile, MESH_DEFAULT_HEIGHT_MM);
+    const auto over = [&](double v) { return leanAt(sized, sizedV(sized, v)) > degrees; };
+    // The first v past `low` where over() turns to `to`, between two samples.
+    const auto edge = [&](double low, double high, bool to) {
+        for (int round = 0; round < ROUNDS; ++round) {
+            const double middle = 0.5 * (low + high);
+            (over(middle) == to ? high : low) = middle;
+        }
+        return high;
+    };
+    bool inside = over(0.0);
+    double from = 0.0;
+    for (int k = 1; k <= RANGE_SAMPLES; ++k) {
+        const double v0 = static_cast<double>(k - 1) / RANGE_SAMPLES;
+        const double v1 = static_cast<double>(k) / RANGE_SAMPLES;
+        if (over(v1) == inside) {
+            continue;
+        }
+        const double at = edge(v0, v1, !inside);
+        if (inside && found.count < PRINT_MAX_OVERHANG_RANGES) {
+            found.range[found.count++] = {from, at};
+        }
+        from = at;
+        inside = !inside;
+    }
+    if (inside && found.count < PRINT_MAX_OVERHANG_RANGES) {
+        found.range[found.count++] = {from, 1.0};
+    }
+    return found;
 }

@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr int SIDE = MESH_TEXTURE_SIZE;
-constexpr int CHANNELS = 3;
+constexpr int SIDE = TEXTURE_SIZE;
+constexpr int CHANNELS = TEXEL_BYTES;
 
-std::array<std::uint8_t, MESH_TEXTURE_BYTES> upright;
+std::array<std::uint8_t, TEXTURE_BYTES> upright;
 
 // Pixel (row r, column c) of the upright picture is texel (row 255 - c,
 // column 255 - r).

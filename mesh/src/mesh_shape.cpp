@@ -6,12 +6,42 @@
 #include <cstdio>
 #include <numbers>
 
+#include "base/constant_text.h"
 #include "mesh/vase_mesh.h"
 #include "mesh_curve.h"
 #include "mesh_print.h"
 #include "mesh_steps.h"
 
 namespace {
+
+constexpr auto STEPS_PROBLEM = ConstantText<48>{}
+                                   .add("the mesh steps must be ")
+                                   .add(MESH_MIN_STEPS)
+                                   .add(" to ")
+                                   .add(MESH_MAX_STEPS)
+                                   .add(" each way");
+constexpr auto HEIGHT_PROBLEM = ConstantText<40>{}
+                                    .add("the height must be ")
+                                    .addWhole(MESH_MIN_HEIGHT_MM)
+                                    .add(" to ")
+                                    .addWhole(MESH_MAX_HEIGHT_MM)
+                                    .add(" mm");
+constexpr auto TOLERANCE_PROBLEM = ConstantText<48>{}
+                                       .add("the tolerance must be ")
+                                       .addDecimal(MESH_MIN_TOLERANCE_MM)
+                                       .add(" to ")
+                                       .addDecimal(MESH_MAX_TOLERANCE_MM)
+                                       .add(" mm");
+
+constexpr ConstantText<56> shapingProblemText(const char* what)
+{
+    return ConstantText<56>{}.add(what).add(" must be above 0 and at most ").addWhole(
+        MESH_MAX_SHAPING_MM).add(" mm");
+}
+
+constexpr auto CUT_PROBLEM = shapingProblemText("the cut");
+constexpr auto WALL_PROBLEM = shapingProblemText("the wall");
+constexpr auto FLOOR_PROBLEM = shapingProblemText("the floor");
 
 double gridParameter(int index, int steps)
 {
@@ -278,22 +308,19 @@ bool buildShaped(const MeshRequest& request, double units, MeshShape& shape, Mes
     return true;
 }
 
-bool outOfRange(double value, double most)
-{
-    return std::isnan(value) || value < 0.0 || value > most;
-}
+// A cut or a wall of 0 is none.
+bool absentOrInRange(double lengthMm) { return lengthMm == 0.0 || meshShapingInRange(lengthMm); }
 
 const char* shapingProblem(const MeshShaping& shaping)
 {
-    if (outOfRange(shaping.flatBaseMm, MESH_MAX_SHAPING_MM)) {
-        return "the cut must be above 0 and at most 10000 mm";
+    if (!absentOrInRange(shaping.flatBaseMm)) {
+        return CUT_PROBLEM.text();
     }
-    if (outOfRange(shaping.wallMm, MESH_MAX_SHAPING_MM)) {
-        return "the wall must be above 0 and at most 10000 mm";
+    if (!absentOrInRange(shaping.wallMm)) {
+        return WALL_PROBLEM.text();
     }
-    if (shaping.wallMm > 0.0 &&
-        (outOfRange(shaping.floorMm, MESH_MAX_SHAPING_MM) || shaping.floorMm == 0.0)) {
-        return "the floor must be above 0 and at most 10000 mm";
+    if (shaping.wallMm > 0.0 && !meshShapingInRange(shaping.floorMm)) {
+        return FLOOR_PROBLEM.text();
     }
     return nullptr;
 }
@@ -301,17 +328,11 @@ const char* shapingProblem(const MeshShaping& shaping)
 const char* samplingProblem(const MeshRequest& request)
 {
     if (request.sampling == MESH_SAMPLING_GRID) {
-        if (request.uSteps < MESH_MIN_STEPS || request.uSteps > MESH_MAX_STEPS ||
-            request.vSteps < MESH_MIN_STEPS || request.vSteps > MESH_MAX_STEPS) {
-            return "the mesh steps must be 3 to 1000 each way";
-        }
-        return nullptr;
+        return meshStepsInRange(request.uSteps) && meshStepsInRange(request.vSteps)
+                   ? nullptr
+                   : STEPS_PROBLEM.text();
     }
-    if (std::isnan(request.toleranceMm) || request.toleranceMm < MESH_MIN_TOLERANCE_MM ||
-        request.toleranceMm > MESH_MAX_TOLERANCE_MM) {
-        return "the tolerance must be 0.001 to 10 mm";
-    }
-    return nullptr;
+    return meshToleranceInRange(request.toleranceMm) ? nullptr : TOLERANCE_PROBLEM.text();
 }
 
 }  // namespace
@@ -321,21 +342,38 @@ bool meshShaped(const MeshShaping& shaping)
     return shaping.flatBaseMm > 0.0 || shaping.wallMm > 0.0;
 }
 
+bool meshStepsInRange(int steps) { return steps >= MESH_MIN_STEPS && steps <= MESH_MAX_STEPS; }
+
+bool meshHeightInRange(double heightMm)
+{
+    return std::isfinite(heightMm) && heightMm >= MESH_MIN_HEIGHT_MM &&
+           heightMm <= MESH_MAX_HEIGHT_MM;
+}
+
+bool meshToleranceInRange(double toleranceMm)
+{
+    return std::isfinite(toleranceMm) && toleranceMm >= MESH_MIN_TOLERANCE_MM &&
+           toleranceMm <= MESH_MAX_TOLERANCE_MM;
+}
+
+bool meshShapingInRange(double lengthMm)
+{
+    return std::isfinite(lengthMm) && lengthMm > 0.0 && lengthMm <= MESH_MAX_SHAPING_MM;
+}
+
 const char* meshRequestProblem(const MeshRequest& request)
 {
     if (const char* const problem = samplingProblem(request)) {
         return problem;
     }
-    if (!std::isfinite(request.heightMm) || request.heightMm < MESH_MIN_HEIGHT_MM ||
-        request.heightMm > MESH_MAX_HEIGHT_MM) {
-        return "the height must be 1 to 10000 mm";
+    if (!meshHeightInRange(request.heightMm)) {
+        return HEIGHT_PROBLEM.text();
     }
     if (const char* const problem = shapingProblem(request.shaping)) {
         return problem;
     }
     if (request.profile.size() < PROFILE_MIN_POINTS ||
-        request.profile.size() > PROFILE_MAX_POINTS ||
-        request.texels.size() != MESH_TEXTURE_BYTES) {
+        request.profile.size() > PROFILE_MAX_POINTS || request.texels.size() != TEXTURE_BYTES) {
         return "the profile or the texture is not a whole one";
     }
     const HeightRange range = requestRange(request);

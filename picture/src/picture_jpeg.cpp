@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* CORRUPT_JPEG = "truncated or corrupt JPEG";
 constexpr int SCALE_DENOMINATOR = 8;
-constexpr unsigned TARGET_SIDE = PICTURE_TEXTURE_SIZE;
+constexpr unsigned TARGET_SIDE = TEXTURE_SIZE;
 constexpr std::size_t SOURCE_BUFFER_BYTES = std::size_t{1} << 16U;
 // An APP1 segment holds at most this much after its length.
 constexpr std::size_t SEGMENT_BYTES = 0xFFFF - 2;

@@ -1,6 +1,8 @@
 // The picture's rows folded, as they come, into a small intermediate, then
 // resampled to the texture's size, turned upright and placed as the raw
 // file's texels are placed.
+#define STB_IMAGE_RESIZE_STATIC
+#define STB_IMAGE_RESIZE_IMPLEMENTATION
 #include <stb_image_resize.h>
 
 #include <algorithm>
@@ -141,11 +143,11 @@ void scalerAddWideRow(PictureScaler& scaler, const std::uint8_t* samples)
 
 bool scalerFinish(const PictureScaler& scaler, int orientation, PictureTexels& texels)
 {
-    constexpr int SIDE = PICTURE_TEXTURE_SIZE;
+    constexpr int SIDE = TEXTURE_SIZE;
     std::vector<std::uint8_t> resized;
     const std::vector<std::uint8_t>* scaled = &scaler.intermediate;
     if (scaler.outWidth != SIDE || scaler.outHeight != SIDE) {
-        resized.resize(PICTURE_TEXTURE_BYTES);
+        resized.resize(TEXTURE_BYTES);
         if (stbir_resize_uint8(scaler.intermediate.data(), scaler.outWidth, scaler.outHeight, 0,
                                resized.data(), SIDE, SIDE, 0, static_cast<int>(PIXEL_BYTES)) == 0) {
             return false;

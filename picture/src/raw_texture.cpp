@@ -7,10 +7,9 @@
 #include <cstdio>
 
 #include "base/regular_file.h"
+#include "base/texture_size.h"
 
 namespace {
-
-constexpr long long TEXEL_BYTES = 3;
 
 // The file is read a chunk of triples at a time: one read per triple would
 // cost more than the rest of start-up's own work together.

@@ -8,12 +8,15 @@
 #include <span>
 #include <utility>
 
+#include "base/constant_text.h"
 #include "base/regular_file.h"
 #include "profile/profile_file.h"
 
 namespace {
 
-constexpr const char* REASON_TOO_LARGE = "larger than 64 KiB";
+constexpr auto TOO_LARGE =
+    ConstantText<24>{}.add("larger than ").add(PROFILE_FILE_MAX_KIB).add(" KiB");
+constexpr const char* REASON_TOO_LARGE = TOO_LARGE.text();
 constexpr const char* REASON_UNREADABLE = "cannot be read";
 
 // One byte more than a file may hold, to see one that grew since fstat.

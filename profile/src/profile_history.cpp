@@ -1,26 +1,10 @@
-// The undo steps are a ring, so the oldest is dropped without moving the
-// rest; the redo steps a plain stack, which can never hold more than the
-// undo steps it came from.
 #include "profile/profile_history.h"
-
-#include <array>
-#include <cstddef>
 
 namespace {
 
 constexpr std::size_t STEPS = PROFILE_HISTORY_STEPS;
 
-struct ProfileHistory {
-    std::array<Profile, STEPS> undo;  // a ring: the newest at (undoStart + undoCount - 1) % STEPS
-    std::size_t undoStart;
-    std::size_t undoCount;
-    std::array<Profile, STEPS> redo;  // a stack: the newest at redoCount - 1
-    std::size_t redoCount;
-};
-
-ProfileHistory history = {};
-
-void pushUndo(const Profile& profile)
+void pushUndo(ProfileHistory& history, const Profile& profile)
 {
     if (history.undoCount == STEPS) {
         history.undoStart = (history.undoStart + 1) % STEPS;
@@ -30,7 +14,7 @@ void pushUndo(const Profile& profile)
     ++history.undoCount;
 }
 
-Profile popUndo()
+Profile popUndo(ProfileHistory& history)
 {
     --history.undoCount;
     return history.undo[(history.undoStart + history.undoCount) % STEPS];
@@ -38,36 +22,36 @@ Profile popUndo()
 
 }  // namespace
 
-void clearProfileHistory()
+void clearProfileHistory(ProfileHistory& history)
 {
     history.undoStart = 0;
     history.undoCount = 0;
     history.redoCount = 0;
 }
 
-void recordProfileEdit(const Profile& before)
+void recordProfileEdit(ProfileHistory& history, const Profile& before)
 {
-    pushUndo(before);
+    pushUndo(history, before);
     history.redoCount = 0;
 }
 
-bool undoProfileEdit(Profile& current)
+bool undoProfileEdit(ProfileHistory& history, Profile& current)
 {
     if (history.undoCount == 0) {
         return false;
     }
     history.redo[history.redoCount] = current;
     ++history.redoCount;
-    current = popUndo();
+    current = popUndo(history);
     return true;
 }
 
-bool redoProfileEdit(Profile& current)
+bool redoProfileEdit(ProfileHistory& history, Profile& current)
 {
     if (history.redoCount == 0) {
         return false;
     }
-    pushUndo(current);
+    pushUndo(history, current);
     --history.redoCount;
     current = history.redo[history.redoCount];
     return true;

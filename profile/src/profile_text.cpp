@@ -10,17 +10,27 @@
 #include <string_view>
 #include <system_error>
 
+#include "base/constant_text.h"
 #include "profile/profile_file.h"
 
 namespace {
 
-constexpr const char* REASON_FIRST_LINE = "expected vase-profile 1 as the first line";
+constexpr auto FIRST_LINE =
+    ConstantText<48>{}.add("expected ").add(PROFILE_FILE_FIRST_LINE).add(" as the first line");
+constexpr auto TOO_LARGE =
+    ConstantText<40>{}.add("a number's magnitude is over ").addWhole(PROFILE_MAX_MAGNITUDE);
+constexpr auto TOO_MANY =
+    ConstantText<24>{}.add("more than ").add(PROFILE_MAX_POINTS).add(" points");
+constexpr auto TOO_FEW =
+    ConstantText<24>{}.add("fewer than ").add(PROFILE_MIN_POINTS).add(" points");
+
+constexpr const char* REASON_FIRST_LINE = FIRST_LINE.text();
 constexpr const char* REASON_TWO_NUMBERS = "expected two numbers, RADIUS HEIGHT";
 constexpr const char* REASON_NOT_FINITE = "a number is not finite";
-constexpr const char* REASON_TOO_LARGE = "a number's magnitude is over 1000";
+constexpr const char* REASON_TOO_LARGE = TOO_LARGE.text();
 constexpr const char* REASON_NEGATIVE_RADIUS = "the radius is negative";
-constexpr const char* REASON_TOO_MANY = "more than 30 points";
-constexpr const char* REASON_TOO_FEW = "fewer than 2 points";
+constexpr const char* REASON_TOO_MANY = TOO_MANY.text();
+constexpr const char* REASON_TOO_FEW = TOO_FEW.text();
 
 // One line of the text, without its line end (a '\r' before the '\n' too).
 struct TextLine {

@@ -3,10 +3,7 @@
 // context, so the evaluators and the fixed pipeline draw as in the window.
 #include "scene/offscreen_frame.h"
 
-#include <EGL/egl.h>
 #include <EGL/eglext.h>
-#include <GL/gl.h>
-#include <GL/glext.h>
 
 #include <cstdio>
 
@@ -15,30 +12,7 @@ namespace {
 constexpr EGLint COLOUR_BITS = 8;
 constexpr EGLint DEPTH_BITS = 24;
 
-struct FramebufferCalls {
-    PFNGLGENFRAMEBUFFERSPROC genFramebuffers;
-    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer;
-    PFNGLGENRENDERBUFFERSPROC genRenderbuffers;
-    PFNGLBINDRENDERBUFFERPROC bindRenderbuffer;
-    PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage;
-    PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer;
-    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus;
-    PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers;
-    PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers;
-};
-
-struct OffscreenContext {
-    EGLDisplay display = EGL_NO_DISPLAY;
-    EGLContext context = EGL_NO_CONTEXT;
-    EGLSurface surface = EGL_NO_SURFACE;
-    FramebufferCalls calls = {};
-    GLuint framebuffer = 0;
-    std::array<GLuint, 2> renderbuffers = {};  // colour, depth
-};
-
-OffscreenContext offscreen;
-
-bool fail(OffscreenMessage& message, const char* what)
+bool fail(OffscreenFrame& offscreen, OffscreenMessage& message, const char* what)
 {
     const EGLint error = eglGetError();
     if (error == EGL_SUCCESS) {
@@ -47,14 +21,14 @@ bool fail(OffscreenMessage& message, const char* what)
         std::snprintf(message.data(), message.size(), "%s (EGL error 0x%04X)", what,
                       static_cast<unsigned>(error));
     }
-    closeOffscreenFrame();
+    closeOffscreenFrame(offscreen);
     return false;
 }
 
 // Red, green, blue and alpha of 8 bits, as the visual GLUT's window gets
 // from Mesa: llvmpipe rounds some lit, textured colours one step apart in a
 // buffer without alpha, and the frame must equal the window's.
-bool chooseConfig(EGLConfig& config)
+bool chooseConfig(const OffscreenFrame& offscreen, EGLConfig& config)
 {
     const std::array<EGLint, 15> attributes = {
         EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_RED_SIZE,
@@ -65,7 +39,7 @@ bool chooseConfig(EGLConfig& config)
            count == 1;
 }
 
-bool fitsPbuffer(EGLConfig config, const OffscreenSize& size)
+bool fitsPbuffer(const OffscreenFrame& offscreen, EGLConfig config, const OffscreenSize& size)
 {
     EGLint maxWidth = 0;
     EGLint maxHeight = 0;
@@ -76,7 +50,7 @@ bool fitsPbuffer(EGLConfig config, const OffscreenSize& size)
            size.width <= maxWidth && size.height <= maxHeight;
 }
 
-EGLSurface createPbuffer(EGLConfig config, int width, int height)
+EGLSurface createPbuffer(const OffscreenFrame& offscreen, EGLConfig config, int width, int height)
 {
     const std::array<EGLint, 5> attributes = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
     return eglCreatePbufferSurface(offscreen.display, config, attributes.data());
@@ -106,7 +80,7 @@ bool lookUpFramebufferCalls(FramebufferCalls& calls)
 
 // Beyond the config's largest pbuffer: a framebuffer object with the same
 // colour and depth formats, drawn and read as the pbuffer would be.
-bool openFramebufferObject(const OffscreenSize& size)
+bool openFramebufferObject(OffscreenFrame& offscreen, const OffscreenSize& size)
 {
     FramebufferCalls& calls = offscreen.calls;
     if (!lookUpFramebufferCalls(calls)) {
@@ -132,41 +106,43 @@ bool openFramebufferObject(const OffscreenSize& size)
 
 }  // namespace
 
-bool openOffscreenFrame(const OffscreenSize& size, OffscreenMessage& message)
+bool openOffscreenFrame(OffscreenFrame& offscreen, const OffscreenSize& size,
+                        OffscreenMessage& message)
 {
     offscreen.display =
         eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (offscreen.display == EGL_NO_DISPLAY ||
         eglInitialize(offscreen.display, nullptr, nullptr) != EGL_TRUE) {
-        return fail(message, "no EGL on Mesa's surfaceless platform");
+        return fail(offscreen, message, "no EGL on Mesa's surfaceless platform");
     }
     EGLConfig config = nullptr;
-    if (!chooseConfig(config)) {
-        return fail(message, "no EGL config with RGB, depth and pbuffers");
+    if (!chooseConfig(offscreen, config)) {
+        return fail(offscreen, message, "no EGL config with RGB, depth and pbuffers");
     }
     if (eglBindAPI(EGL_OPENGL_API) != EGL_TRUE) {
-        return fail(message, "EGL offers no desktop OpenGL");
+        return fail(offscreen, message, "EGL offers no desktop OpenGL");
     }
     offscreen.context = eglCreateContext(offscreen.display, config, EGL_NO_CONTEXT, nullptr);
     if (offscreen.context == EGL_NO_CONTEXT) {
-        return fail(message, "no OpenGL context through EGL");
+        return fail(offscreen, message, "no OpenGL context through EGL");
     }
-    const bool pbuffer = fitsPbuffer(config, size);
-    offscreen.surface = createPbuffer(config, pbuffer ? size.width : 1, pbuffer ? size.height : 1);
+    const bool pbuffer = fitsPbuffer(offscreen, config, size);
+    offscreen.surface =
+        createPbuffer(offscreen, config, pbuffer ? size.width : 1, pbuffer ? size.height : 1);
     if (offscreen.surface == EGL_NO_SURFACE) {
-        return fail(message, "no EGL pbuffer");
+        return fail(offscreen, message, "no EGL pbuffer");
     }
     if (eglMakeCurrent(offscreen.display, offscreen.surface, offscreen.surface,
                        offscreen.context) != EGL_TRUE) {
-        return fail(message, "cannot make the EGL context current");
+        return fail(offscreen, message, "cannot make the EGL context current");
     }
-    if (!pbuffer && !openFramebufferObject(size)) {
-        return fail(message, "no framebuffer object of that size");
+    if (!pbuffer && !openFramebufferObject(offscreen, size)) {
+        return fail(offscreen, message, "no framebuffer object of that size");
     }
     return true;
 }
 
-void closeOffscreenFrame()
+void closeOffscreenFrame(OffscreenFrame& offscreen)
 {
     if (offscreen.framebuffer != 0) {
         offscreen.calls.deleteRenderbuffers(2, offscreen.renderbuffers.data());
@@ -183,5 +159,5 @@ void closeOffscreenFrame()
         eglTerminate(offscreen.display);
         eglReleaseThread();
     }
-    offscreen = OffscreenContext{};
+    offscreen = OffscreenFrame{};
 }

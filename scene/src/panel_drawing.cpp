@@ -3,9 +3,11 @@
 // from 0 at the base, the chosen one and the one under the pointer marked.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 
 #include "profile_panel.h"
 
@@ -23,6 +25,10 @@ constexpr Colour POINT = {1.0F, 1.0F, 1.0F};
 constexpr Colour SELECTED = {1.0F, 0.45F, 0.15F};
 constexpr Colour HOVERED = {0.2F, 0.95F, 1.0F};
 constexpr Colour NUMBER = {0.86F, 0.89F, 0.93F};
+// The curve where a printer would need support, and the figures' backing.
+constexpr Colour OVERHANG = {1.0F, 0.2F, 0.35F};
+constexpr Colour FIGURES_BACK = {0.14F, 0.15F, 0.17F};
+constexpr Colour FIGURES = {0.78F, 0.93F, 0.8F};
 
 // Straight pieces of the drawn curve: smooth at any size the panel takes.
 constexpr int CURVE_PIECES = 128;
@@ -102,8 +108,10 @@ void drawPolygon(const PanelPlane& plane, const Profile& profile)
 }
 
 // The same curve the surface turns, from a one-dimensional evaluator over
-// the same points.
-void drawCurve(const PanelPlane& plane, const Profile& profile, float width)
+// the same points; over it, thicker and in a colour of their own, the parts
+// that overhang, from the same evaluator over their part of the parameter.
+void drawCurve(const PanelPlane& plane, const Profile& profile, float width,
+               const OverhangRanges* overhangs)
 {
     std::array<float, std::size_t{PROFILE_MAX_POINTS}* 3> points = {};
     std::size_t at = 0;
@@ -121,8 +129,75 @@ void drawCurve(const PanelPlane& plane, const Profile& profile, float width)
     glLineWidth(width);
     colour(CURVE);
     glEvalMesh1(GL_LINE, 0, CURVE_PIECES);
+    if (overhangs != nullptr) {
+        glLineWidth(width + 1.0F);
+        colour(OVERHANG);
+        for (int i = 0; i < overhangs->count; ++i) {
+            const CurveRange& range = overhangs->range.at(static_cast<std::size_t>(i));
+            const int pieces =
+                std::max(1, static_cast<int>(std::ceil((range.to - range.from) * CURVE_PIECES)));
+            glMapGrid1d(pieces, range.from, range.to);
+            glEvalMesh1(GL_LINE, 0, pieces);
+        }
+    }
     glDisable(GL_MAP1_VERTEX_3);
     glPopMatrix();
+}
+
+using FigureLine = std::array<char, 48>;
+constexpr int FIGURE_LINES = 5;
+
+// The maker's figures as five short lines, top to bottom, or one line when
+// the options make no piece of this profile.
+int figureLines(const PanelFigures& shown, std::array<FigureLine, FIGURE_LINES>& lines)
+{
+    constexpr double MM3_PER_CM3 = 1000.0;
+    const PrintFigures& figures = shown.figures;
+    if (!shown.made) {
+        std::snprintf(lines[0].data(), lines[0].size(), "cannot print");
+        return 1;
+    }
+    std::snprintf(lines[0].data(), lines[0].size(), "%.1f mm tall", figures.tallMm);
+    std::snprintf(lines[1].data(), lines[1].size(), "%.1f mm wide", figures.wideMm);
+    std::snprintf(lines[2].data(), lines[2].size(), "base %.1f mm", figures.baseMm);
+    std::snprintf(lines[3].data(), lines[3].size(), "%.1f cm\u00b3",
+                  figures.volumeMm3 / MM3_PER_CM3);
+    if (figures.overhangs) {
+        std::snprintf(lines[4].data(), lines[4].size(), "overhang %.0f\u00b0",
+                      figures.overhangDegrees);
+    } else {
+        std::snprintf(lines[4].data(), lines[4].size(), "no overhang");
+    }
+    return FIGURE_LINES;
+}
+
+// The figures in the panel's bottom left corner, below the base, on a
+// backing of their own.
+void drawFigures(const PixelBox& box, const PanelFigures& shown, const PanelSizes& sizes)
+{
+    std::array<FigureLine, FIGURE_LINES> lines = {};
+    const int count = figureLines(shown, lines);
+    const auto height = static_cast<float>(sizes.digitHeight);
+    const float step = height + std::ceil(height / 4.0F);
+    const float margin = std::ceil(height / 4.0F);
+    // Room below the last line for the g's tail.
+    const float descent = std::ceil(height / 3.0F);
+    float widest = 0.0F;
+    for (int i = 0; i < count; ++i) {
+        widest = std::max(widest, panelTextWidth(lines.at(static_cast<std::size_t>(i)).data(),
+                                                 height));
+    }
+    const auto left = static_cast<float>(box.x);
+    const auto bottom = static_cast<float>(box.y);
+    colour(FIGURES_BACK);
+    glRectf(left, bottom, left + widest + 2.0F * margin,
+            bottom + descent + static_cast<float>(count) * step);
+    colour(FIGURES);
+    for (int i = 0; i < count; ++i) {
+        const float y = bottom + descent + static_cast<float>(count - 1 - i) * step + 0.5F;
+        drawPanelText(lines.at(static_cast<std::size_t>(i)).data(), left + margin + 0.5F, y,
+                      height);
+    }
 }
 
 void drawPoints(const PanelPlane& plane, const Profile& profile, const PanelMarks& marks,
@@ -205,17 +280,21 @@ void leavePanelState()
 }  // namespace
 
 void drawProfilePanel(const PanelLayout& layout, const PanelPlane& plane, const Profile& profile,
-                      const PanelMarks& marks)
+                      const PanelMarks& marks, const PanelFigures& figures)
 {
     const PixelBox& panel = layout.panel;
     const PanelSizes sizes = panelSizes(panel.height);
+    const bool current = figures.current && sameProfile(figures.of, profile);
     enterPanelState(panel);
     colour(PLANE);
     fillBox(panel);
     drawGrid(panel, plane);
     glLineWidth(sizes.lineWidth);
+    if (current) {
+        drawFigures(panel, figures, sizes);
+    }
     drawPolygon(plane, profile);
-    drawCurve(plane, profile, sizes.curveWidth);
+    drawCurve(plane, profile, sizes.curveWidth, current ? &figures.overhangs : nullptr);
     glLineWidth(sizes.lineWidth);
     // The numbers under the points, so that no number hides a point.
     drawNumbers(plane, profile, sizes);

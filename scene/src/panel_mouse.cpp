@@ -14,14 +14,14 @@
 namespace {
 
 // Takes the point under a plain left press in the panel. True when there was one.
-bool takePoint(int x, int y)
+bool takePoint(VaseState& state, int x, int y, int modifiers)
 {
-    ProfileEditor& editor = profileEditorForUpdate();
-    if (editor.panelShown == 0 || viewHeldModifiers() != 0) {
+    ProfileEditor& editor = state.editor;
+    if (state.panelShown == 0 || modifiers != 0) {
         return false;
     }
-    const PanelLayout layout = currentPanelLayout();
-    const PanelPlane plane = currentPanelPlane();
+    const PanelLayout layout = currentPanelLayout(state);
+    const PanelPlane plane = currentPanelPlane(state);
     const int point = panelPointAt(plane, layout, editor.working, x, y);
     if (point < 0) {
         return false;
@@ -39,10 +39,10 @@ bool takePoint(int x, int y)
 
 // The held point follows the pointer, which counts as inside the panel
 // when it leaves it. True when the point moved.
-bool moveHeldPoint(int x, int y)
+bool moveHeldPoint(VaseState& state, int x, int y)
 {
-    ProfileEditor& editor = profileEditorForUpdate();
-    const PanelLayout layout = currentPanelLayout();
+    ProfileEditor& editor = state.editor;
+    const PanelLayout layout = currentPanelLayout(state);
     const PixelBox& panel = layout.panel;
     const int insideX = std::clamp(x, panel.x, panel.x + panel.width - 1);
     const int insideY = std::clamp(y, 0, panel.height - 1);
@@ -56,40 +56,42 @@ bool moveHeldPoint(int x, int y)
 
 }  // namespace
 
-void sceneMouseCallback(int button, int state, int x, int y)
+ControlEffects sceneMouseButton(VaseState& state, const ControlEvent& event)
 {
-    if (button == GLUT_LEFT_BUTTON && profileEditor().dragged >= 0) {
-        if (state == GLUT_UP) {
-            finishProfileDrag();
-            viewRequestRedisplay();
+    const int button = event.code;
+    if (button == GLUT_LEFT_BUTTON && state.editor.dragged >= 0) {
+        if (event.state == GLUT_UP) {
+            finishProfileDrag(state.editor);
+            return REDRAW;
         }
-        return;
+        return NO_EFFECTS;
     }
-    if (button == GLUT_LEFT_BUTTON && state == GLUT_DOWN && takePoint(x, y)) {
-        viewRequestRedisplay();
-        return;
+    if (button == GLUT_LEFT_BUTTON && event.state == GLUT_DOWN &&
+        takePoint(state, event.x, event.y, event.modifiers)) {
+        return REDRAW;
     }
-    viewMouseCallback(button, state, x, y);
+    return viewMouseCallback(state.view, button, event.state, event.x, event.y, event.modifiers);
 }
 
-void sceneMotionCallback(int x, int y)
+ControlEffects sceneMotion(VaseState& state, int x, int y)
 {
-    if (profileEditor().dragged < 0) {
-        viewMotionCallback(x, y);
-    } else if (moveHeldPoint(x, y)) {
-        viewRequestRedisplay();
+    if (state.editor.dragged < 0) {
+        return viewMotionCallback(state.view, x, y);
     }
+    return moveHeldPoint(state, x, y) ? REDRAW : NO_EFFECTS;
 }
 
-void scenePassiveMotionCallback(int x, int y)
+ControlEffects scenePassiveMotion(VaseState& state, int x, int y)
 {
-    ProfileEditor& editor = profileEditorForUpdate();
-    if (editor.panelShown == 0) {
-        return;
+    if (state.panelShown == 0) {
+        return NO_EFFECTS;
     }
-    const int under = panelPointAt(currentPanelPlane(), currentPanelLayout(), editor.working, x, y);
-    if (under != editor.hovered) {
-        editor.hovered = under;
-        viewRequestRedisplay();
+    ProfileEditor& editor = state.editor;
+    const int under =
+        panelPointAt(currentPanelPlane(state), currentPanelLayout(state), editor.working, x, y);
+    if (under == editor.hovered) {
+        return NO_EFFECTS;
     }
+    editor.hovered = under;
+    return REDRAW;
 }

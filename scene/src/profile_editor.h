@@ -1,73 +1,44 @@
-// The profile being shaped: the working profile the vase is drawn from, the
-// one it started as, the point chosen, the panel's state, and edits taken as
-// undo steps. For the scene's own files.
+// The profile being shaped (the record's ProfileEditor): edits taken as undo
+// steps, the drag in the panel, the panel's place. For the scene's own files.
 #pragma once
-
-#include <cstdio>
 
 #include "profile/profile.h"
 #include "profile_panel.h"
+#include "scene/vase_state.h"
 
-struct ProfileEditor {
-    Profile working;
-    Profile start;
-    int selected;  // -1: none
-    int hovered;   // the panel's point under the pointer, -1: none
-    // A drag in the panel: the point it holds (-1: none), the profile before
-    // it, for its one undo step, and the plane as it was at the press, so
-    // that the point stays under the pointer while the panel would refit.
-    int dragged;
-    Profile beforeDrag;
-    PanelPlane dragPlane;
-    // From the pointer to the point held, so that the point does not jump
-    // to the pointer's centre when it is taken a few pixels off.
-    PlanePoint grabOffset;
-    int panelShown;
-    // The window's size, from the last reshape.
-    int windowWidth;
-    int windowHeight;
-    // GL_MAX_EVAL_ORDER once a context has told it.
-    int evaluatorOrder;
-    // Where a saved profile's name is said: standard output, unless a frame
-    // drawn without a window goes there.
-    std::FILE* saveNotices;
-};
-
-const ProfileEditor& profileEditor();
-ProfileEditor& profileEditorForUpdate();
-void resetProfileEditor();
+// The editor as the program starts with `start`: nothing chosen, no history.
+void startProfileEditor(ProfileEditor& editor, const Profile& start);
 
 // Ends a drag under way, as its own step, and returns the profile before the
 // edit to come; endEdit records the edit as one undo step when it changed
 // the profile, and puts the profile back when the edit refused.
-Profile beginEdit();
-bool endEdit(const Profile& before, bool done);
+Profile beginEdit(ProfileEditor& editor);
+bool endEdit(ProfileEditor& editor, const Profile& before, bool done);
 
 // An edit of the working profile, `edit(profile, selected)`, as one undo
 // step. Returns true when the profile changed.
 template <typename Edit>
-bool editWorkingProfile(Edit edit)
+bool editWorkingProfile(ProfileEditor& editor, Edit edit)
 {
-    const Profile before = beginEdit();
-    ProfileEditor& editor = profileEditorForUpdate();
-    return endEdit(before, edit(editor.working, editor.selected));
+    const Profile before = beginEdit(editor);
+    return endEdit(editor, before, edit(editor.working, editor.selected));
 }
 
 // Ends the drag under way, if any, recording it as one step when it moved
 // its point.
-void finishProfileDrag();
+void finishProfileDrag(ProfileEditor& editor);
 
 // Keeps the selection and the marked point within the profile's points.
-void keepPointsInRange();
+void keepPointsInRange(ProfileEditor& editor);
 
-// The window's split as it stands, the plane the panel shows (the one of
-// the press during a drag), and the marks it draws.
-PanelLayout currentPanelLayout();
-PanelPlane currentPanelPlane();
+// The window's split as it stands, and the plane the panel shows (the one
+// of the press during a drag).
+PanelLayout currentPanelLayout(const VaseState& state);
+PanelPlane currentPanelPlane(const VaseState& state);
 // Shows or hides the panel and gives the view its part of the window.
-void toggleProfilePanel();
+void toggleProfilePanel(VaseState& state);
 
 // Reads GL_MAX_EVAL_ORDER from the current context.
-void readEvaluatorOrder();
+void readEvaluatorOrder(VaseState& state);
 // True when the GL evaluates `points` control points; otherwise says so in one line.
-bool evaluatorTakes(int points);
+bool evaluatorTakes(const VaseState& state, int points);

@@ -8,10 +8,7 @@
 #include "profile/profile_edit.h"
 #include "profile/profile_history.h"
 #include "profile_editor.h"
-#include "scene/vase_scene.h"
 #include "scene_key_actions.h"
-#include "shell/profile_save.h"
-#include "view/view_control.h"
 
 namespace {
 
@@ -20,15 +17,17 @@ constexpr int FINE_MOVE = 1;
 constexpr int COARSE_MOVE = 10;
 
 // Alt moves in whole units, as it turns in larger steps.
-int moveUnit() { return (viewHeldModifiers() & GLUT_ACTIVE_ALT) != 0 ? COARSE_MOVE : FINE_MOVE; }
+int moveUnit(const KeyInput& press)
+{
+    return (press.modifiers & GLUT_ACTIVE_ALT) != 0 ? COARSE_MOVE : FINE_MOVE;
+}
 
 // The chosen point moved by one step (-1, 0 or 1) each way, onto the
 // decimal grid of the step, so that a saved file reads as the keys moved
 // it; nothing when no point is chosen.
-void moveBy(int radiusSteps, int heightSteps)
+void moveBy(ProfileEditor& editor, int radiusSteps, int heightSteps, int unit)
 {
-    const int unit = moveUnit();
-    editWorkingProfile([radiusSteps, heightSteps, unit](Profile& profile, int selected) {
+    editWorkingProfile(editor, [radiusSteps, heightSteps, unit](Profile& profile, int selected) {
         if (selected < 0) {
             return false;
         }
@@ -39,74 +38,102 @@ void moveBy(int radiusSteps, int heightSteps)
     });
 }
 
+ControlEffects undoOrRedo(ProfileEditor& editor, bool redo)
+{
+    finishProfileDrag(editor);
+    if (redo) {
+        redoProfileEdit(editor.history, editor.working);
+    } else {
+        undoProfileEdit(editor.history, editor.working);
+    }
+    keepPointsInRange(editor);
+    return NO_EFFECTS;
+}
+
 }  // namespace
 
-void profilePanelByKey(int /*which*/) { toggleProfilePanel(); }
+ControlEffects profilePanelByKey(VaseState& state, const KeyInput& /*press*/)
+{
+    toggleProfilePanel(state);
+    return NO_EFFECTS;
+}
 
 // n from no point chooses the base's, N the rim's.
-void choosePointByKey(int which)
+ControlEffects choosePointByKey(VaseState& state, const KeyInput& press)
 {
-    ProfileEditor& editor = profileEditorForUpdate();
+    ProfileEditor& editor = state.editor;
     const int count = editor.working.count;
-    if (which == 0) {
+    if (press.which == 0) {
         editor.selected = (editor.selected + 1) % count;
     } else {
         editor.selected = editor.selected <= 0 ? count - 1 : editor.selected - 1;
     }
+    return NO_EFFECTS;
 }
 
-void moveUpDownByKey(int which) { moveBy(0, which == 0 ? 1 : -1); }
+ControlEffects moveUpDownByKey(VaseState& state, const KeyInput& press)
+{
+    moveBy(state.editor, 0, press.which == 0 ? 1 : -1, moveUnit(press));
+    return NO_EFFECTS;
+}
 
-void moveAcrossByKey(int which) { moveBy(which == 0 ? -1 : 1, 0); }
+ControlEffects moveAcrossByKey(VaseState& state, const KeyInput& press)
+{
+    moveBy(state.editor, press.which == 0 ? -1 : 1, 0, moveUnit(press));
+    return NO_EFFECTS;
+}
 
 // Past 30 points the edit itself refuses; below, a GL whose evaluators
 // take fewer says so.
-void addPointByKey(int /*which*/)
+ControlEffects addPointByKey(VaseState& state, const KeyInput& /*press*/)
 {
-    const int points = workingProfile().count + 1;
-    if (points <= PROFILE_MAX_POINTS && !evaluatorTakes(points)) {
-        return;
+    const int points = state.editor.working.count + 1;
+    if (points <= PROFILE_MAX_POINTS && !evaluatorTakes(state, points)) {
+        return NO_EFFECTS;
     }
-    editWorkingProfile(
-        [](Profile& profile, int /*selected*/) { return elevateProfileDegree(profile); });
+    editWorkingProfile(state.editor, [](Profile& profile, int /*selected*/) {
+        return elevateProfileDegree(profile);
+    });
+    return NO_EFFECTS;
 }
 
-void removePointByKey(int /*which*/)
+ControlEffects removePointByKey(VaseState& state, const KeyInput& /*press*/)
 {
-    editWorkingProfile(
-        [](Profile& profile, int selected) { return removeProfilePoint(profile, selected); });
+    editWorkingProfile(state.editor, [](Profile& profile, int selected) {
+        return removeProfilePoint(profile, selected);
+    });
+    return NO_EFFECTS;
 }
 
-void undoRedoByKey(int which)
+ControlEffects undoRedoByKey(VaseState& state, const KeyInput& press)
 {
-    finishProfileDrag();
-    Profile& working = profileEditorForUpdate().working;
-    if (which == 0) {
-        undoProfileEdit(working);
-    } else {
-        redoProfileEdit(working);
-    }
-    keepPointsInRange();
+    return undoOrRedo(state.editor, press.which != 0);
 }
 
 // Ctrl+Z, and with Shift Ctrl+Shift+Z, come as the same control code.
-void undoOrRedoWithShiftByKey(int /*which*/)
+ControlEffects undoOrRedoWithShiftByKey(VaseState& state, const KeyInput& press)
 {
-    undoRedoByKey((viewHeldModifiers() & GLUT_ACTIVE_SHIFT) != 0 ? 1 : 0);
+    return undoOrRedo(state.editor, (press.modifiers & GLUT_ACTIVE_SHIFT) != 0);
 }
 
-void redoByKey(int /*which*/) { undoRedoByKey(1); }
-
-void originalProfileByKey(int /*which*/)
+ControlEffects redoByKey(VaseState& state, const KeyInput& /*press*/)
 {
-    editWorkingProfile([](Profile& profile, int /*selected*/) {
-        profile = profileEditor().start;
+    return undoOrRedo(state.editor, true);
+}
+
+ControlEffects originalProfileByKey(VaseState& state, const KeyInput& /*press*/)
+{
+    const Profile start = state.editor.start;
+    editWorkingProfile(state.editor, [&start](Profile& profile, int /*selected*/) {
+        profile = start;
         return true;
     });
+    return NO_EFFECTS;
 }
 
-void saveProfileByKey(int /*which*/)
+// The drag under way ends as its own step before the file is written.
+ControlEffects saveProfileByKey(VaseState& state, const KeyInput& /*press*/)
 {
-    finishProfileDrag();
-    saveProfileFile(workingProfile(), profileEditor().saveNotices);
+    finishProfileDrag(state.editor);
+    return controlEffect(EFFECT_SAVE_PROFILE);
 }

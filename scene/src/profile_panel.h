@@ -5,6 +5,7 @@
 #pragma once
 
 #include "profile/profile.h"
+#include "scene/vase_state.h"
 
 // Window pixels, x from the left and y from the bottom, as OpenGL counts them.
 struct PixelBox {
@@ -19,14 +20,6 @@ struct PixelBox {
 struct PanelLayout {
     PixelBox panel;
     PixelBox vase;
-};
-
-// The plane in the panel: the pixel (window coordinates) of radius 0,
-// height 0, and the pixels one unit spans on both axes.
-struct PanelPlane {
-    double originX;
-    double originY;
-    double pixelsPerUnit;
 };
 
 // The panel's sizes, which grow with the window's height.
@@ -46,11 +39,7 @@ PanelSizes panelSizes(int windowHeight);
 PanelPlane panelPlane(const PixelBox& panel, const Profile& profile);
 
 // A window pixel's centre (x from the left, y from the top, as GLUT reports
-// the pointer) in the plane, and a point of the plane in window pixels.
-struct PlanePoint {
-    double radius;
-    double height;
-};
+// the pointer) in the plane (PlanePoint, with PanelPlane in scene/vase_state.h).
 PlanePoint planeAtPointer(const PanelPlane& plane, const PanelLayout& layout, int x, int y);
 // The profile point nearest the pointer within the pick radius, or -1.
 int panelPointAt(const PanelPlane& plane, const PanelLayout& layout, const Profile& profile, int x,
@@ -66,10 +55,19 @@ struct PanelMarks {
 // Draws the panel into its part of the window and leaves every piece of
 // OpenGL state as it found it, but the viewport, which it leaves at the
 // whole window.
+// With them, the maker's figures and the curve's overhangs in `figures`,
+// when they are current.
 void drawProfilePanel(const PanelLayout& layout, const PanelPlane& plane, const Profile& profile,
-                      const PanelMarks& marks);
+                      const PanelMarks& marks, const PanelFigures& figures);
 
 // Draws the number `value` (0 to 99) with its bottom left corner at (x, y),
 // in pixels of the current projection, `height` pixels tall, as line segments:
 // no font, so that frames drawn without a display show them too.
 void drawDigits(int value, float x, float y, float height);
+
+// A line of text, its baseline's left end at (x, y), the letters `height`
+// pixels tall: the digits, the lower-case letters the figures use, '.', ' ',
+// the degree sign and the cube. Anything else is left out.
+void drawPanelText(const char* text, float x, float y, float height);
+// How far the text reaches to the right, in pixels.
+float panelTextWidth(const char* text, float height);

@@ -1,37 +1,34 @@
 // What the scene's keys do, for its rows of the table of controls. Each
-// takes the place of the key typed in its row's keys: "qQ" gives 0 for q
-// and 1 for Q.
+// takes the place of the key typed in its row's keys ("qQ" gives 0 for q and
+// 1 for Q) and returns what the window must do besides the redraw that
+// follows every character key.
 #pragma once
 
-#include <span>
-
+#include "scene/vase_state.h"
 #include "view/control_table.h"
 
-// The scene's own rows: the mesh, what is shown, the window, the saved
-// picture, and the profile's panel, keys and file.
-std::span<const ControlBinding> sceneControlRows();
-
 // The mesh, the wire frame, the control points, the list, the window, F12.
-void meshAroundByKey(int which);
-void meshAlongByKey(int which);
-void wireFrameByKey(int which);
-void controlPointsByKey(int which);
-void controlListByKey(int which);
-void fullScreenByKey(int which);
-void savePictureByKey(int which);
+ControlEffects meshAroundByKey(VaseState& state, const KeyInput& press);
+ControlEffects meshAlongByKey(VaseState& state, const KeyInput& press);
+ControlEffects wireFrameByKey(VaseState& state, const KeyInput& press);
+ControlEffects controlPointsByKey(VaseState& state, const KeyInput& press);
+ControlEffects controlListByKey(VaseState& state, const KeyInput& press);
+ControlEffects fullScreenByKey(VaseState& state, const KeyInput& press);
+ControlEffects savePictureByKey(VaseState& state, const KeyInput& press);
 // g: the vase on screen as vase-NNN.glb.
-void exportMeshByKey(int which);
+ControlEffects exportMeshByKey(VaseState& state, const KeyInput& press);
+ControlEffects exportStlByKey(VaseState& state, const KeyInput& press);
 
 // The profile: the panel, the chosen point and its moves, the points added
 // and removed, the history, the start profile and the file.
-void profilePanelByKey(int which);
-void choosePointByKey(int which);
-void moveUpDownByKey(int which);
-void moveAcrossByKey(int which);
-void addPointByKey(int which);
-void removePointByKey(int which);
-void undoRedoByKey(int which);
-void undoOrRedoWithShiftByKey(int which);
-void redoByKey(int which);
-void originalProfileByKey(int which);
-void saveProfileByKey(int which);
+ControlEffects profilePanelByKey(VaseState& state, const KeyInput& press);
+ControlEffects choosePointByKey(VaseState& state, const KeyInput& press);
+ControlEffects moveUpDownByKey(VaseState& state, const KeyInput& press);
+ControlEffects moveAcrossByKey(VaseState& state, const KeyInput& press);
+ControlEffects addPointByKey(VaseState& state, const KeyInput& press);
+ControlEffects removePointByKey(VaseState& state, const KeyInput& press);
+ControlEffects undoRedoByKey(VaseState& state, const KeyInput& press);
+ControlEffects undoOrRedoWithShiftByKey(VaseState& state, const KeyInput& press);
+ControlEffects redoByKey(VaseState& state, const KeyInput& press);
+ControlEffects originalProfileByKey(VaseState& state, const KeyInput& press);
+ControlEffects saveProfileByKey(VaseState& state, const KeyInput& press);

@@ -1,76 +1,72 @@
-// The keyboard callbacks: the view control sees every key first; the scene
-// takes the keys of its own rows.
-#include <GL/freeglut.h>
-
+// The scene's own keys: the mesh's density, what is drawn and shown, the
+// window, and the files the window's keys save.
 #include <algorithm>
 
-#include "scene/controls.h"
-#include "scene/vase_export.h"
-#include "scene/vase_scene.h"
+#include "mesh/vase_mesh.h"
 #include "scene_key_actions.h"
-#include "scene_state.h"
-#include "shell/controls_overlay.h"
-#include "shell/frame_file.h"
-#include "view/view_control.h"
 
 namespace {
 
-constexpr int MIN_STEPS = 3;
-
-// q and s add a step, Q and S take one off.
+// q and s add a step, Q and S take one off, never below what the mesh
+// export takes; above, the window has no limit of its own.
 void changeSteps(int& steps, int which)
 {
-    steps = which == 0 ? steps + 1 : std::max(steps - 1, MIN_STEPS);
+    steps = which == 0 ? steps + 1 : std::max(steps - 1, MESH_MIN_STEPS);
 }
+
+void toggle(int& flag) { flag = 1 - flag; }
 
 }  // namespace
 
-void meshAroundByKey(int which) { changeSteps(sceneStateForUpdate().uSteps, which); }
-void meshAlongByKey(int which) { changeSteps(sceneStateForUpdate().vSteps, which); }
-
-void wireFrameByKey(int /*which*/)
+ControlEffects meshAroundByKey(VaseState& state, const KeyInput& press)
 {
-    SceneState& scene = sceneStateForUpdate();
-    scene.wireframe = 1 - scene.wireframe;
+    changeSteps(state.scene.uSteps, press.which);
+    return NO_EFFECTS;
 }
 
-void controlPointsByKey(int /*which*/)
+ControlEffects meshAlongByKey(VaseState& state, const KeyInput& press)
 {
-    SceneState& scene = sceneStateForUpdate();
-    scene.showControlPoints = 1 - scene.showControlPoints;
+    changeSteps(state.scene.vSteps, press.which);
+    return NO_EFFECTS;
 }
 
-void controlListByKey(int /*which*/) { toggleControlsOverlay(); }
+ControlEffects wireFrameByKey(VaseState& state, const KeyInput& /*press*/)
+{
+    toggle(state.scene.wireframe);
+    return NO_EFFECTS;
+}
+
+ControlEffects controlPointsByKey(VaseState& state, const KeyInput& /*press*/)
+{
+    toggle(state.scene.showControlPoints);
+    return NO_EFFECTS;
+}
+
+ControlEffects controlListByKey(VaseState& state, const KeyInput& /*press*/)
+{
+    toggle(state.controlsShown);
+    return NO_EFFECTS;
+}
 
 // Neither of these asks for a redisplay: GLUT reshapes and redraws a window
 // that changes size, and F12 draws the frame again into the back buffer to
 // save it while the window keeps showing what it showed.
-void fullScreenByKey(int /*which*/) { glutFullScreenToggle(); }
-void savePictureByKey(int /*which*/) { saveFrameFile(drawFrame); }
-void exportMeshByKey(int /*which*/) { saveVaseExport(); }
-
-void sceneKeyboard(unsigned char key, int x, int y)
+ControlEffects fullScreenByKey(VaseState& /*state*/, const KeyInput& /*press*/)
 {
-    if (viewKeyboard(key, x, y) != 0) {
-        viewRequestRedisplay();
-        return;
-    }
-    int which = 0;
-    const ControlBinding* const row = findKeyRow(sceneControlRows(), key, which);
-    if (row != nullptr) {
-        row->act(which);
-        viewRequestRedisplay();
-    }
+    return controlEffect(EFFECT_FULL_SCREEN);
 }
 
-void sceneSpecialCallback(int key, int x, int y)
+ControlEffects savePictureByKey(VaseState& /*state*/, const KeyInput& /*press*/)
 {
-    if (viewSpecialKey(key, x, y) != 0) {
-        viewRequestRedisplay();
-        return;
-    }
-    const ControlBinding* const row = findSpecialKeyRow(sceneControlRows(), key);
-    if (row != nullptr) {
-        row->act(0);
-    }
+    return controlEffect(EFFECT_SAVE_PICTURE);
+}
+
+ControlEffects exportMeshByKey(VaseState& /*state*/, const KeyInput& /*press*/)
+{
+    return controlEffect(EFFECT_EXPORT);
+}
+
+ControlEffects exportStlByKey(VaseState& /*state*/, const KeyInput& /*press*/)
+{
+    return controlEffect(EFFECT_EXPORT_STL);
 }

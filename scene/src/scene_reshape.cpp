@@ -12,45 +12,41 @@ namespace {
 
 // The view gets its part; the viewport between frames is the whole window,
 // which the list of controls and the saved pictures span.
-void placeView()
+void placeView(VaseState& state)
 {
-    const ProfileEditor& editor = profileEditor();
-    const PanelLayout layout = currentPanelLayout();
+    const PanelLayout layout = currentPanelLayout(state);
     const PixelBox& vase = layout.vase;
-    viewPlace(vase.x, vase.y, vase.width, vase.height);
-    if (editor.panelShown != 0) {
-        glViewport(0, 0, editor.windowWidth, editor.windowHeight);
+    viewPlace(state.view, vase.x, vase.y, vase.width, vase.height);
+    if (state.panelShown != 0) {
+        glViewport(0, 0, state.windowWidth, state.windowHeight);
     }
 }
 
 }  // namespace
 
-PanelLayout currentPanelLayout()
+PanelLayout currentPanelLayout(const VaseState& state)
 {
-    const ProfileEditor& editor = profileEditor();
-    return panelLayout(editor.windowWidth, editor.windowHeight, editor.panelShown != 0);
+    return panelLayout(state.windowWidth, state.windowHeight, state.panelShown != 0);
 }
 
-PanelPlane currentPanelPlane()
+PanelPlane currentPanelPlane(const VaseState& state)
 {
-    const ProfileEditor& editor = profileEditor();
+    const ProfileEditor& editor = state.editor;
     return editor.dragged >= 0 ? editor.dragPlane
-                               : panelPlane(currentPanelLayout().panel, editor.working);
+                               : panelPlane(currentPanelLayout(state).panel, editor.working);
 }
 
-void sceneReshape(int width, int height)
+void sceneReshape(VaseState& state, int width, int height)
 {
-    ProfileEditor& editor = profileEditorForUpdate();
-    editor.windowWidth = width;
-    editor.windowHeight = height;
-    placeView();
+    state.windowWidth = width;
+    state.windowHeight = height;
+    placeView(state);
 }
 
-void toggleProfilePanel()
+void toggleProfilePanel(VaseState& state)
 {
-    finishProfileDrag();
-    ProfileEditor& editor = profileEditorForUpdate();
-    editor.panelShown = 1 - editor.panelShown;
-    editor.hovered = -1;
-    placeView();
+    finishProfileDrag(state.editor);
+    state.panelShown = 1 - state.panelShown;
+    state.editor.hovered = -1;
+    placeView(state);
 }

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "picture/raw_texture.h"
-#include "scene_state.h"
+#include "scene/vase_state.h"
 #include "shell/texture_file.h"
 #include "view/view_control.h"
 
@@ -22,9 +22,10 @@ constexpr float MATERIAL_SHININESS = 50.0F;
 // Loads the picture transposed, so that each file row runs along one arc of
 // the vase. A missing, short or unreadable file leaves the texels it did not
 // supply black, silently: the vase still draws.
-void loadRawTexture(const char* fileName, int count, int stride)
+void loadRawTexture(TextureImage& texture, const char* fileName, int count, int stride)
 {
-    readRawTexture(fileName, textureImageForUpdate(), count, stride);
+    texture.fill(0);
+    readRawTexture(fileName, texture, count, stride);
 }
 
 namespace {
@@ -42,9 +43,13 @@ void initLighting()
     glMaterialfv(GL_FRONT, GL_SHININESS, &MATERIAL_SHININESS);
 }
 
-// The set-up that follows the texels, whichever file supplied them.
-void initSceneAfterTexels()
+}  // namespace
+
+// The one-time OpenGL set-up, run once the window and its context exist,
+// with the record's texels, whichever file supplied them.
+void initScene(const VaseState& state)
 {
+    glClearColor(0.5F, 0.5F, 0.5F, 1.0F);
     glMap2f(GL_MAP2_TEXTURE_COORD_2, 0.0F, 1.0F, 2, 2, 0.0F, 1.0F, 4, 2, TEXTURE_COORD_NET.data());
     glEnable(GL_MAP2_TEXTURE_COORD_2);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -52,7 +57,7 @@ void initSceneAfterTexels()
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, TEXTURE_SIZE, TEXTURE_SIZE, 0, GL_RGB, GL_UNSIGNED_BYTE,
-                 textureImage());
+                 textureImage(state));
     glEnable(GL_TEXTURE_2D);
     glShadeModel(GL_SMOOTH);
     glDepthFunc(GL_LESS);
@@ -61,29 +66,13 @@ void initSceneAfterTexels()
     initLighting();
 }
 
-}  // namespace
-
-// The one-time OpenGL set-up, run once the window and its context exist.
-void initScene()
-{
-    glClearColor(0.5F, 0.5F, 0.5F, 1.0F);
-    loadSceneTexels(nullptr);
-    initSceneAfterTexels();
-}
-
-void loadSceneTexels(const PictureTexels* picture)
+void loadSceneTexels(VaseState& state, const PictureTexels* picture)
 {
     if (picture != nullptr) {
-        textureImageForUpdate() = *picture;
+        state.texture = *picture;
     } else {
-        loadRawTexture(textureFileToRead(RAW_TEXTURE_FILE), TEXTURE_SIZE, TEXTURE_SIZE);
+        TextureCopies copies = {};
+        loadRawTexture(state.texture, textureFileToRead(RAW_TEXTURE_FILE, copies), TEXTURE_SIZE,
+                       TEXTURE_SIZE);
     }
-}
-
-// The same set-up with the user's picture in place of the raw file.
-void initSceneWithTexels(const TextureImage& texels)
-{
-    glClearColor(0.5F, 0.5F, 0.5F, 1.0F);
-    textureImageForUpdate() = texels;
-    initSceneAfterTexels();
 }

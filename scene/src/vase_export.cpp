@@ -15,25 +15,15 @@
 #include "base/output_file.h"
 #include "mesh/print_figures.h"
 #include "mesh/vase_mesh.h"
-#include "scene/vase_scene.h"
+#include "scene/vase_state.h"
 #include "shell/vase_version.h"
 
 namespace {
 
-constexpr const char* NUMBERED_PATTERN = "vase-%03d.glb";
+// The window's keys' files: g's glTF, G's STL, each numbered.
+constexpr const char* NUMBERED_GLB = "vase-%03d.glb";
+constexpr const char* NUMBERED_STL = "vase-%03d.stl";
 constexpr std::size_t ENDING_LENGTH = 4;  // ".obj"
-
-struct FormatEnding {
-    // cppcheck-suppress unusedStructMember ; read through the row found
-    MeshFormat format;
-    const char* ending;
-};
-
-constexpr std::array<FormatEnding, 3> ENDINGS = {{
-    {MESH_FORMAT_GLB, ".glb"},
-    {MESH_FORMAT_OBJ, ".obj"},
-    {MESH_FORMAT_STL, ".stl"},
-}};
 
 using Generator = std::array<char, 32>;
 
@@ -51,21 +41,16 @@ bool writeToFile(void* context, std::span<const std::uint8_t> bytes)
 
 MeshSink sinkInto(OutputFile& file) { return {.context = &file, .write = writeToFile}; }
 
-std::span<const std::uint8_t> sceneTexels()
+MeshRequest sceneRequest(const VaseState& state, const VaseExport& request)
 {
-    return {textureImage(), static_cast<std::size_t>(TEXTURE_BYTES)};
-}
-
-MeshRequest sceneRequest(const VaseExport& request)
-{
-    return {.profile = profilePoints(workingProfile()),
+    return {.profile = profilePoints(state.editor.working),
             .sampling = request.sampling,
             .uSteps = request.uSteps,
             .vSteps = request.vSteps,
-            .toleranceMm = request.toleranceMm,
-            .heightMm = request.heightMm,
-            .shaping = request.shaping,
-            .texels = sceneTexels()};
+            .toleranceMm = request.print.toleranceMm,
+            .heightMm = request.print.heightMm,
+            .shaping = request.print.shaping,
+            .texels = std::span<const std::uint8_t>(state.texture)};
 }
 
 // The shape the format needs and the maker's figures, both made before any
@@ -73,6 +58,7 @@ MeshRequest sceneRequest(const VaseExport& request)
 struct Prepared {
     std::unique_ptr<MeshShape> shape;
     PrintFigures figures;
+    std::span<const std::uint8_t> texels;
 };
 
 using Number = std::array<char, 32>;
@@ -94,9 +80,9 @@ void noteSteps(const MeshShape& shape, double toleranceMm)
         return;
     }
     const Number tolerance = number("%g", toleranceMm);
-    const Number aroundSteps = number("%.0f", shape.askedAround);
-    const Number alongSteps = number("%.0f", shape.askedAlong);
-    const Number most = number("%.0f", MESH_MAX_STEPS);
+    const MessageNumber aroundSteps = messageNumber(shape.askedAround);
+    const MessageNumber alongSteps = messageNumber(shape.askedAlong);
+    const MessageNumber most = messageNumber(MESH_MAX_STEPS);
     if (around && along) {
         sayProblem({"a tolerance of ", tolerance.data(), " mm asks for ", aroundSteps.data(),
                     " steps around each quarter and ", alongSteps.data(),
@@ -120,6 +106,7 @@ bool prepare(const MeshRequest& mesh, MeshFormat format, const char* shown, Prep
         sayProblem({"cannot export ", shown, ": not enough memory"});
         return false;
     }
+    prepared.texels = mesh.texels;
     MeshProblem problem = {};
     if (!buildMeshShape(mesh, format, *prepared.shape, problem) ||
         !measurePrint(mesh, prepared.figures, problem)) {
@@ -158,12 +145,13 @@ void noteEncoderFailure(OutputFile& file, bool written)
     }
 }
 
-bool writeOneFile(const MeshShape& shape, MeshFormat format, OutputFile& file)
+bool writeOneFile(const Prepared& prepared, MeshFormat format, OutputFile& file)
 {
     MeshSink sink = sinkInto(file);
     const Generator generator = generatorName();
+    const MeshShape& shape = *prepared.shape;
     noteEncoderFailure(file, format == MESH_FORMAT_GLB
-                                 ? writeMeshGlb(shape, sceneTexels(), generator.data(), sink)
+                                 ? writeMeshGlb(shape, prepared.texels, generator.data(), sink)
                                  : writeMeshStl(shape, sink));
     return finishOutputFile(file);
 }
@@ -194,7 +182,7 @@ OutputMark outputMark(const MeshMark& mark) { return {.offset = mark.offset, .by
 // the mesh last: a failure anywhere leaves none of them behind. The user
 // named the mesh, which may replace anything but an input; the material and
 // the texture replace only what an earlier export wrote.
-bool writeObjFiles(const MeshShape& shape, const VaseExport& request)
+bool writeObjFiles(const Prepared& prepared, const VaseExport& request)
 {
     const char* const path = request.path;
     std::array<PathText, OBJ_PARTS> names = {};
@@ -225,9 +213,9 @@ bool writeObjFiles(const MeshShape& shape, const VaseExport& request)
     std::array<MeshSink, OBJ_PARTS> sinks = {
         sinkInto(files[OBJ_MESH]), sinkInto(files[OBJ_MATERIAL]), sinkInto(files[OBJ_TEXTURE])};
     std::array<bool, OBJ_PARTS> whole = {};
-    whole[OBJ_TEXTURE] = writeMeshTexture(sceneTexels(), sinks[OBJ_TEXTURE]);
+    whole[OBJ_TEXTURE] = writeMeshTexture(prepared.texels, sinks[OBJ_TEXTURE]);
     whole[OBJ_MATERIAL] = writeMeshMaterial(baseName(shown[OBJ_TEXTURE]), sinks[OBJ_MATERIAL]);
-    whole[OBJ_MESH] = writeMeshObj(shape, baseName(shown[OBJ_MATERIAL]), sinks[OBJ_MESH]);
+    whole[OBJ_MESH] = writeMeshObj(*prepared.shape, baseName(shown[OBJ_MATERIAL]), sinks[OBJ_MESH]);
     // Renamed into place in the order written, the mesh last, only when all
     // three are whole; otherwise the first that failed says why (finishing
     // it removes it) and none is kept.
@@ -251,31 +239,19 @@ bool writeObjFiles(const MeshShape& shape, const VaseExport& request)
 
 }  // namespace
 
-bool exportFormatOf(const char* path, MeshFormat& format)
-{
-    const auto* const row = std::ranges::find_if(ENDINGS, [path](const FormatEnding& candidate) {
-        return hasFileEnding(path, candidate.ending);
-    });
-    if (row == ENDINGS.end()) {
-        return false;
-    }
-    format = row->format;
-    return true;
-}
-
-bool exportVase(const VaseExport& request)
+bool exportVase(const VaseState& state, const VaseExport& request)
 {
     Prepared prepared = {};
-    if (!prepare(sceneRequest(request), request.format, request.path, prepared)) {
+    if (!prepare(sceneRequest(state, request), request.format, request.path, prepared)) {
         return false;
     }
     bool written = false;
     if (request.format == MESH_FORMAT_OBJ) {
-        written = writeObjFiles(*prepared.shape, request);
+        written = writeObjFiles(prepared, request);
     } else {
         OutputFile file = {};
         written = openOutputFile(request.path, file, {.inputs = request.inputs, .mark = nullptr}) &&
-                  writeOneFile(*prepared.shape, request.format, file);
+                  writeOneFile(prepared, request.format, file);
     }
     if (written) {
         reportFigures(request.path, prepared.figures);
@@ -283,27 +259,25 @@ bool exportVase(const VaseExport& request)
     return written;
 }
 
-bool saveVaseExport()
+bool saveVaseExport(const VaseState& state, MeshFormat format)
 {
-    const MeshRequest mesh = sceneRequest({.path = NUMBERED_PATTERN,
-                                           .format = MESH_FORMAT_GLB,
-                                           .sampling = MESH_SAMPLING_ROUND,
-                                           .uSteps = 0,
-                                           .vSteps = 0,
-                                           .toleranceMm = MESH_DEFAULT_TOLERANCE_MM,
-                                           .heightMm = MESH_DEFAULT_HEIGHT_MM,
-                                           .shaping = {},
-                                           .inputs = {}});
+    const bool stl = format == MESH_FORMAT_STL;
+    const char* const pattern = stl ? NUMBERED_STL : NUMBERED_GLB;
+    const MeshRequest mesh = sceneRequest(state, {.path = pattern,
+                                                  .format = format,
+                                                  .sampling = MESH_SAMPLING_ROUND,
+                                                  .uSteps = 0,
+                                                  .vSteps = 0,
+                                                  .print = state.print,
+                                                  .inputs = {}});
     Prepared prepared = {};
     OutputFile file = {};
-    if (!prepare(mesh, MESH_FORMAT_GLB, "vase-NNN.glb", prepared) ||
-        !openNumberedFile(NUMBERED_PATTERN, file) ||
-        !writeOneFile(*prepared.shape, MESH_FORMAT_GLB, file)) {
+    if (!prepare(mesh, format, stl ? "vase-NNN.stl" : "vase-NNN.glb", prepared) ||
+        !openNumberedFile(pattern, file) || !writeOneFile(prepared, format, file)) {
         return false;
     }
     // The figures first: once the name is out, all is said.
     reportFigures(outputFileName(file), prepared.figures);
-    std::printf("saved %s\n", outputFileName(file));
-    std::fflush(stdout);
+    saySaved(state.notices, outputFileName(file));
     return true;
 }

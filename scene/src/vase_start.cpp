@@ -1,35 +1,26 @@
 #include <GL/gl.h>
 
 #include "profile_editor.h"
-#include "scene/vase_scene.h"
+#include "scene/vase_state.h"
 #include "scene/vase_window.h"
-#include "scene_state.h"
+#include "scene_start.h"
 #include "view/view_control.h"
 
-// The picture decoder keeps its own idea of the texture's size, so that it
-// needs nothing of the scene; here is where the two must agree.
-static_assert(PICTURE_TEXTURE_SIZE == TEXTURE_SIZE);
-static_assert(PICTURE_TEXTURE_BYTES == TEXTURE_BYTES);
-
-bool startVase(const PictureTexels* picture)
+bool startVase(VaseState& state)
 {
-    const bool drawable = startVaseScene(picture);
-    viewCreateQuitMenu();
+    const bool drawable = startVaseScene(state);
+    state.window->createQuitMenu(state.window->context);
     return drawable;
 }
 
-bool startVaseScene(const PictureTexels* picture)
+bool startVaseScene(VaseState& state)
 {
-    if (picture != nullptr) {
-        initSceneWithTexels(*picture);
-    } else {
-        initScene();
-    }
+    initScene(state);
     const ViewVolume& volume = VASE_VIEW_VOLUME;
-    viewSetVolume(static_cast<float>(volume.left), static_cast<float>(volume.right),
+    viewSetVolume(state.view, static_cast<float>(volume.left), static_cast<float>(volume.right),
                   static_cast<float>(volume.bottom), static_cast<float>(volume.top),
                   static_cast<float>(volume.nearPlane), static_cast<float>(volume.farPlane));
-    viewSetPanFactor(VASE_PAN_FACTOR);
-    readEvaluatorOrder();
-    return evaluatorTakes(workingProfile().count);
+    viewSetPanFactor(state.view, VASE_PAN_FACTOR);
+    readEvaluatorOrder(state);
+    return evaluatorTakes(state, state.editor.working.count);
 }

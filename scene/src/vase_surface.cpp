@@ -4,9 +4,7 @@
 
 #include <cstddef>
 
-#include "profile_editor.h"
-#include "scene/vase_scene.h"
-#include "scene_state.h"
+#include "scene/vase_state.h"
 #include "view/view_control.h"
 
 namespace {
@@ -51,22 +49,22 @@ void drawControlPoints(const ControlNet& net, int rows, int selected)
 
 // Rebuilds the net and lets OpenGL evaluate it into this frame's mesh; the
 // normals come from the evaluator's derivatives.
-void drawVaseQuarter()
+void drawVaseQuarter(const VaseState& state)
 {
     glPushMatrix();
     ControlNet net;
-    fillControlNet(net);
-    const int rows = workingProfile().count;
+    fillControlNet(state.editor.working, net);
+    const int rows = state.editor.working.count;
     glMap2f(GL_MAP2_VERTEX_3, 0.0F, 1.0F, POINT_FLOATS, ARC_POINTS, 0.0F, 1.0F,
             POINT_FLOATS * ARC_POINTS, rows, net[0][0].data());
     glEnable(GL_MAP2_VERTEX_3);
     glEnable(GL_AUTO_NORMAL);
     glEnable(GL_NORMALIZE);
-    const SceneState& scene = sceneState();
+    const SceneState& scene = state.scene;
     glMapGrid2f(scene.uSteps, 0.0F, 1.0F, scene.vSteps, 0.0F, 1.0F);
     glEvalMesh2(scene.wireframe != 0 ? GL_LINE : GL_FILL, 0, scene.uSteps, 0, scene.vSteps);
     if (scene.showControlPoints != 0) {
-        drawControlPoints(net, rows, profileEditor().selected);
+        drawControlPoints(net, rows, state.editor.selected);
     }
     glPopMatrix();
 }
@@ -74,10 +72,10 @@ void drawVaseQuarter()
 }  // namespace
 
 // Each profile row becomes a cubic arc from (r, y, 0) on +X to (0, y, r) on +Z.
-void fillControlNet(ControlNet& net)
+void fillControlNet(const Profile& profile, ControlNet& net)
 {
     std::size_t row = 0;
-    for (const ProfilePoint& point : profilePoints(workingProfile())) {
+    for (const ProfilePoint& point : profilePoints(profile)) {
         const float r = point.radius;
         const float y = point.height;
         const float a = r * ARC_HANDLE;
@@ -86,13 +84,13 @@ void fillControlNet(ControlNet& net)
 }
 
 // Draws the whole vase under the current matrix and leaves the matrix as it was.
-void drawVase()
+void drawVase(const VaseState& state)
 {
     glPushMatrix();
-    drawVaseQuarter();
+    drawVaseQuarter(state);
     for (int quarter = 1; quarter < 4; ++quarter) {
         glRotatef(QUARTER_TURN, 0.0F, 1.0F, 0.0F);
-        drawVaseQuarter();
+        drawVaseQuarter(state);
     }
     glPopMatrix();
 }

@@ -19,16 +19,16 @@
 
 namespace {
 
-// As the menu entry's StartupWMClass names it.
-std::array<char, 5> className = {"vase"};
-std::array<char, 5> classClass = {"Vase"};
-
 // Xlib takes 32-bit property items as longs; the icons go over in pieces of
 // this many, so that no copy of them all is needed.
 constexpr std::size_t ICON_PIECE = 4096;
 
+// As the menu entry's StartupWMClass names it; Xlib takes the names as
+// writable strings.
 void setClass(Display* display, Window window)
 {
+    std::array<char, 5> className = {"vase"};
+    std::array<char, 5> classClass = {"Vase"};
     XClassHint hint{};
     hint.res_name = className.data();
     hint.res_class = classClass.data();

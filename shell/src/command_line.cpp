@@ -6,12 +6,16 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <utility>
 
+#include "base/constant_text.h"
 #include "base/message.h"
 #include "base/output_file.h"
+#include "mesh/vase_mesh.h"
+#include "shell/command_defaults.h"
 #include "shell/command_help.h"
 #include "shell/option_table.h"
 #include "shell/program_texts.h"
@@ -20,7 +24,34 @@
 namespace {
 
 constexpr const char* PNG_ENDING = ".png";
-constexpr std::array<const char*, 3> EXPORT_ENDINGS = {".glb", ".obj", ".stl"};
+
+// What a length out of range should have been, after its option and value.
+constexpr auto HEIGHT_RANGE = ConstantText<64>{}
+                                  .add(": give millimetres, a number from ")
+                                  .addWhole(MESH_MIN_HEIGHT_MM)
+                                  .add(" to ")
+                                  .addWhole(MESH_MAX_HEIGHT_MM);
+constexpr auto TOLERANCE_RANGE = ConstantText<64>{}
+                                     .add(": give millimetres, a number from ")
+                                     .addDecimal(MESH_MIN_TOLERANCE_MM)
+                                     .add(" up to ")
+                                     .addDecimal(MESH_MAX_TOLERANCE_MM);
+constexpr auto SHAPING_RANGE = ConstantText<64>{}
+                                   .add(": give millimetres, a number above 0 up to ")
+                                   .addWhole(MESH_MAX_SHAPING_MM);
+
+// --export's name says the format; nothing else does.
+struct ExportEnding {
+    const char* ending;
+    // cppcheck-suppress unusedStructMember ; read through the row found
+    MeshFormat format;
+};
+
+constexpr std::array<ExportEnding, 3> EXPORT_ENDINGS = {{
+    {".glb", MESH_FORMAT_GLB},
+    {".obj", MESH_FORMAT_OBJ},
+    {".stl", MESH_FORMAT_STL},
+}};
 
 struct Reading {
     int argc;
@@ -30,6 +61,65 @@ struct Reading {
     bool direct;
     bool indirect;
     const char* firstGlutOption;  // nullptr while there is none
+    // The values as given, read into the command line once the whole line is.
+    const char* size;
+    const char* keys;
+    const char* steps;
+    const char* height;
+    const char* tolerance;
+    const char* flatBase;
+    const char* wall;
+    const char* floor;
+};
+
+constexpr int DECIMAL = 10;
+
+// Decimal digits up to `end`; stops counting past `most`, so that no digit
+// string can overflow.
+bool readCount(const char*& text, char end, int most, int& count)
+{
+    count = 0;
+    const char* const start = text;
+    while (*text >= '0' && *text <= '9') {
+        if (count <= most) {
+            count = count * DECIMAL + (*text - '0');
+        }
+        ++text;
+    }
+    return text != start && *text == end;
+}
+
+// "WxH" (--size) and "UxV" (--steps): two counts, each at most `most` when
+// the text is well formed.
+bool readPair(const char* text, int most, int& first, int& second)
+{
+    if (!readCount(text, 'x', most, first)) {
+        return false;
+    }
+    ++text;
+    return readCount(text, '\0', most, second);
+}
+
+bool isFrameSide(int side) { return side >= 1 && side <= FRAME_OUTPUT_MAX_SIDE; }
+
+// A plain decimal number of millimetres: no sign, no spaces, no infinity,
+// within the range the mesh's own check allows.
+bool readMillimetres(const char* text, bool (*inRange)(double), double& value)
+{
+    if ((*text < '0' || *text > '9') && *text != '.') {
+        return false;
+    }
+    char* end = nullptr;
+    value = std::strtod(text, &end);
+    return *end == '\0' && inRange(value);
+}
+
+// One of the lengths the piece to print takes, when given.
+struct Length {
+    const char* text;
+    bool (*inRange)(double);
+    ValueProblem problem;
+    double* value;
 };
 
 bool isOption(const char* argument) { return argument[0] == '-' && argument[1] != '\0'; }
@@ -114,12 +204,15 @@ void checkOutputName(CommandLine& command, const char* name)
     }
 }
 
-// --export's name says the format; nothing else does.
 void checkExportName(CommandLine& command, const char* name)
 {
-    if (std::ranges::none_of(EXPORT_ENDINGS,
-                             [name](const char* ending) { return hasFileEnding(name, ending); })) {
+    const auto* const row = std::ranges::find_if(EXPORT_ENDINGS, [name](const ExportEnding& row) {
+        return hasFileEnding(name, row.ending);
+    });
+    if (row == EXPORT_ENDINGS.end()) {
         noteProblem(command, USAGE_EXPORT_ENDING, name);
+    } else {
+        command.meshFormat = row->format;
     }
 }
 
@@ -148,8 +241,8 @@ void readOption(CommandLine& command, Reading& reading, char* argument)
         }
         noteValue(command, command.output, argument, value);
         break;
-    case OPTION_SIZE: noteValue(command, command.size, argument, value); break;
-    case OPTION_KEYS: noteValue(command, command.keys, argument, value); break;
+    case OPTION_SIZE: noteValue(command, reading.size, argument, value); break;
+    case OPTION_KEYS: noteValue(command, reading.keys, argument, value); break;
     case OPTION_PROFILE: noteValue(command, command.profile, argument, value); break;
     case OPTION_EXPORT:
         if (command.mesh == nullptr) {
@@ -157,12 +250,12 @@ void readOption(CommandLine& command, Reading& reading, char* argument)
         }
         noteValue(command, command.mesh, argument, value);
         break;
-    case OPTION_STEPS: noteValue(command, command.steps, argument, value); break;
-    case OPTION_HEIGHT: noteValue(command, command.height, argument, value); break;
-    case OPTION_TOLERANCE: noteValue(command, command.tolerance, argument, value); break;
-    case OPTION_FLAT_BASE: noteValue(command, command.flatBase, argument, value); break;
-    case OPTION_WALL: noteValue(command, command.wall, argument, value); break;
-    case OPTION_FLOOR: noteValue(command, command.floor, argument, value); break;
+    case OPTION_STEPS: noteValue(command, reading.steps, argument, value); break;
+    case OPTION_HEIGHT: noteValue(command, reading.height, argument, value); break;
+    case OPTION_TOLERANCE: noteValue(command, reading.tolerance, argument, value); break;
+    case OPTION_FLAT_BASE: noteValue(command, reading.flatBase, argument, value); break;
+    case OPTION_WALL: noteValue(command, reading.wall, argument, value); break;
+    case OPTION_FLOOR: noteValue(command, reading.floor, argument, value); break;
     case OPTION_END: reading.optionsEnded = true; break;
     case OPTION_GLUT: readGlutOption(command, reading, argument, value); break;
     case OPTION_GEOMETRY: readGeometry(command, reading, argument, value); break;
@@ -173,27 +266,19 @@ void readOption(CommandLine& command, Reading& reading, char* argument)
 // Problems that only the whole line shows.
 void checkCombinations(CommandLine& command, const Reading& reading)
 {
-    if (command.output == nullptr && command.size != nullptr) {
+    if (command.output == nullptr && reading.size != nullptr) {
         noteProblem(command, USAGE_NEEDS_OUTPUT, "--size");
     }
-    if (command.output == nullptr && command.mesh == nullptr && command.keys != nullptr) {
+    if (command.output == nullptr && command.mesh == nullptr && reading.keys != nullptr) {
         noteProblem(command, USAGE_KEYS_ALONE, "--keys");
     }
-    if (command.mesh == nullptr && command.steps != nullptr) {
+    if (command.mesh == nullptr && reading.steps != nullptr) {
         noteProblem(command, USAGE_NEEDS_EXPORT, "--steps");
     }
-    for (const auto& [option, value] :
-         {std::pair{"--height", command.height}, std::pair{"--tolerance", command.tolerance},
-          std::pair{"--flat-base", command.flatBase}, std::pair{"--wall", command.wall},
-          std::pair{"--floor", command.floor}}) {
-        if (command.mesh == nullptr && value != nullptr) {
-            noteProblem(command, USAGE_NEEDS_EXPORT, option);
-        }
-    }
-    if (command.wall == nullptr && command.floor != nullptr) {
+    if (reading.wall == nullptr && reading.floor != nullptr) {
         noteProblem(command, USAGE_NEEDS_WALL, "--floor");
     }
-    if (command.steps != nullptr && command.tolerance != nullptr) {
+    if (reading.steps != nullptr && reading.tolerance != nullptr) {
         noteProblem(command, USAGE_STEPS_TOLERANCE, "--steps", "--tolerance");
     }
     if (command.mesh != nullptr && command.output != nullptr) {
@@ -211,12 +296,78 @@ void checkCombinations(CommandLine& command, const Reading& reading)
     }
 }
 
+// The values of a line without problems, each read once into its field.
+void readValues(CommandLine& command, const Reading& reading)
+{
+    const auto note = [&command](ValueProblem problem, const char* text) {
+        if (command.value.problem == VALUE_FINE) {
+            command.value = {.problem = problem, .text = text};
+        }
+    };
+    if (reading.size != nullptr &&
+        !(readPair(reading.size, FRAME_OUTPUT_MAX_SIDE, command.width, command.height) &&
+          isFrameSide(command.width) && isFrameSide(command.height))) {
+        note(VALUE_SIZE, reading.size);
+    }
+    command.stepsGiven = reading.steps != nullptr;
+    if (command.stepsGiven &&
+        !(readPair(reading.steps, MESH_MAX_STEPS, command.uSteps, command.vSteps) &&
+          meshStepsInRange(command.uSteps) && meshStepsInRange(command.vSteps))) {
+        note(VALUE_STEPS, reading.steps);
+    }
+    MeshShaping& shaping = command.print.shaping;
+    const std::array<Length, 5> lengths = {{
+        {reading.height, meshHeightInRange, VALUE_HEIGHT, &command.print.heightMm},
+        {reading.tolerance, meshToleranceInRange, VALUE_TOLERANCE, &command.print.toleranceMm},
+        {reading.flatBase, meshShapingInRange, VALUE_FLAT_BASE, &shaping.flatBaseMm},
+        {reading.wall, meshShapingInRange, VALUE_WALL, &shaping.wallMm},
+        {reading.floor, meshShapingInRange, VALUE_FLOOR, &shaping.floorMm},
+    }};
+    for (const Length& length : lengths) {
+        if (length.text != nullptr && !readMillimetres(length.text, length.inRange, *length.value)) {
+            note(length.problem, length.text);
+        }
+    }
+    // The floor is as thick as the wall unless said otherwise.
+    if (reading.floor == nullptr) {
+        shaping.floorMm = shaping.wallMm;
+    }
+}
+
+// Each key --keys types must have its row, and one that --keys can type.
+void checkKeys(CommandLine& command, const char* keys, ControlTable controls)
+{
+    for (const char* key = keys; *key != '\0'; ++key) {
+        int which = 0;
+        const ControlBinding* const row =
+            findKeyRow(controls, static_cast<unsigned char>(*key), which);
+        if (row == nullptr) {
+            noteProblem(command, USAGE_KEY_UNKNOWN, key);
+            return;
+        }
+        if (row->offscreenRefusal != nullptr) {
+            noteProblem(command, USAGE_KEY_REFUSED, row->input, row->offscreenRefusal);
+            return;
+        }
+    }
+    command.keys = keys;
+}
+
+// The character at `key`, whole: all the bytes of a well-formed UTF-8
+// character, or the one byte that starts none (the message escapes it).
+using KeyName = std::array<char, 5>;
+KeyName nameKey(const char* key)
+{
+    KeyName name = {};
+    const int length = std::max(utf8CharacterLength(key), 1);
+    std::copy_n(key, length, name.begin());
+    return name;
+}
+
 void sayBadGeometry(const char* value)
 {
-    std::array<char, 16> limit = {};
-    std::snprintf(limit.data(), limit.size(), "%d", WINDOW_GEOMETRY_LIMIT);
     sayProblem({"-geometry '", value, "': give WIDTHxHEIGHT, +X+Y or both, each side 1 to ",
-                limit.data(), " pixels"});
+                messageNumber(WINDOW_GEOMETRY_LIMIT).data(), " pixels"});
 }
 
 // Ends the help or the version: what stdout could not take is a failure.
@@ -233,32 +384,41 @@ int finishOutput(const char* what)
 
 }  // namespace
 
-CommandLine parseCommandLine(int argc, char** argv)
+CommandLine parseCommandLine(int argc, char** argv, ControlTable controls)
 {
     CommandLine command = {.action = COMMAND_RUN,
                            .picture = nullptr,
                            .output = nullptr,
-                           .size = nullptr,
-                           .keys = nullptr,
+                           .width = DEFAULT_WINDOW_WIDTH,
+                           .height = DEFAULT_WINDOW_HEIGHT,
+                           .keys = "",
                            .profile = nullptr,
                            .mesh = nullptr,
-                           .steps = nullptr,
-                           .height = nullptr,
-                           .tolerance = nullptr,
-                           .flatBase = nullptr,
-                           .wall = nullptr,
-                           .floor = nullptr,
+                           .meshFormat = MESH_FORMAT_GLB,
+                           .stepsGiven = false,
+                           .uSteps = 0,
+                           .vSteps = 0,
+                           .print = MESH_DEFAULT_PRINT,
                            .display = nullptr,
                            .geometry = NO_WINDOW_GEOMETRY,
                            .glutArgc = argc > 0 ? 1 : 0,
-                           .error = {.problem = USAGE_FINE, .argument = nullptr, .other = nullptr}};
+                           .error = {.problem = USAGE_FINE, .argument = nullptr, .other = nullptr},
+                           .value = {.problem = VALUE_FINE, .text = nullptr}};
     Reading reading = {.argc = argc,
                        .argv = argv,
                        .next = 1,
                        .optionsEnded = false,
                        .direct = false,
                        .indirect = false,
-                       .firstGlutOption = nullptr};
+                       .firstGlutOption = nullptr,
+                       .size = nullptr,
+                       .keys = nullptr,
+                       .steps = nullptr,
+                       .height = nullptr,
+                       .tolerance = nullptr,
+                       .flatBase = nullptr,
+                       .wall = nullptr,
+                       .floor = nullptr};
     while (reading.next < argc) {
         char* const argument = argv[reading.next++];
         if (!reading.optionsEnded && isOption(argument)) {
@@ -271,8 +431,17 @@ CommandLine parseCommandLine(int argc, char** argv)
     if (argc > 0) {
         argv[command.glutArgc] = nullptr;
     }
+    if (command.error.problem == USAGE_FINE) {
+        readValues(command, reading);
+    }
+    if (command.error.problem == USAGE_FINE && command.value.problem == VALUE_FINE &&
+        reading.keys != nullptr) {
+        checkKeys(command, reading.keys, controls);
+    }
     if (command.action == COMMAND_RUN && command.error.problem != USAGE_FINE) {
         command.action = COMMAND_USAGE_ERROR;
+    } else if (command.action == COMMAND_RUN && command.value.problem != VALUE_FINE) {
+        command.action = COMMAND_VALUE_ERROR;
     }
     return command;
 }
@@ -321,11 +490,38 @@ void sayUsageError(const UsageError& error)
         sayProblem({"option '", argument, "' is for the window; '--export' opens none"});
         break;
     case USAGE_EXPORT_ENDING:
-        sayProblem({"--export '", argument, "': the name must end in ", EXPORT_ENDINGS[0], ", ",
-                    EXPORT_ENDINGS[1], " or ", EXPORT_ENDINGS[2]});
+        sayProblem({"--export '", argument, "': the name must end in ", EXPORT_ENDINGS[0].ending,
+                    ", ", EXPORT_ENDINGS[1].ending, " or ", EXPORT_ENDINGS[2].ending});
         break;
     case USAGE_BAD_GEOMETRY: sayBadGeometry(argument); break;
+    case USAGE_KEY_UNKNOWN:
+        sayProblem({"--keys: no control for the key '", nameKey(argument).data(), "'"});
+        break;
+    case USAGE_KEY_REFUSED: sayProblem({"--keys: ", argument, " ", other}); break;
     case USAGE_FINE: break;
+    }
+}
+
+void sayValueError(const ValueError& error)
+{
+    switch (error.problem) {
+    case VALUE_SIZE:
+        sayProblem({"--size ", error.text, ": give WIDTHxHEIGHT, each side 1 to ",
+                    messageNumber(FRAME_OUTPUT_MAX_SIDE).data(), " pixels"});
+        break;
+    case VALUE_STEPS:
+        sayProblem({"--steps ", error.text, ": give AROUNDxALONG, each ",
+                    messageNumber(MESH_MIN_STEPS).data(), " to ",
+                    messageNumber(MESH_MAX_STEPS).data(), " steps"});
+        break;
+    case VALUE_HEIGHT: sayProblem({"--height ", error.text, HEIGHT_RANGE.text()}); break;
+    case VALUE_TOLERANCE:
+        sayProblem({"--tolerance ", error.text, TOLERANCE_RANGE.text()});
+        break;
+    case VALUE_FLAT_BASE: sayProblem({"--flat-base ", error.text, SHAPING_RANGE.text()}); break;
+    case VALUE_WALL: sayProblem({"--wall ", error.text, SHAPING_RANGE.text()}); break;
+    case VALUE_FLOOR: sayProblem({"--floor ", error.text, SHAPING_RANGE.text()}); break;
+    case VALUE_FINE: break;
     }
 }
 
@@ -341,6 +537,7 @@ int answerCommand(const CommandLine& command, ControlTable controls)
         sayUsageError(command.error);
         printUsage(stderr);
         return EXIT_USAGE;
+    case COMMAND_VALUE_ERROR: sayValueError(command.value); return EXIT_FAILED;
     case COMMAND_RUN: break;
     }
     return EXIT_QUIT;

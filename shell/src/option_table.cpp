@@ -6,7 +6,9 @@
 #include <cstring>
 #include <memory>
 
-#include "constant_text.h"
+#include "base/constant_text.h"
+#include "mesh/mesh_limits.h"
+#include "picture/raw_texture.h"
 #include "shell/command_defaults.h"
 
 namespace {
@@ -33,9 +35,57 @@ constexpr auto GEOMETRY_MEANING = ConstantText<128>{}
                                       .add(DEFAULT_WINDOW_Y)
                                       .add(") without it)");
 
+constexpr auto PICTURE_MEANING =
+    ConstantText<80>{}
+        .add("a PNG or JPEG picture to use as the texture in place of ")
+        .add(RAW_TEXTURE_FILE);
+constexpr auto STEPS_MEANING = ConstantText<160>{}
+                                   .add(
+                                       "the --export mesh as the window's grid: its quarter arcs "
+                                       "at U steps and the profile at V, ")
+                                   .add(MESH_MIN_STEPS)
+                                   .add(" to ")
+                                   .add(MESH_MAX_STEPS)
+                                   .add(" each (without it, the round vase within --tolerance)");
+constexpr auto TOLERANCE_MEANING = ConstantText<160>{}
+                                       .add(
+                                           "the printed vase's mesh lies within MM of the round "
+                                           "vase, ")
+                                       .addDecimal(MESH_MIN_TOLERANCE_MM)
+                                       .add(" to ")
+                                       .addDecimal(MESH_MAX_TOLERANCE_MM)
+                                       .add(" (default ")
+                                       .addDecimal(MESH_DEFAULT_TOLERANCE_MM)
+                                       .add("); at most ")
+                                       .add(MESH_MAX_STEPS)
+                                       .add(" steps each way");
+constexpr auto SHAPING_RANGE = ConstantText<40>{}
+                                   .add(", above 0 up to ")
+                                   .addWhole(MESH_MAX_SHAPING_MM);
+constexpr auto FLAT_BASE_MEANING = ConstantText<192>{}
+                                       .add(
+                                           "cut the printed vase flat MM above its lowest point and "
+                                           "keep what is above, standing on the cut")
+                                       .add(SHAPING_RANGE.text());
+constexpr auto WALL_MEANING =
+    ConstantText<128>{}
+        .add("make the printed vase hollow and open at the mouth, its wall MM thick")
+        .add(SHAPING_RANGE.text());
+constexpr auto FLOOR_MEANING =
+    ConstantText<128>{}
+        .add("the hollow vase's bottom MM thick above its base (default the wall)")
+        .add(SHAPING_RANGE.text());
+constexpr auto HEIGHT_MEANING = ConstantText<96>{}
+                                    .add("the printed vase's real height in millimetres, ")
+                                    .addWhole(MESH_MIN_HEIGHT_MM)
+                                    .add(" to ")
+                                    .addWhole(MESH_MAX_HEIGHT_MM)
+                                    .add(" (default ")
+                                    .addWhole(MESH_DEFAULT_HEIGHT_MM)
+                                    .add(")");
+
 constexpr std::array<OptionRow, 15> PROGRAM_OPTIONS = {{
-    {OPTION_PICTURE, "PICTURE", nullptr, nullptr,
-     "a PNG or JPEG picture to use as the texture in place of VentPrairie.raw"},
+    {OPTION_PICTURE, "PICTURE", nullptr, nullptr, PICTURE_MEANING.text()},
     {OPTION_HELP, "--help", "-h", nullptr,
      "print the usage, the options and the controls, and exit"},
     {OPTION_VERSION, "--version", nullptr, nullptr, "print the version and exit"},
@@ -52,21 +102,12 @@ constexpr std::array<OptionRow, 15> PROGRAM_OPTIONS = {{
     {OPTION_EXPORT, "--export", nullptr, "FILE",
      "write the vase as a mesh and exit, without a display: FILE.glb (glTF with its texture), "
      "FILE.obj (with FILE.mtl and FILE.png beside it) or FILE.stl (a closed solid to print)"},
-    {OPTION_STEPS, "--steps", nullptr, "UxV",
-     "the --export mesh as the window's grid: its quarter arcs at U steps and the profile at V, "
-     "3 to 1000 each (without it, the round vase within --tolerance)"},
-    {OPTION_TOLERANCE, "--tolerance", nullptr, "MM",
-     "the --export mesh lies within MM of the round vase, 0.001 to 10 (default 0.05); at most "
-     "1000 steps each way"},
-    {OPTION_HEIGHT, "--height", nullptr, "MM",
-     "the --export vase's real height in millimetres, 1 to 10000 (default 200)"},
-    {OPTION_FLAT_BASE, "--flat-base", nullptr, "MM",
-     "cut the --export vase flat MM above its lowest point and keep what is above, standing on "
-     "the cut"},
-    {OPTION_WALL, "--wall", nullptr, "MM",
-     "make the --export vase hollow and open at the mouth, its wall MM thick"},
-    {OPTION_FLOOR, "--floor", nullptr, "MM",
-     "the hollow vase's bottom MM thick above its base (default the wall)"},
+    {OPTION_STEPS, "--steps", nullptr, "UxV", STEPS_MEANING.text()},
+    {OPTION_TOLERANCE, "--tolerance", nullptr, "MM", TOLERANCE_MEANING.text()},
+    {OPTION_HEIGHT, "--height", nullptr, "MM", HEIGHT_MEANING.text()},
+    {OPTION_FLAT_BASE, "--flat-base", nullptr, "MM", FLAT_BASE_MEANING.text()},
+    {OPTION_WALL, "--wall", nullptr, "MM", WALL_MEANING.text()},
+    {OPTION_FLOOR, "--floor", nullptr, "MM", FLOOR_MEANING.text()},
     {OPTION_END, "--", nullptr, nullptr,
      "end of options: what follows is the picture, even if it starts with -"},
 }};

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <span>
 
+#include "base/message.h"
 #include "base/output_file.h"
 #include "profile/profile_file.h"
 
@@ -28,7 +29,6 @@ bool saveProfileFile(const Profile& profile, std::FILE* said)
     if (!finishOutputFile(file)) {
         return false;
     }
-    std::fprintf(said, "saved %s\n", outputFileName(file));
-    std::fflush(said);
+    saySaved(said, outputFileName(file));
     return true;
 }

@@ -16,11 +16,6 @@ namespace {
 constexpr const char* SAME_FOLDER = "/";
 constexpr const char* SHARE_FOLDER = "/../share/vase/";
 
-// The copies' paths that textureFileToRead may hand out: they have to
-// outlive the call.
-FilePath besidePath = {};
-FilePath installedPath = {};
-
 // Opens and closes `path`, keeping only what openRegularFile says of it.
 RegularFileStatus probe(const char* path)
 {
@@ -95,15 +90,16 @@ const char* chooseTextureFile(const char* localName, std::span<const char* const
     return copy != copies.end() ? *copy : localName;
 }
 
-const char* textureFileToRead(const char* localName)
+const char* textureFileToRead(const char* localName, TextureCopies& paths)
 {
+    paths = {};
     FilePath executable = {};
     if (!currentExecutablePath(executable)) {
         return localName;
     }
     // A path that does not fit is left empty, and passed over.
-    besideExecutablePath(executable.data(), localName, besidePath);
-    installedTexturePath(executable.data(), localName, installedPath);
-    const std::array<const char*, 2> copies = {besidePath.data(), installedPath.data()};
+    besideExecutablePath(executable.data(), localName, paths.beside);
+    installedTexturePath(executable.data(), localName, paths.installed);
+    const std::array<const char*, 2> copies = {paths.beside.data(), paths.installed.data()};
     return chooseTextureFile(localName, copies);
 }

@@ -10,24 +10,21 @@
 
 #include "scene/vase_scene.h"
 #include "scene/vase_window.h"
-#include "shell/controls_overlay.h"
-#include "testkit/glut_seam.h"
 #include "testkit/offscreen_context.h"
 #include "testkit/temp_folder.h"
-#include "view/view_state.h"
 
 namespace offscreen {
 
 namespace {
 
-// Runs the scene's one-time set-up in a folder prepared to hold the test's texture.
-void initSceneIn(const PrepareFolder& prepare)
+// Reads the texture as the program does, in a folder prepared to hold the test's file.
+void loadTexelsIn(VaseState& vase, const PrepareFolder& prepare)
 {
     const TempFolder folder;
     prepare(folder.path);
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder.path);
-    startVase(nullptr);
+    loadSceneTexels(vase, nullptr);
     std::filesystem::current_path(previous);
 }
 
@@ -43,9 +40,11 @@ void createContext(int width, int height)
 
 void release() { releaseContext(); }
 
-void startProgram(const std::vector<std::uint8_t>* textureFile, int width, int height)
+void startProgram(TestVase& test, const std::vector<std::uint8_t>* textureFile, int width,
+                  int height, const Profile& profile)
 {
     startProgramIn(
+        test,
         [textureFile](const std::filesystem::path& folder) {
             if (textureFile != nullptr) {
                 std::ofstream out(folder / TEXTURE_FILE_NAME, std::ios::binary);
@@ -53,35 +52,36 @@ void startProgram(const std::vector<std::uint8_t>* textureFile, int width, int h
                           static_cast<std::streamsize>(textureFile->size()));
             }
         },
-        width, height);
+        width, height, profile);
 }
 
 namespace {
 
-// main's start-up around the scene's own set-up, which `initialise` runs.
-void startWith(const std::function<void()>& initialise, int width, int height)
+// main's start-up around the texels, which `load` puts in the record.
+void startWith(TestVase& test, const std::function<void()>& load, int width, int height,
+               const Profile& profile = defaultProfile())
 {
     createContext(width, height);
-    glut_seam::reset();
-    glut_seam::setWindowSize(width, height);
-    viewResetState();
-    sceneResetState();
-    hideControlsOverlay();
-    initialise();
-    sceneReshape(width, height);
+    startVaseState(test.vase, profile, test.layer);
+    load();
+    startVase(test.vase);
+    stand_in::deliver(test, reshapeEvent(width, height));
 }
 
 }  // namespace
 
-void startProgramIn(const PrepareFolder& prepare, int width, int height)
+void startProgramIn(TestVase& test, const PrepareFolder& prepare, int width, int height,
+                    const Profile& profile)
 {
-    startWith([&prepare] { initSceneIn(prepare); }, width, height);
+    startWith(
+        test, [&test, &prepare] { loadTexelsIn(test.vase, prepare); }, width, height, profile);
 }
 
-void startProgramWithTexels(const std::array<std::uint8_t, TEXTURE_BYTES>& texels, int width,
-                            int height)
+void startProgramWithTexels(TestVase& test, const std::array<std::uint8_t, TEXTURE_BYTES>& texels,
+                            int width, int height)
 {
-    startWith([&texels] { startVase(&texels); }, width, height);
+    startWith(
+        test, [&test, &texels] { loadSceneTexels(test.vase, &texels); }, width, height);
 }
 
 std::vector<std::uint8_t> uniformTextureFile(const Rgb& colour)

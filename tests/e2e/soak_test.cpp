@@ -34,7 +34,7 @@ constexpr unsigned WARM_UP_SEED = 7U;
 // window's buffers of every size follows the load), threads' stacks, arenas
 // and the libraries' pages unchanged, while what it held grew by the same
 // bytes in every run. A leak of 4 bytes an event is 80 KiB here.
-constexpr long long HELD_SLACK_BYTES = 64 * 1024;
+constexpr long long HELD_SLACK_BYTES = 64LL * 1024;
 // The libraries' own leak: each time the pointer crosses the window's edge
 // while a button is held (the pointer grabbed), libXi makes a block of 188
 // bytes (200 usable) for the crossing's event, queued while glXSwapBuffers

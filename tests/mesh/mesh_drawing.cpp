@@ -6,6 +6,7 @@
 
 #include "scene/vase_scene.h"
 #include "testkit/offscreen.h"
+#include "testkit/stand_in_window.h"
 #include "view/view_control.h"
 
 namespace {
@@ -34,10 +35,9 @@ std::array<float, 3> windowNormal(const std::array<float, 3>& n, const FileFrame
 
 RgbImage drawReadMesh(const ReadMesh& mesh, const FileFrame& frame, const char* viewKeys)
 {
-    offscreen::startProgram(nullptr);
-    for (const char* key = viewKeys; *key != '\0'; ++key) {
-        sceneKeyboard(static_cast<unsigned char>(*key), 0, 0);
-    }
+    TestVase test;
+    offscreen::startProgram(test, nullptr);
+    stand_in::type(test, viewKeys);
     std::vector<std::array<float, 3>> points;
     std::vector<std::array<float, 3>> normals;
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
@@ -64,8 +64,8 @@ RgbImage drawReadMesh(const ReadMesh& mesh, const FileFrame& frame, const char* 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glPushMatrix();
     glEnable(GL_DEPTH_TEST);
-    viewApplyModelTransform();
-    viewApplyKeyRotations();
+    viewApplyModelTransform(test.vase.view);
+    viewApplyKeyRotations(test.vase.view);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT,
                    mesh.indices.data());
     glPopMatrix();

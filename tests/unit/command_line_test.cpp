@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "scene/controls.h"
+#include "shell/command_defaults.h"
 #include "shell/command_line.h"
 
 namespace {
@@ -165,25 +167,21 @@ const ParseCase PARSE_CASES[] = {
      USAGE_EXPORT_OUTPUT,
      "--export",
      "--output"},
-    {"HeightWithoutExport",
-     {"--height", "100"},
-     COMMAND_USAGE_ERROR,
+    {"PrintOptionsInTheWindow",
+     {"--height", "100", "--wall", "2"},
+     COMMAND_RUN,
      nullptr,
-     {},
-     USAGE_NEEDS_EXPORT,
-     "--height"},
+     {}},
     {"PrintOptionsWithExport",
      {"--export", "v.stl", "--tolerance", "0.1", "--flat-base", "3", "--wall", "2", "--floor", "4"},
      COMMAND_RUN,
      nullptr,
      {}},
-    {"WallWithoutExport",
-     {"--wall", "2"},
-     COMMAND_USAGE_ERROR,
+    {"PrintOptionsWithOutput",
+     {"--output", "a.png", "--flat-base", "3", "--tolerance", "1"},
+     COMMAND_RUN,
      nullptr,
-     {},
-     USAGE_NEEDS_EXPORT,
-     "--wall"},
+     {}},
     {"FloorWithoutWall",
      {"--export", "v.stl", "--floor", "2"},
      COMMAND_USAGE_ERROR,
@@ -273,7 +271,8 @@ TEST_P(ParseCommandLine, ReadsTheWholeLine)
     strings.insert(strings.end(), c.arguments.begin(), c.arguments.end());
     std::vector<char*> argv = argvOf(strings);
 
-    const CommandLine command = parseCommandLine(static_cast<int>(strings.size()), argv.data());
+    const CommandLine command =
+        parseCommandLine(static_cast<int>(strings.size()), argv.data(), programControls());
     EXPECT_EQ(command.action, c.action);
     EXPECT_EQ(shown(command.picture), shown(c.picture));
     EXPECT_EQ(command.error.problem, c.problem);
@@ -295,21 +294,187 @@ TEST_P(ParseCommandLine, ReadsTheWholeLine)
 INSTANTIATE_TEST_SUITE_P(Lines, ParseCommandLine, ::testing::ValuesIn(PARSE_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The values of the offscreen frame's options are kept as given, for the
-// part of the program that draws that frame to judge; GLUT sees none of them.
-TEST(ParseCommandLine, KeepsOutputSizeAndKeysAsGiven)
+CommandLine parseArguments(std::vector<std::string>& strings)
 {
-    std::vector<std::string> strings = {"vase",       "--keys", "qq-a",    "--output",
-                                        "-frame.png", "--size", "0x99999", "photo.jpg"};
     std::vector<char*> argv = argvOf(strings);
-    const CommandLine command = parseCommandLine(static_cast<int>(strings.size()), argv.data());
+    return parseCommandLine(static_cast<int>(strings.size()), argv.data(), programControls());
+}
+
+// The values of the offscreen frame's options are read into their fields
+// once; GLUT sees none of them.
+TEST(ParseCommandLine, ReadsOutputSizeAndKeysIntoTheirFields)
+{
+    std::vector<std::string> strings = {"vase",       "--keys", "qq-a",   "--output",
+                                        "-frame.png", "--size", "8192x1", "photo.jpg"};
+    std::vector<char*> argv = argvOf(strings);
+    const CommandLine command =
+        parseCommandLine(static_cast<int>(strings.size()), argv.data(), programControls());
     EXPECT_EQ(command.action, COMMAND_RUN);
     EXPECT_EQ(shown(command.output), "-frame.png");
-    EXPECT_EQ(shown(command.size), "0x99999");
+    EXPECT_EQ(command.width, 8192);
+    EXPECT_EQ(command.height, 1);
     EXPECT_EQ(shown(command.keys), "qq-a");
     EXPECT_EQ(shown(command.picture), "photo.jpg");
     ASSERT_EQ(command.glutArgc, 1);
     EXPECT_EQ(argv[1], nullptr);
+}
+
+struct ValueCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    CommandAction action;
+    ValueProblem value;
+    UsageProblem usage;
+};
+
+void PrintTo(const ValueCase& c, std::ostream* out) { *out << c.name; }
+
+// A value out of range is status 1, told after any problem of the line and
+// before a key that --keys cannot type; "WxH" and "UxV" are read alike.
+const ValueCase VALUE_CASES[] = {
+    {"SizeZero",
+     {"--output", "a.png", "--size", "0x3"},
+     COMMAND_VALUE_ERROR,
+     VALUE_SIZE,
+     USAGE_FINE},
+    {"SizeTooWide",
+     {"--output", "a.png", "--size", "8193x3"},
+     COMMAND_VALUE_ERROR,
+     VALUE_SIZE,
+     USAGE_FINE},
+    {"SizeOverflowing",
+     {"--output", "a.png", "--size", "99999999999999999999x3"},
+     COMMAND_VALUE_ERROR,
+     VALUE_SIZE,
+     USAGE_FINE},
+    {"SizeWithoutHeight",
+     {"--output", "a.png", "--size", "30x"},
+     COMMAND_VALUE_ERROR,
+     VALUE_SIZE,
+     USAGE_FINE},
+    {"StepsBelowThree",
+     {"--export", "a.stl", "--steps", "2x10"},
+     COMMAND_VALUE_ERROR,
+     VALUE_STEPS,
+     USAGE_FINE},
+    {"StepsAboveAThousand",
+     {"--export", "a.stl", "--steps", "10x1001"},
+     COMMAND_VALUE_ERROR,
+     VALUE_STEPS,
+     USAGE_FINE},
+    {"HeightNegative",
+     {"--export", "a.stl", "--height", "-1"},
+     COMMAND_VALUE_ERROR,
+     VALUE_HEIGHT,
+     USAGE_FINE},
+    {"HeightInfinite",
+     {"--export", "a.stl", "--height", "inf"},
+     COMMAND_VALUE_ERROR,
+     VALUE_HEIGHT,
+     USAGE_FINE},
+    {"ToleranceZero",
+     {"--export", "a.stl", "--tolerance", "0"},
+     COMMAND_VALUE_ERROR,
+     VALUE_TOLERANCE,
+     USAGE_FINE},
+    {"ToleranceBelowTheLeast",
+     {"--tolerance", "0.0009"},
+     COMMAND_VALUE_ERROR,
+     VALUE_TOLERANCE,
+     USAGE_FINE},
+    {"CutInWords",
+     {"--export", "a.stl", "--flat-base", "3mm"},
+     COMMAND_VALUE_ERROR,
+     VALUE_FLAT_BASE,
+     USAGE_FINE},
+    {"WallNegative",
+     {"--wall", "-1"},
+     COMMAND_VALUE_ERROR,
+     VALUE_WALL,
+     USAGE_FINE},
+    {"FloorZero",
+     {"--export", "a.glb", "--wall", "2", "--floor", "0"},
+     COMMAND_VALUE_ERROR,
+     VALUE_FLOOR,
+     USAGE_FINE},
+    {"ValueBeforeKey",
+     {"--output", "a.png", "--size", "0x0", "--keys", "t"},
+     COMMAND_VALUE_ERROR,
+     VALUE_SIZE,
+     USAGE_FINE},
+    {"LineBeforeValue",
+     {"--output", "a.png", "--size", "0x0", "--shiny"},
+     COMMAND_USAGE_ERROR,
+     VALUE_FINE,
+     USAGE_UNKNOWN_OPTION},
+    {"KeyRefused",
+     {"--export", "a.stl", "--keys", "qg"},
+     COMMAND_USAGE_ERROR,
+     VALUE_FINE,
+     USAGE_KEY_REFUSED},
+    {"KeyUnknown",
+     {"--output", "a.png", "--keys", "xb"},
+     COMMAND_USAGE_ERROR,
+     VALUE_FINE,
+     USAGE_KEY_UNKNOWN},
+    {"EdgesAccepted",
+     {"--export", "a.obj", "--steps", "3x1000", "--height", "10000", "--keys", "qQ"},
+     COMMAND_RUN,
+     VALUE_FINE,
+     USAGE_FINE},
+};
+
+class ParseValues : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(ParseValues, AreReadOnceAndToldInTheirOrder)
+{
+    const ValueCase& c = GetParam();
+    std::vector<std::string> strings = {"vase"};
+    strings.insert(strings.end(), c.arguments.begin(), c.arguments.end());
+    const CommandLine command = parseArguments(strings);
+    EXPECT_EQ(command.action, c.action);
+    EXPECT_EQ(command.value.problem, c.value);
+    EXPECT_EQ(command.error.problem, c.usage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ParseValues, ::testing::ValuesIn(VALUE_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The export's name gives its format; its steps and height their numbers.
+TEST(ParseCommandLine, ReadsTheExportsFormatStepsAndHeight)
+{
+    std::vector<std::string> strings = {"vase",    "--export", "Vase.OBJ", "--steps",
+                                        "40x1000", "--height", "150.5"};
+    const CommandLine command = parseArguments(strings);
+    ASSERT_EQ(command.action, COMMAND_RUN);
+    EXPECT_EQ(command.meshFormat, MESH_FORMAT_OBJ);
+    EXPECT_TRUE(command.stepsGiven);
+    EXPECT_EQ(command.uSteps, 40);
+    EXPECT_EQ(command.vSteps, 1000);
+    EXPECT_EQ(command.print.heightMm, 150.5);
+}
+
+// The piece to print is read into its fields, the floor the wall's unless
+// given, the defaults kept without the options.
+TEST(ParseCommandLine, ReadsThePieceToPrint)
+{
+    std::vector<std::string> given = {"vase",        "--wall", "2.5", "--flat-base",
+                                      "3",           "--tolerance", "0.01"};
+    const CommandLine command = parseArguments(given);
+    ASSERT_EQ(command.action, COMMAND_RUN);
+    EXPECT_EQ(command.print.heightMm, MESH_DEFAULT_HEIGHT_MM);
+    EXPECT_EQ(command.print.toleranceMm, 0.01);
+    EXPECT_EQ(command.print.shaping.flatBaseMm, 3.0);
+    EXPECT_EQ(command.print.shaping.wallMm, 2.5);
+    EXPECT_EQ(command.print.shaping.floorMm, 2.5);
+
+    std::vector<std::string> floor = {"vase", "--wall", "2", "--floor", "4"};
+    EXPECT_EQ(parseArguments(floor).print.shaping.floorMm, 4.0);
+    std::vector<std::string> none = {"vase"};
+    const CommandLine plain = parseArguments(none);
+    EXPECT_EQ(plain.print.toleranceMm, MESH_DEFAULT_TOLERANCE_MM);
+    EXPECT_EQ(plain.print.shaping.wallMm, 0.0);
+    EXPECT_EQ(plain.print.shaping.flatBaseMm, 0.0);
 }
 
 // The display GLUT will open and the window's geometry are kept for the
@@ -319,7 +484,8 @@ TEST(ParseCommandLine, KeepsTheLastDisplayAndGeometry)
     std::vector<std::string> strings = {"vase",     "-display", ":1",        "-geometry", "10x20",
                                         "-display", ":2",       "-geometry", "-5+6"};
     std::vector<char*> argv = argvOf(strings);
-    const CommandLine command = parseCommandLine(static_cast<int>(strings.size()), argv.data());
+    const CommandLine command =
+        parseCommandLine(static_cast<int>(strings.size()), argv.data(), programControls());
     EXPECT_EQ(command.action, COMMAND_RUN);
     EXPECT_EQ(shown(command.display), ":2");
     EXPECT_FALSE(command.geometry.hasWidth);
@@ -334,10 +500,12 @@ TEST(ParseCommandLine, WithoutThemOutputSizeAndKeysAreAbsent)
 {
     std::vector<std::string> strings = {"vase", "photo.jpg"};
     std::vector<char*> argv = argvOf(strings);
-    const CommandLine command = parseCommandLine(2, argv.data());
+    const CommandLine command = parseCommandLine(2, argv.data(), programControls());
     EXPECT_EQ(command.output, nullptr);
-    EXPECT_EQ(command.size, nullptr);
-    EXPECT_EQ(command.keys, nullptr);
+    EXPECT_EQ(command.width, DEFAULT_WINDOW_WIDTH);
+    EXPECT_EQ(command.height, DEFAULT_WINDOW_HEIGHT);
+    EXPECT_STREQ(command.keys, "");
+    EXPECT_FALSE(command.stepsGiven);
     EXPECT_EQ(command.display, nullptr);
     EXPECT_FALSE(command.geometry.hasWidth || command.geometry.hasHeight || command.geometry.hasX ||
                  command.geometry.hasY);

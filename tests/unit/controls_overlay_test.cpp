@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "scene/controls.h"
+#include "scene/controls_overlay.h"
 #include "scene/vase_scene.h"
-#include "shell/controls_overlay.h"
-#include "testkit/glut_seam.h"
 #include "testkit/offscreen.h"
+#include "vase_fixture.h"
 #include "view/view_state.h"
 
 namespace {
@@ -57,16 +57,15 @@ GlState readGlState()
     return state;
 }
 
-class ControlsOverlay : public ::testing::Test {
+class ControlsOverlay : public VaseFixture {
 protected:
     void SetUp() override
     {
         const std::vector<std::uint8_t> texture = offscreen::uniformTextureFile({200, 120, 40});
-        offscreen::startProgram(&texture);
+        start(&texture);
     }
-    void TearDown() override { offscreen::release(); }
 
-    static RgbImage frame()
+    RgbImage frame()
     {
         display();
         return offscreen::readFrame();
@@ -89,17 +88,17 @@ class ControlsOverlayToggle : public ControlsOverlay,
 TEST_P(ControlsOverlayToggle, HShowsTheListAndHAgainRestoresTheFrame)
 {
     for (const char* key = GetParam().keys; *key != '\0'; ++key) {
-        sceneKeyboard(static_cast<unsigned char>(*key), 0, 0);
+        sceneKeyboard(static_cast<unsigned char>(*key));
     }
     const RgbImage before = frame();
-    EXPECT_EQ(glut_seam::glyphs(), 0) << "the list is hidden at start";
+    EXPECT_EQ(glyphs(), 0) << "the list is hidden at start";
     const ViewState view = viewState();
     const SceneState scene = sceneState();
 
-    sceneKeyboard('h', 0, 0);
-    EXPECT_TRUE(controlsOverlayShown());
+    sceneKeyboard('h');
+    EXPECT_TRUE((test.vase.controlsShown != 0));
     const RgbImage shown = frame();
-    EXPECT_GT(glut_seam::glyphs(), 100) << "the list has its lines of text";
+    EXPECT_GT(glyphs(), 100) << "the list has its lines of text";
     // The corner: background grey under a 72 % black panel.
     const offscreen::Rgb corner = offscreen::pixelAt(shown, 8, 8);
     EXPECT_TRUE(offscreen::near(corner, {36, 36, 36}, 3))
@@ -113,12 +112,11 @@ TEST_P(ControlsOverlayToggle, HShowsTheListAndHAgainRestoresTheFrame)
     }
     EXPECT_GT(white, 200) << "white text on the panel";
 
-    sceneKeyboard('h', 0, 0);
-    EXPECT_FALSE(controlsOverlayShown());
+    sceneKeyboard('h');
+    EXPECT_FALSE((test.vase.controlsShown != 0));
     const RgbImage after = frame();
     EXPECT_EQ(after.rgb, before.rgb) << "frame in " << offscreen::saveFailure(after, "overlay-off");
-    EXPECT_EQ(glut_seam::redisplayRequests(),
-              static_cast<int>(std::string(GetParam().keys).size()) + 2);
+    EXPECT_EQ(redisplayRequests(), static_cast<int>(std::string(GetParam().keys).size()) + 2);
 
     EXPECT_EQ(view.projection, viewState().projection);
     EXPECT_EQ(viewState().scale, view.scale);
@@ -140,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, ControlsOverlayToggle,
 // enables, the colour, the raster position, blending and pixel storage.
 TEST_F(ControlsOverlay, DrawingTheListRestoresEveryPieceOfStateItTouches)
 {
-    sceneKeyboard('h', 0, 0);
+    sceneKeyboard('h');
     glMatrixMode(GL_MODELVIEW);
     glRotatef(30.0F, 0.0F, 1.0F, 0.0F);
     glColor4f(0.1F, 0.2F, 0.3F, 0.4F);
@@ -151,11 +149,11 @@ TEST_F(ControlsOverlay, DrawingTheListRestoresEveryPieceOfStateItTouches)
     glPixelStorei(GL_UNPACK_ALIGNMENT, 8);
     glBlendFunc(GL_ONE, GL_ONE);
     const GlState before = readGlState();
-    drawControlsOverlay(programControls());
+    drawControlsOverlay(test.layer, programControls());
     // As display does after it; OSMesa also crashes destroying a context
     // with glyphs still in its bitmap cache.
     glFinish();
-    EXPECT_GT(glut_seam::glyphs(), 0);
+    EXPECT_GT(glyphs(), 0);
     EXPECT_TRUE(readGlState() == before);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
@@ -165,12 +163,12 @@ TEST_F(ControlsOverlay, FitsWhatItCanInASmallWindow)
 {
     offscreen::release();
     const std::vector<std::uint8_t> texture = offscreen::uniformTextureFile({200, 120, 40});
-    offscreen::startProgram(&texture, 90, 60);
+    start(&texture, 90, 60);
     const RgbImage before = frame();
-    sceneKeyboard('h', 0, 0);
+    sceneKeyboard('h');
     const RgbImage shown = frame();
     EXPECT_TRUE(offscreen::near(offscreen::pixelAt(shown, 89, 59), {36, 36, 36}, 3));
-    sceneKeyboard('h', 0, 0);
+    sceneKeyboard('h');
     EXPECT_EQ(frame().rgb, before.rgb);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
@@ -194,10 +192,10 @@ TEST_P(ControlsOverlayType, TallerWindowsGetLargerTypeAndTheListStillFits)
     const WindowType& window = GetParam();
     offscreen::release();
     const std::vector<std::uint8_t> texture = offscreen::uniformTextureFile({200, 120, 40});
-    offscreen::startProgram(&texture, window.width, window.height);
-    sceneKeyboard('h', 0, 0);
+    start(&texture, window.width, window.height);
+    sceneKeyboard('h');
     const RgbImage shown = frame();
-    EXPECT_EQ(glut_seam::lastGlyphHeight(), window.glyphHeight);
+    EXPECT_EQ(lastGlyphHeight(), window.glyphHeight);
     // The panel's rows: those with its darkened grey in the band along the
     // left edge, where neither the text nor the vase reaches.
     int firstRow = -1;

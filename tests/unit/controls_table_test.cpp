@@ -11,10 +11,9 @@
 
 #include "scene/controls.h"
 #include "scene/vase_scene.h"
-#include "shell/controls_overlay.h"
-#include "testkit/glut_seam.h"
 #include "testkit/readme.h"
 #include "testkit/temp_folder.h"
+#include "vase_fixture.h"
 #include "view/view_state.h"
 
 namespace {
@@ -49,7 +48,7 @@ TEST(ControlsTable, ReadmeListsEveryKeyThatKeysRefusesFromItsRow)
             refused.push_back(std::string(row.input) + " | " + row.offscreenRefusal);
         }
     }
-    EXPECT_EQ(refused.size(), 4U) << "t, Escape, h and g";
+    EXPECT_EQ(refused.size(), 5U) << "t, Escape, h, g and G";
     EXPECT_EQ(readme::tableRows("A picture file without a display"), refused);
 }
 
@@ -75,19 +74,16 @@ NamedKeys namedKeys(ControlTable table)
     return named;
 }
 
-// Two parts of a table, as the view and the scene hand theirs over, with `q`
-// in a row of each: the check that no key is in two rows finds it there.
+// A table with `q` in two rows, as when a row of the view's and one of the
+// scene's bind it: the check that no key is in two rows finds it there.
 TEST(ControlsTable, AKeyInTwoRowsIsFound)
 {
-    constexpr std::array<ControlBinding, 2> VIEW_ROWS = {{
-        {"x y z", "turn", "xyz", CONTROL_GROUP_KEYS, nullptr, nullptr, nullptr, 0},
-        {"q", "finer", "q", CONTROL_GROUP_KEYS, nullptr, nullptr, nullptr, 0},
+    constexpr std::array<ControlBinding, 3> ROWS = {{
+        {"x y z", "turn", "xyz", CONTROL_GROUP_KEYS, nullptr, nullptr, {}, {}},
+        {"q", "finer", "q", CONTROL_GROUP_KEYS, nullptr, nullptr, {}, {}},
+        {"q Q", "mesh", "qQ", CONTROL_GROUP_KEYS, nullptr, nullptr, {}, {}},
     }};
-    constexpr std::array<ControlBinding, 1> SCENE_ROWS = {{
-        {"q Q", "mesh", "qQ", CONTROL_GROUP_KEYS, nullptr, nullptr, nullptr, 0},
-    }};
-    const std::array<std::span<const ControlBinding>, 2> parts = {VIEW_ROWS, SCENE_ROWS};
-    const NamedKeys named = namedKeys(parts);
+    const NamedKeys named = namedKeys(ROWS);
     EXPECT_EQ(named.twice, std::set<int>{'q'});
     EXPECT_EQ(named.once, (std::set<int>{'x', 'y', 'z', 'q', 'Q'}));
 }
@@ -96,7 +92,9 @@ TEST(ControlsTable, AKeyInTwoRowsIsFound)
 // row that names it, and every key a row names is answered. Escape ends the
 // process and is left to the end-to-end tests. The keys that save the
 // profile or export the vase save them in a folder of the test's own.
-TEST(ControlsTable, NamesExactlyTheKeysTheProgramAnswers)
+class ControlsTableKeys : public VaseFixture {};
+
+TEST_F(ControlsTableKeys, NamesExactlyTheKeysTheProgramAnswers)
 {
     const TempFolder folder;
     const std::filesystem::path previous = std::filesystem::current_path();
@@ -110,17 +108,12 @@ TEST(ControlsTable, NamesExactlyTheKeysTheProgramAnswers)
         if (key == KEY_ESCAPE) {
             continue;
         }
-        glut_seam::reset();
-        viewResetState();
-        sceneResetState();
-        hideControlsOverlay();
-        sceneKeyboard(static_cast<unsigned char>(key), 0, 0);
-        if (glut_seam::redisplayRequests() != 0) {
+        start();
+        sceneKeyboard(static_cast<unsigned char>(key));
+        if (redisplayRequests() != 0) {
             answered.insert(key);
         }
     }
-    sceneResetState();
-    hideControlsOverlay();
     std::filesystem::current_path(previous);
     answered.insert(KEY_ESCAPE);
     EXPECT_EQ(answered, named.once);

@@ -10,10 +10,10 @@
 
 #include "scene/vase_scene.h"
 #include "scene_outline.h"
-#include "testkit/glut_seam.h"
 #include "testkit/offscreen.h"
 #include "view/view_control.h"
 #include "view/view_state.h"
+#include "view_fixture.h"
 
 namespace {
 
@@ -22,32 +22,35 @@ using scene_outline::FRAME_SIZE;
 // Lit and modulated, this colour never comes out grey: blue stays 0.
 constexpr offscreen::Rgb ORANGE = {230, 120, 0};
 
-// The first frame of a program started with a uniform orange texture.
-RgbImage firstFrame()
-{
-    const std::vector<std::uint8_t> texture = offscreen::uniformTextureFile(ORANGE);
-    offscreen::startProgram(&texture);
-    display();
-    return offscreen::readFrame();
-}
+class FirstFrame : public view_test::ViewFixture {
+protected:
+    // The first frame of a program started with a uniform orange texture.
+    RgbImage firstFrame()
+    {
+        const std::vector<std::uint8_t> texture = offscreen::uniformTextureFile(ORANGE);
+        start(&texture);
+        display();
+        return offscreen::readFrame();
+    }
+};
 
-TEST(FirstFrame, BackgroundIsTheClearGrey)
+TEST_F(FirstFrame, BackgroundIsTheClearGrey)
 {
-    offscreen::startProgram(nullptr);
+    start(nullptr);
     display();
     const RgbImage frame = offscreen::readFrame();
     for (const auto& [x, y] : {std::pair{2, 2}, {297, 2}, {2, 297}, {297, 297}, {150, 3}}) {
         EXPECT_TRUE(offscreen::pixelNear(frame, x, y, scene_outline::BACKGROUND, 1,
                                          "first_frame_background"));
     }
-    EXPECT_EQ(glut_seam::swaps(), 1);
+    EXPECT_EQ(swaps(), 1);
 }
 
 // Leftmost and rightmost vase pixel on every scanline, and the top and bottom
 // rows, against the evaluated 20 x 20 mesh worked out in double precision.
 // Any stray pixel outside the outline would move a row's ends, so this also
 // holds the background grey everywhere else.
-TEST(FirstFrame, OutlineMatchesTheEvaluatedMesh)
+TEST_F(FirstFrame, OutlineMatchesTheEvaluatedMesh)
 {
     const RgbImage frame = firstFrame();
     const scene_outline::Outline expected = scene_outline::meshOutline(20, 20);
@@ -58,7 +61,7 @@ TEST(FirstFrame, OutlineMatchesTheEvaluatedMesh)
         << offscreen::saveFailure(frame, "first_frame_outline");
 }
 
-TEST(FirstFrame, LeftAndRightAreSymmetric)
+TEST_F(FirstFrame, LeftAndRightAreSymmetric)
 {
     const RgbImage frame = firstFrame();
     const scene_outline::Outline drawn = scene_outline::frameOutline(frame);
@@ -78,7 +81,7 @@ TEST(FirstFrame, LeftAndRightAreSymmetric)
 
 // The wide belly is near the base and the base is at the bottom of the frame:
 // seen along -Z with +Y up, not upside down.
-TEST(FirstFrame, BaseIsAtTheBottom)
+TEST_F(FirstFrame, BaseIsAtTheBottom)
 {
     const RgbImage frame = firstFrame();
     const scene_outline::Outline drawn = scene_outline::frameOutline(frame);
@@ -112,20 +115,20 @@ struct DrawState {
 
 void PrintTo(const DrawState& state, std::ostream* out) { *out << state.name; }
 
-class FirstFrameRepeat : public ::testing::TestWithParam<DrawState> {};
+class FirstFrameRepeat : public VaseFixture, public ::testing::WithParamInterface<DrawState> {};
 
 TEST_P(FirstFrameRepeat, TwoFramesInARowAreIdentical)
 {
     const std::vector<std::uint8_t> texture = offscreen::uniformTextureFile(ORANGE);
-    offscreen::startProgram(&texture);
+    start(&texture);
     for (const char* key = GetParam().keys; *key != '\0'; ++key) {
-        sceneKeyboard(static_cast<unsigned char>(*key), 0, 0);
+        sceneKeyboard(static_cast<unsigned char>(*key));
     }
     display();
     const RgbImage first = offscreen::readFrame();
     display();
     const RgbImage second = offscreen::readFrame();
-    EXPECT_EQ(glut_seam::swaps(), 2);
+    EXPECT_EQ(swaps(), 2);
     int differing = 0;
     for (std::size_t at = 0; at < first.rgb.size(); ++at) {
         differing += first.rgb[at] != second.rgb[at] ? 1 : 0;
@@ -183,19 +186,19 @@ std::array<float, 16> matrix(GLenum which)
 // With every drawing path on and the view turned, zoomed and panned, a frame
 // leaves the view and scene records, the matrices and the switches it turns
 // off for the control points as it found them.
-TEST(FirstFrame, DisplayChangesNoState)
+TEST_F(FirstFrame, DisplayChangesNoState)
 {
-    offscreen::startProgram(nullptr);
+    start(nullptr);
     for (const unsigned char key : {'x', 'y', 'z', 'p', 'a', 'q', 'S'}) {
-        sceneKeyboard(key, 0, 0);
+        sceneKeyboard(key);
     }
-    glut_seam::setModifiers(GLUT_ACTIVE_CTRL);
+    setModifiers(GLUT_ACTIVE_CTRL);
     viewMouseButton(GLUT_LEFT_BUTTON, GLUT_DOWN, 100, 100);
     viewMouseMotion(100, 120);
-    glut_seam::setModifiers(GLUT_ACTIVE_ALT);
+    setModifiers(GLUT_ACTIVE_ALT);
     viewMouseButton(GLUT_LEFT_BUTTON, GLUT_DOWN, 100, 100);
     viewMouseMotion(110, 95);
-    glut_seam::setModifiers(0);
+    setModifiers(0);
 
     const ViewState view = viewState();
     const SceneState scene = sceneState();

@@ -13,43 +13,43 @@
 #include <vector>
 
 #include "scene/vase_scene.h"
-#include "shell/controls_overlay.h"
 #include "shell/frame_file.h"
-#include "testkit/glut_seam.h"
 #include "testkit/offscreen.h"
 #include "testkit/png_file.h"
 #include "testkit/temp_folder.h"
+#include "vase_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class FrameFile : public ::testing::Test {
+class FrameFile : public VaseFixture {
 protected:
     void SetUp() override
     {
         const std::vector<std::uint8_t> texture = offscreen::uniformTextureFile({30, 160, 90});
-        offscreen::startProgram(&texture);
+        start(&texture);
         previous_ = fs::current_path();
         fs::current_path(folder_.path);
     }
     void TearDown() override
     {
         fs::current_path(previous_);
-        offscreen::release();
+        VaseFixture::TearDown();
     }
 
     // The frame display shows with the list hidden.
-    static RgbImage plainFrame()
+    RgbImage plainFrame()
     {
-        const bool shown = controlsOverlayShown();
-        hideControlsOverlay();
+        const int shown = test.vase.controlsShown;
+        test.vase.controlsShown = 0;
         display();
-        if (shown) {
-            toggleControlsOverlay();
-        }
+        test.vase.controlsShown = shown;
         return offscreen::readFrame();
     }
+
+    // F12's save: the frame drawn into the back buffer, then written.
+    bool saveFrame() { return saveShownFrame(test.vase); }
 
     static RgbImage saved(const std::string& name)
     {
@@ -68,17 +68,17 @@ TEST_F(FrameFile, SavesTheFrameWithoutTheListUnderTheNextFreeNames)
 {
     const RgbImage first = plainFrame();
     testing::internal::CaptureStdout();
-    sceneSpecialCallback(GLUT_KEY_F12, 0, 0);
-    sceneKeyboard('h', 0, 0);
-    sceneKeyboard('y', 0, 0);
+    sceneSpecial(GLUT_KEY_F12);
+    sceneKeyboard('h');
+    sceneKeyboard('y');
     display();
     const RgbImage second = plainFrame();
-    sceneSpecialCallback(GLUT_KEY_F12, 0, 0);
+    sceneSpecial(GLUT_KEY_F12);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "saved vase-001.png\nsaved vase-002.png\n");
     EXPECT_EQ(saved("vase-001.png").rgb, first.rgb);
     EXPECT_EQ(saved("vase-002.png").rgb, second.rgb);
     EXPECT_NE(first.rgb, second.rgb);
-    EXPECT_EQ(glut_seam::redisplayRequests(), 2) << "h and y only: F12 redraws nothing on screen";
+    EXPECT_EQ(redisplayRequests(), 2) << "h and y only: F12 redraws nothing on screen";
 }
 
 // Names already taken, by a file or a folder, are skipped and left as they were.
@@ -87,7 +87,7 @@ TEST_F(FrameFile, NeverOverwritesAnExistingFile)
     std::ofstream("vase-001.png") << "mine";
     fs::create_directory("vase-002.png");
     testing::internal::CaptureStdout();
-    EXPECT_TRUE(saveFrameFile(drawFrame));
+    EXPECT_TRUE(saveFrame());
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "saved vase-003.png\n");
     std::ifstream mine("vase-001.png");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(mine), {}), "mine");
@@ -111,7 +111,7 @@ TEST_P(FrameFileFailure, SaysSoOnceAndLeavesNoFile)
     GetParam().arrange(folder_.path);
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(saveFrameFile(drawFrame));
+    EXPECT_FALSE(saveFrame());
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     GetParam().restore();
@@ -121,7 +121,7 @@ TEST_P(FrameFileFailure, SaysSoOnceAndLeavesNoFile)
     fs::current_path(folder_.path);
     EXPECT_FALSE(fs::exists(folder_.path / "vase-001.png"));
     testing::internal::CaptureStdout();
-    EXPECT_TRUE(saveFrameFile(drawFrame));
+    EXPECT_TRUE(saveFrame());
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "saved vase-001.png\n");
 }
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "base/output_file.h"
+#include "scene/controls.h"
 #include "shell/command_line.h"
 #include "testkit/pseudo_terminal.h"
 #include "testkit/special_files.h"
@@ -127,7 +128,8 @@ ParsedLine parse(const std::vector<std::string>& arguments)
         line.argv.push_back(argument.data());
     }
     line.argv.push_back(nullptr);
-    line.command = parseCommandLine(static_cast<int>(line.strings.size()), line.argv.data());
+    line.command = parseCommandLine(static_cast<int>(line.strings.size()), line.argv.data(),
+                                    programControls());
     return line;
 }
 

@@ -19,6 +19,7 @@
 #include "testkit/offscreen.h"
 #include "testkit/temp_folder.h"
 #include "testkit/test_files.h"
+#include "vase_fixture.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ constexpr std::array GOOD_FILES = {
     GoodFile{"PngScaledUp", "source.png", "-resize 100x70! -depth 8", "small.png", 60, 3.0},
 };
 
-class PictureGoodFile : public ::testing::TestWithParam<GoodFile> {};
+class PictureGoodFile : public VaseFixture, public ::testing::WithParamInterface<GoodFile> {};
 
 // The texture OpenGL holds is the recipe's texture, within the case's bounds.
 TEST_P(PictureGoodFile, TextureIsTheRawRecipes)
@@ -148,7 +149,8 @@ TEST_P(PictureGoodFile, TextureIsTheRawRecipes)
     const bool loaded = loadPictureFile(path.c_str(), texels, message);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     ASSERT_TRUE(loaded) << message.data();
-    offscreen::startProgramWithTexels(texels);
+    offscreen::release();
+    offscreen::startProgramWithTexels(test, texels);
 
     const Difference difference = compare(recipeTexels(path), glTextureImage());
     EXPECT_LE(difference.largest, good.largest) << "at texel row " << difference.where / 3 / 256

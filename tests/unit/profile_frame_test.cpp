@@ -16,9 +16,9 @@
 #include "profile/profile_file.h"
 #include "scene/vase_scene.h"
 #include "scene_outline.h"
-#include "testkit/glut_seam.h"
 #include "testkit/offscreen.h"
 #include "testkit/temp_folder.h"
+#include "vase_fixture.h"
 
 namespace profile_frame_test {
 namespace {
@@ -27,24 +27,23 @@ namespace {
 constexpr offscreen::Rgb ORANGE = {230, 120, 0};
 constexpr int UNDO_PRESSES = 200;
 
-void start()
-{
-    const std::vector<std::uint8_t> texture = offscreen::uniformTextureFile(ORANGE);
-    offscreen::startProgram(&texture);
-}
-
-void press(const char* keys)
-{
-    for (const char* key = keys; *key != '\0'; ++key) {
-        sceneKeyboard(static_cast<unsigned char>(*key), 0, 0);
+class ProfileFrame : public VaseFixture {
+protected:
+    // The program started with an orange texture and the profile given.
+    void start(const Profile& profile = defaultProfile())
+    {
+        const std::vector<std::uint8_t> texture = offscreen::uniformTextureFile(ORANGE);
+        VaseFixture::start(&texture, offscreen::WINDOW_SIZE, offscreen::WINDOW_SIZE, profile);
     }
-}
 
-RgbImage draw()
-{
-    display();
-    return offscreen::readFrame();
-}
+    void press(const char* keys) { type(keys); }
+
+    RgbImage draw()
+    {
+        display();
+        return offscreen::readFrame();
+    }
+};
 
 // The working profile in the oracle's terms.
 std::vector<scene_outline::ProfileRow> rowsOf(const Profile& profile)
@@ -96,17 +95,14 @@ struct Shape {
 
 void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
 
-class ShapedOutline : public ::testing::TestWithParam<Shape> {};
+class ShapedOutline : public ProfileFrame, public ::testing::WithParamInterface<Shape> {};
 
 // Every scanline's first and last pixel within 2 of the mesh the profile's
 // Bézier curve gives when worked out in double precision.
 TEST_P(ShapedOutline, MatchesTheBezierOutline)
 {
     const Shape& shape = GetParam();
-    start();
-    if (shape.profile != nullptr) {
-        sceneStartWithProfile(shape.profile());
-    }
+    start(shape.profile != nullptr ? shape.profile() : defaultProfile());
     press(shape.keys);
     ASSERT_FALSE(sameProfile(workingProfile(), defaultProfile())) << "the shape is the vase's own";
     const std::vector<scene_outline::ProfileRow> rows = rowsOf(workingProfile());
@@ -134,7 +130,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ShapedOutline,
 
 // Degree elevation makes the same curve: the drawn outline stays where it
 // was, the twentieth point included.
-TEST(DegreeElevation, LeavesTheOutlineAsItWas)
+class ElevatedFrame : public ProfileFrame {};
+
+TEST_F(ElevatedFrame, LeavesTheOutlineAsItWas)
 {
     start();
     const scene_outline::Outline before = scene_outline::frameOutline(draw());
@@ -162,7 +160,7 @@ struct Edits {
 
 void PrintTo(const Edits& edits, std::ostream* out) { *out << edits.name; }
 
-class UndoEverything : public ::testing::TestWithParam<Edits> {};
+class UndoEverything : public ProfileFrame, public ::testing::WithParamInterface<Edits> {};
 
 // However the profile was shaped, undoing every step draws the first frame
 // again, pixel for pixel; redoing them all draws the shaped frame again.
@@ -204,7 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A file of the vase's own ten points, written as a person would, draws
 // the frame the program draws without one, pixel for pixel.
-TEST(ProfileFile, OfTheVasesOwnPointsDrawsTodaysFrame)
+class ProfileFileFrame : public ProfileFrame {};
+
+TEST_F(ProfileFileFrame, OfTheVasesOwnPointsDrawsTodaysFrame)
 {
     start();
     const RgbImage today = draw();
@@ -215,8 +215,7 @@ TEST(ProfileFile, OfTheVasesOwnPointsDrawsTodaysFrame)
     Profile read = {};
     ProfileProblem problem = {};
     ASSERT_TRUE(readProfileFile(path.c_str(), read, problem)) << problem.reason;
-    start();
-    sceneStartWithProfile(read);
+    start(read);
     const RgbImage loaded = draw();
     EXPECT_EQ(differingBytes(today, loaded), 0)
         << "frame in " << offscreen::saveFailure(loaded, "own_profile_file");

@@ -23,7 +23,7 @@ static_assert(PROFILE_HISTORY_STEPS >= 100);
 // One edit as the scene makes it: the profile before it recorded once the
 // edit is over. Moves, elevations and removals at random, each one
 // changing something.
-void editAtRandom(std::mt19937& random, Profile& profile)
+void editAtRandom(ProfileHistory& history, std::mt19937& random, Profile& profile)
 {
     const Profile before = profile;
     for (;;) {
@@ -39,16 +39,26 @@ void editAtRandom(std::mt19937& random, Profile& profile)
             break;
         }
     }
-    recordProfileEdit(before);
+    recordProfileEdit(history, before);
 }
 
-class ProfileHistory : public testing::Test {
+// Each test keeps a history of its own, as the editor does.
+class ProfileUndo : public testing::Test {
 protected:
-    void SetUp() override { clearProfileHistory(); }
-    void TearDown() override { clearProfileHistory(); }
+    void SetUp() override { ::clearProfileHistory(history); }
+
+    bool undoProfileEdit(Profile& profile) { return ::undoProfileEdit(history, profile); }
+    bool redoProfileEdit(Profile& profile) { return ::redoProfileEdit(history, profile); }
+    void clearProfileHistory() { ::clearProfileHistory(history); }
+    void editAtRandom(std::mt19937& random, Profile& profile)
+    {
+        ::editAtRandom(history, random, profile);
+    }
+
+    ::ProfileHistory history;
 };
 
-TEST_F(ProfileHistory, HasNothingToUndoOrRedoAtFirst)
+TEST_F(ProfileUndo, HasNothingToUndoOrRedoAtFirst)
 {
     const Profile start = defaultProfile();
     Profile profile = start;
@@ -58,7 +68,7 @@ TEST_F(ProfileHistory, HasNothingToUndoOrRedoAtFirst)
 }
 
 // Every state on the way, undone in reverse and redone in order.
-TEST_F(ProfileHistory, UndoesAndRedoesEveryStepItHolds)
+TEST_F(ProfileUndo, UndoesAndRedoesEveryStepItHolds)
 {
     std::mt19937 random = profile_test::seededRandom(3);
     std::vector<Profile> states = {defaultProfile()};
@@ -81,7 +91,7 @@ TEST_F(ProfileHistory, UndoesAndRedoesEveryStepItHolds)
 }
 
 // Past its size, the oldest steps go and the newest stay whole.
-TEST_F(ProfileHistory, KeepsTheNewestStepsWhenMoreAreRecorded)
+TEST_F(ProfileUndo, KeepsTheNewestStepsWhenMoreAreRecorded)
 {
     std::mt19937 random = profile_test::seededRandom(5);
     std::vector<Profile> states = {defaultProfile()};
@@ -107,7 +117,7 @@ TEST_F(ProfileHistory, KeepsTheNewestStepsWhenMoreAreRecorded)
     EXPECT_TRUE(sameBytes(profile, states.back()));
 }
 
-TEST_F(ProfileHistory, ANewEditAfterUndoDropsTheRedoSteps)
+TEST_F(ProfileUndo, ANewEditAfterUndoDropsTheRedoSteps)
 {
     std::mt19937 random = profile_test::seededRandom(9);
     Profile profile = defaultProfile();
@@ -133,7 +143,7 @@ TEST_F(ProfileHistory, ANewEditAfterUndoDropsTheRedoSteps)
 }
 
 // Undo and redo mixed in with edits, as a user goes, then undo to the end.
-TEST_F(ProfileHistory, UndoingEverythingGivesBackTheStartExactly)
+TEST_F(ProfileUndo, UndoingEverythingGivesBackTheStartExactly)
 {
     std::mt19937 random = profile_test::seededRandom(13);
     const Profile start = defaultProfile();
@@ -150,7 +160,7 @@ TEST_F(ProfileHistory, UndoingEverythingGivesBackTheStartExactly)
     EXPECT_TRUE(sameBytes(profile, start));
 }
 
-TEST_F(ProfileHistory, ClearedForgetsEveryStep)
+TEST_F(ProfileUndo, ClearedForgetsEveryStep)
 {
     std::mt19937 random = profile_test::seededRandom(17);
     Profile profile = defaultProfile();

@@ -15,11 +15,10 @@
 #include "profile/profile.h"
 #include "profile/profile_file.h"
 #include "scene/vase_scene.h"
-#include "shell/controls_overlay.h"
 #include "shell/profile_save.h"
-#include "testkit/glut_seam.h"
 #include "testkit/temp_folder.h"
 #include "testkit/unprivileged.h"
+#include "vase_fixture.h"
 #include "view/view_state.h"
 
 namespace profile_keys_test {
@@ -31,34 +30,25 @@ constexpr unsigned char CTRL_S = 19;
 constexpr unsigned char CTRL_Y = 25;
 constexpr unsigned char CTRL_Z = 26;
 
-class ProfileKeys : public ::testing::Test {
+class ProfileKeys : public VaseFixture {
 protected:
-    void SetUp() override
+    void press(const char* keys, int modifiers = 0)
     {
-        glut_seam::reset();
-        viewResetState();
-        sceneResetState();
-        hideControlsOverlay();
-    }
-    void TearDown() override { glut_seam::setModifiers(0); }
-
-    static void press(const char* keys, int modifiers = 0)
-    {
-        glut_seam::setModifiers(modifiers);
+        setModifiers(modifiers);
         for (const char* key = keys; *key != '\0'; ++key) {
-            sceneKeyboard(static_cast<unsigned char>(*key), 0, 0);
+            sceneKeyboard(static_cast<unsigned char>(*key));
         }
-        glut_seam::setModifiers(0);
+        setModifiers(0);
     }
 
-    static void pressCode(unsigned char key, int modifiers = 0)
+    void pressCode(unsigned char key, int modifiers = 0)
     {
-        glut_seam::setModifiers(modifiers);
-        sceneKeyboard(key, 0, 0);
-        glut_seam::setModifiers(0);
+        setModifiers(modifiers);
+        sceneKeyboard(key);
+        setModifiers(0);
     }
 
-    static ProfilePoint point(int index) { return workingProfile().points.at(index); }
+    [[nodiscard]] ProfilePoint point(int index) const { return workingProfile().points.at(index); }
 };
 
 // n from no point chooses the base, N the rim; both go round.
@@ -73,7 +63,7 @@ TEST_F(ProfileKeys, NAndShiftNGoRoundThePoints)
     EXPECT_EQ(selectedProfilePoint(), 0);
     press("N");
     EXPECT_EQ(selectedProfilePoint(), 9);
-    sceneResetState();
+    start();
     press("N");
     EXPECT_EQ(selectedProfilePoint(), 9);
     EXPECT_TRUE(sameProfile(workingProfile(), defaultProfile())) << "choosing changes no point";
@@ -176,7 +166,7 @@ TEST_F(ProfileKeys, OPutsTheStartProfileBackUndoably)
 {
     Profile start = defaultProfile();
     start.points[5].radius = 2.0F;
-    sceneStartWithProfile(start);
+    VaseFixture::start(nullptr, offscreen::WINDOW_SIZE, offscreen::WINDOW_SIZE, start);
     press("nnnnnnllld");
     const Profile edited = workingProfile();
     press("o");
@@ -189,9 +179,9 @@ TEST_F(ProfileKeys, OPutsTheStartProfileBackUndoably)
 TEST_F(ProfileKeys, EveryProfileKeyAsksForAFrame)
 {
     for (const char key : {'e', 'n', 'N', 'i', 'k', 'j', 'l', 'd', 'D', 'u', 'U', 'o'}) {
-        const int before = glut_seam::redisplayRequests();
-        sceneKeyboard(static_cast<unsigned char>(key), 0, 0);
-        EXPECT_EQ(glut_seam::redisplayRequests(), before + 1) << key;
+        const int before = redisplayRequests();
+        sceneKeyboard(static_cast<unsigned char>(key));
+        EXPECT_EQ(redisplayRequests(), before + 1) << key;
     }
 }
 

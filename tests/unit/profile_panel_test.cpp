@@ -18,10 +18,10 @@
 #include "scene/vase_scene.h"
 #include "testkit/allocation_count.h"
 #include "testkit/colour_spots.h"
-#include "testkit/glut_seam.h"
 #include "testkit/offscreen.h"
 #include "testkit/png_file.h"
 #include "testkit/temp_folder.h"
+#include "vase_fixture.h"
 #include "view/view_state.h"
 
 namespace profile_panel_test {
@@ -33,24 +33,22 @@ constexpr offscreen::Rgb GREY = {128, 128, 128};
 constexpr offscreen::Rgb HOVER_CYAN = {51, 242, 255};
 constexpr offscreen::Rgb NUMBER_GREY = {219, 227, 237};
 
-void start(int width = 300, int height = 300)
-{
-    const std::vector<std::uint8_t> texture = offscreen::uniformTextureFile(ORANGE);
-    offscreen::startProgram(&texture, width, height);
-}
-
-void press(const char* keys)
-{
-    for (const char* key = keys; *key != '\0'; ++key) {
-        sceneKeyboard(static_cast<unsigned char>(*key), 0, 0);
+class PanelFixture : public VaseFixture {
+protected:
+    void start(int width = 300, int height = 300)
+    {
+        const std::vector<std::uint8_t> texture = offscreen::uniformTextureFile(ORANGE);
+        VaseFixture::start(&texture, width, height);
     }
-}
 
-RgbImage draw()
-{
-    display();
-    return offscreen::readFrame();
-}
+    void press(const char* keys) { type(keys); }
+
+    RgbImage draw()
+    {
+        display();
+        return offscreen::readFrame();
+    }
+};
 
 bool is(const RgbImage& frame, int x, int y, const offscreen::Rgb& colour, int tolerance = 1)
 {
@@ -110,7 +108,7 @@ void PrintTo(const Window& window, std::ostream* out)
     *out << window.width << "x" << window.height;
 }
 
-class PanelPoints : public ::testing::TestWithParam<Window> {};
+class PanelPoints : public PanelFixture, public ::testing::WithParamInterface<Window> {};
 
 // Ten squares of one size, each where a single scale of the plane puts its
 // point (within the pixel each is rounded to, twice), each with its number
@@ -162,7 +160,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, PanelPoints,
 
 // The vase beside the panel is the very frame a window of the vase's part
 // alone shows: its own view, its proportions kept.
-TEST(PanelBeside, TheVaseKeepsItsOwnView)
+class PanelBeside : public PanelFixture {};
+
+TEST_F(PanelBeside, TheVaseKeepsItsOwnView)
 {
     start(300, 300);
     press("e");
@@ -184,7 +184,7 @@ TEST(PanelBeside, TheVaseKeepsItsOwnView)
 }
 
 // F12 with the panel shown saves the whole window: the panel and the vase.
-TEST(PanelBeside, F12SavesThePanelWithTheVase)
+TEST_F(PanelBeside, F12SavesThePanelWithTheVase)
 {
     start(300, 300);
     press("e");
@@ -193,7 +193,7 @@ TEST(PanelBeside, F12SavesThePanelWithTheVase)
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder.path);
     testing::internal::CaptureStdout();
-    sceneSpecialCallback(GLUT_KEY_F12, 0, 0);
+    sceneSpecial(GLUT_KEY_F12);
     const std::string out = testing::internal::GetCapturedStdout();
     RgbImage saved;
     const bool read = readPng("vase-001.png", saved);
@@ -228,16 +228,16 @@ Box vaseBox(const RgbImage& frame, int from)
 
 // An Alt drag over the vase's part moves the vase with the pointer, pixel
 // for pixel, as in a window of its own.
-TEST(PanelBeside, APanFollowsThePointer)
+TEST_F(PanelBeside, APanFollowsThePointer)
 {
     start(300, 300);
     press("e");
     const Box before = vaseBox(draw(), 121);
-    glut_seam::setModifiers(GLUT_ACTIVE_ALT);
-    sceneMouseCallback(GLUT_LEFT_BUTTON, GLUT_DOWN, 200, 150);
-    sceneMotionCallback(230, 170);
-    sceneMouseCallback(GLUT_LEFT_BUTTON, GLUT_UP, 230, 170);
-    glut_seam::setModifiers(0);
+    setModifiers(GLUT_ACTIVE_ALT);
+    sceneMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 200, 150);
+    sceneMotion(230, 170);
+    sceneMouse(GLUT_LEFT_BUTTON, GLUT_UP, 230, 170);
+    setModifiers(0);
     const RgbImage frame = draw();
     const Box after = vaseBox(frame, 121);
     EXPECT_EQ(after.left, before.left + 30) << offscreen::saveFailure(frame, "panned");
@@ -245,7 +245,7 @@ TEST(PanelBeside, APanFollowsThePointer)
     EXPECT_EQ(after.bottom, before.bottom + 20);
 }
 
-class PanelDrag : public ::testing::Test {
+class PanelDrag : public PanelFixture {
 protected:
     void SetUp() override
     {
@@ -274,15 +274,15 @@ TEST_F(PanelDrag, MovesThePointWithThePointerAsOneStep)
 {
     const std::array<int, 2> from = pointerOn(2);
     const ProfilePoint was = vaseProfile[2];
-    sceneMouseCallback(GLUT_LEFT_BUTTON, GLUT_DOWN, from[0], from[1]);
+    sceneMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, from[0], from[1]);
     const RgbImage pressed = draw();
-    int requests = glut_seam::redisplayRequests();
+    int requests = redisplayRequests();
     const std::array<std::array<int, 2>, 3> moves = {{{-10, -15}, {-25, -40}, {-31, -47}}};
     RgbImage previous = pressed;
     for (const auto& move : moves) {
-        sceneMotionCallback(from[0] + move[0], from[1] + move[1]);
-        EXPECT_EQ(glut_seam::redisplayRequests(), requests + 1) << "one frame a motion event";
-        requests = glut_seam::redisplayRequests();
+        sceneMotion(from[0] + move[0], from[1] + move[1]);
+        EXPECT_EQ(redisplayRequests(), requests + 1) << "one frame a motion event";
+        requests = redisplayRequests();
         const ProfilePoint& now = workingProfile().points[2];
         EXPECT_NEAR(now.radius, was.radius + move[0] / plane_.unit, 0.5 / plane_.unit);
         EXPECT_NEAR(now.height, was.height - move[1] / plane_.unit, 0.5 / plane_.unit);
@@ -290,9 +290,9 @@ TEST_F(PanelDrag, MovesThePointWithThePointerAsOneStep)
         EXPECT_NE(frame.rgb, previous.rgb) << "the frame did not follow the drag";
         previous = frame;
     }
-    sceneMotionCallback(from[0] + moves[2][0], from[1] + moves[2][1]);
-    EXPECT_EQ(glut_seam::redisplayRequests(), requests) << "no frame when nothing moved";
-    sceneMouseCallback(GLUT_LEFT_BUTTON, GLUT_UP, from[0] + moves[2][0], from[1] + moves[2][1]);
+    sceneMotion(from[0] + moves[2][0], from[1] + moves[2][1]);
+    EXPECT_EQ(redisplayRequests(), requests) << "no frame when nothing moved";
+    sceneMouse(GLUT_LEFT_BUTTON, GLUT_UP, from[0] + moves[2][0], from[1] + moves[2][1]);
     EXPECT_EQ(selectedProfilePoint(), 2);
     const Profile dragged = workingProfile();
     press("u");
@@ -307,13 +307,13 @@ TEST_F(PanelDrag, MovesThePointWithThePointerAsOneStep)
 TEST_F(PanelDrag, NeverPastTheAxisNorOutOfThePanel)
 {
     const std::array<int, 2> from = pointerOn(3);
-    sceneMouseCallback(GLUT_LEFT_BUTTON, GLUT_DOWN, from[0], from[1]);
-    sceneMotionCallback(from[0] - 200, from[1]);
+    sceneMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, from[0], from[1]);
+    sceneMotion(from[0] - 200, from[1]);
     EXPECT_EQ(workingProfile().points[3].radius, 0.0F);
-    sceneMotionCallback(280, from[1]);
+    sceneMotion(280, from[1]);
     EXPECT_NEAR(workingProfile().points[3].radius, (119.5 - plane_.baseX) / plane_.unit,
                 1.0 / plane_.unit);
-    sceneMouseCallback(GLUT_LEFT_BUTTON, GLUT_UP, 280, from[1]);
+    sceneMouse(GLUT_LEFT_BUTTON, GLUT_UP, 280, from[1]);
 }
 
 // Frames with the panel shown, a point held and dragged, the pointer over
@@ -322,16 +322,16 @@ TEST_F(PanelDrag, TheFramePathAllocatesNothing)
 {
     press("p");
     const std::array<int, 2> from = pointerOn(5);
-    sceneMouseCallback(GLUT_LEFT_BUTTON, GLUT_DOWN, from[0], from[1]);
+    sceneMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, from[0], from[1]);
     display();
     allocation_count::start();
     for (int step = 1; step <= 5; ++step) {
-        sceneMotionCallback(from[0] + step, from[1] - 2 * step);
+        sceneMotion(from[0] + step, from[1] - 2 * step);
         display();
     }
-    sceneMouseCallback(GLUT_LEFT_BUTTON, GLUT_UP, from[0] + 5, from[1] - 10);
+    sceneMouse(GLUT_LEFT_BUTTON, GLUT_UP, from[0] + 5, from[1] - 10);
     display();
-    scenePassiveMotionCallback(from[0], from[1]);
+    scenePassiveMotion(from[0], from[1]);
     display();
     EXPECT_EQ(allocation_count::stop(), 0);
 }
@@ -341,9 +341,9 @@ TEST_F(PanelDrag, ElsewhereAPlainDragDoesNothing)
 {
     const ViewState view = viewState();
     for (const auto& [x, y] : {std::array{60, 20}, {200, 150}}) {
-        sceneMouseCallback(GLUT_LEFT_BUTTON, GLUT_DOWN, x, y);
-        sceneMotionCallback(x + 30, y + 40);
-        sceneMouseCallback(GLUT_LEFT_BUTTON, GLUT_UP, x + 30, y + 40);
+        sceneMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, x, y);
+        sceneMotion(x + 30, y + 40);
+        sceneMouse(GLUT_LEFT_BUTTON, GLUT_UP, x + 30, y + 40);
     }
     EXPECT_TRUE(sameProfile(workingProfile(), defaultProfile()));
     EXPECT_EQ(viewState().mouseRotX, view.mouseRotX);
@@ -358,11 +358,11 @@ TEST_F(PanelDrag, ElsewhereAPlainDragDoesNothing)
 TEST_F(PanelDrag, WithAModifierTheDragIsTheViews)
 {
     const std::array<int, 2> from = pointerOn(4);
-    glut_seam::setModifiers(GLUT_ACTIVE_SHIFT);
-    sceneMouseCallback(GLUT_LEFT_BUTTON, GLUT_DOWN, from[0], from[1]);
-    sceneMotionCallback(from[0] + 20, from[1]);
-    sceneMouseCallback(GLUT_LEFT_BUTTON, GLUT_UP, from[0] + 20, from[1]);
-    glut_seam::setModifiers(0);
+    setModifiers(GLUT_ACTIVE_SHIFT);
+    sceneMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, from[0], from[1]);
+    sceneMotion(from[0] + 20, from[1]);
+    sceneMouse(GLUT_LEFT_BUTTON, GLUT_UP, from[0] + 20, from[1]);
+    setModifiers(0);
     EXPECT_TRUE(sameProfile(workingProfile(), defaultProfile()));
     EXPECT_EQ(viewState().mouseRotY, 20.0F);
 }
@@ -384,22 +384,24 @@ TEST_F(PanelDrag, MarksThePointUnderThePointer)
 {
     EXPECT_EQ(hoverPixels(draw()), 0);
     const std::array<int, 2> on = pointerOn(6);
-    const int requests = glut_seam::redisplayRequests();
-    scenePassiveMotionCallback(on[0], on[1]);
-    EXPECT_EQ(glut_seam::redisplayRequests(), requests + 1);
-    scenePassiveMotionCallback(on[0] + 1, on[1] - 1);
-    EXPECT_EQ(glut_seam::redisplayRequests(), requests + 1);
+    const int requests = redisplayRequests();
+    scenePassiveMotion(on[0], on[1]);
+    EXPECT_EQ(redisplayRequests(), requests + 1);
+    scenePassiveMotion(on[0] + 1, on[1] - 1);
+    EXPECT_EQ(redisplayRequests(), requests + 1);
     const RgbImage marked = draw();
     EXPECT_GT(hoverPixels(marked), 8) << offscreen::saveFailure(marked, "hovered");
-    scenePassiveMotionCallback(on[0] + 40, on[1]);
-    EXPECT_EQ(glut_seam::redisplayRequests(), requests + 2);
+    scenePassiveMotion(on[0] + 40, on[1]);
+    EXPECT_EQ(redisplayRequests(), requests + 2);
     EXPECT_EQ(hoverPixels(draw()), 0);
     EXPECT_TRUE(sameProfile(workingProfile(), defaultProfile()));
 }
 
 // Choosing a point shows in the panel and, with p, on the vase; otherwise
 // the frame stays the first one.
-TEST(PointChoice, ShowsOnlyWhereThePanelOrTheControlPointsShowIt)
+class PointChoice : public PanelFixture {};
+
+TEST_F(PointChoice, ShowsOnlyWhereThePanelOrTheControlPointsShowIt)
 {
     start();
     const RgbImage first = draw();

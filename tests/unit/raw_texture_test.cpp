@@ -34,7 +34,7 @@ struct RawCase {
 void PrintTo(const RawCase& c, std::ostream* out) { *out << c.name; }
 
 // Never UNTOUCHED, and out of step with triples and rows.
-Bytes patternFile(std::size_t size)
+Bytes rawPatternFile(std::size_t size)
 {
     Bytes bytes(size);
     for (std::size_t at = 0; at < size; ++at) {
@@ -46,7 +46,7 @@ Bytes patternFile(std::size_t size)
 // The texels after the read, worked out from the file's order: triple
 // k = i * stride + j, while the file lasts, into texel j * stride + i when
 // all three of its bytes fit in the buffer.
-Bytes expectedTexels(const RawCase& c, const Bytes& file)
+Bytes expectedRawTexels(const RawCase& c, const Bytes& file)
 {
     Bytes texels(c.texelBytes, UNTOUCHED);
     std::size_t read = 0;
@@ -70,7 +70,7 @@ TEST_P(RawTexture, WritesTheTransposedTriplesInsideTheTexelsAndNothingElse)
     const RawCase& c = GetParam();
     const TempFolder folder;
     const std::filesystem::path path = folder.path / "texture.raw";
-    const Bytes file = patternFile(c.fileSize);
+    const Bytes file = rawPatternFile(c.fileSize);
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(file.data()),
                static_cast<std::streamsize>(file.size()));
@@ -79,7 +79,7 @@ TEST_P(RawTexture, WritesTheTransposedTriplesInsideTheTexelsAndNothingElse)
     const std::span<std::uint8_t> texels = std::span(buffer).subspan(GUARD, c.texelBytes);
     ASSERT_TRUE(readRawTexture(path.c_str(), texels, c.count, c.stride));
 
-    EXPECT_EQ(Bytes(texels.begin(), texels.end()), expectedTexels(c, file));
+    EXPECT_EQ(Bytes(texels.begin(), texels.end()), expectedRawTexels(c, file));
     EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + GUARD), Bytes(GUARD, UNTOUCHED));
     EXPECT_EQ(Bytes(buffer.end() - GUARD, buffer.end()), Bytes(GUARD, UNTOUCHED));
 }

@@ -25,7 +25,7 @@ TEST_P(SceneControlNet, RowIsAQuarterArcAtItsHeight)
 {
     const NetRow& want = GetParam();
     ControlNet net{};
-    fillControlNet(net);
+    fillControlNet(defaultProfile(), net);
     const float* const flat = net[0][0].data();
     const std::array<std::array<float, 3>, 4> points = {{
         {want.radius, want.height, 0.0F},

@@ -5,33 +5,26 @@
 #include <string>
 
 #include "scene/vase_scene.h"
-#include "shell/controls_overlay.h"
-#include "testkit/glut_seam.h"
+#include "vase_fixture.h"
 #include "view/view_state.h"
 
 namespace {
 
-class SceneKeys : public ::testing::Test {
+class SceneKeys : public VaseFixture {
 protected:
-    void SetUp() override
-    {
-        glut_seam::reset();
-        viewResetState();
-        sceneResetState();
-        hideControlsOverlay();
-    }
-
     // Presses a key through the program's keyboard callback.
-    static void press(unsigned char key, int times = 1)
+    void press(unsigned char key, int times = 1)
     {
         for (int i = 0; i < times; ++i) {
-            sceneKeyboard(key, 10, 20);
+            sceneKeyboard(key);
         }
     }
+
+    // The view control's turns and zoom are still at their start values.
+    void expectViewUntouched();
 };
 
-// The view control's turns and zoom are still at their start values.
-void expectViewUntouched()
+void SceneKeys::expectViewUntouched()
 {
     const ViewState& view = viewState();
     EXPECT_EQ(view.keyRotX, 0.0F);
@@ -64,10 +57,10 @@ TEST_P(SceneStepKeys, LowerStopsAtThreeAndRaiseAddsOne)
     EXPECT_EQ(sceneState().*keys.steps, 19);
     press(keys.lower, 19);
     EXPECT_EQ(sceneState().*keys.steps, 3);
-    EXPECT_EQ(glut_seam::redisplayRequests(), 20);
+    EXPECT_EQ(redisplayRequests(), 20);
     press(keys.raise);
     EXPECT_EQ(sceneState().*keys.steps, 4);
-    EXPECT_EQ(glut_seam::redisplayRequests(), 21);
+    EXPECT_EQ(redisplayRequests(), 21);
     press(keys.raise, 30);
     EXPECT_EQ(sceneState().*keys.steps, 34) << "no upper limit";
     EXPECT_EQ(sceneState().*keys.other, 20);
@@ -88,7 +81,7 @@ TEST_F(SceneKeys, ATwiceRestoresFilledDrawing)
     EXPECT_EQ(sceneState().wireframe, 1);
     press('a');
     EXPECT_EQ(sceneState().wireframe, 0);
-    EXPECT_EQ(glut_seam::redisplayRequests(), 2);
+    EXPECT_EQ(redisplayRequests(), 2);
     EXPECT_EQ(sceneState().showControlPoints, 0);
     EXPECT_EQ(sceneState().uSteps, 20);
 }
@@ -100,7 +93,7 @@ TEST_F(SceneKeys, PTogglesTheControlPoints)
     EXPECT_EQ(sceneState().wireframe, 0);
     press('p');
     EXPECT_EQ(sceneState().showControlPoints, 0);
-    EXPECT_EQ(glut_seam::redisplayRequests(), 2);
+    EXPECT_EQ(redisplayRequests(), 2);
 }
 
 class SceneOtherKeys : public SceneKeys, public ::testing::WithParamInterface<unsigned char> {};
@@ -109,7 +102,7 @@ class SceneOtherKeys : public SceneKeys, public ::testing::WithParamInterface<un
 TEST_P(SceneOtherKeys, ChangeNothingAndRequestNoRedisplay)
 {
     press(GetParam());
-    EXPECT_EQ(glut_seam::redisplayRequests(), 0);
+    EXPECT_EQ(redisplayRequests(), 0);
     EXPECT_EQ(sceneState().uSteps, 20);
     EXPECT_EQ(sceneState().vSteps, 20);
     EXPECT_EQ(sceneState().wireframe, 0);
@@ -138,7 +131,7 @@ TEST_P(SceneViewLetters, TurnTheViewAndLeaveTheScene)
     press(letter.key);
     EXPECT_EQ(viewState().*letter.rotation, letter.change);
     EXPECT_EQ(viewState().keyRotX + viewState().keyRotY + viewState().keyRotZ, letter.change);
-    EXPECT_EQ(glut_seam::redisplayRequests(), 1);
+    EXPECT_EQ(redisplayRequests(), 1);
     EXPECT_EQ(sceneState().uSteps, 20);
     EXPECT_EQ(sceneState().vSteps, 20);
     EXPECT_EQ(sceneState().wireframe, 0);

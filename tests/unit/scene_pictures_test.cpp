@@ -14,10 +14,10 @@
 
 #include "scene/vase_scene.h"
 #include "scene_outline.h"
-#include "testkit/glut_seam.h"
 #include "testkit/offscreen.h"
 #include "view/view_control.h"
 #include "view/view_state.h"
+#include "view_fixture.h"
 
 namespace {
 
@@ -29,27 +29,30 @@ using offscreen::WHITE;
 // Lit and modulated, this colour never comes out grey or white: blue stays 0.
 constexpr offscreen::Rgb ORANGE = {230, 120, 0};
 
-// The program started with the uniform orange texture.
-void start()
-{
-    const std::vector<std::uint8_t> texture = offscreen::uniformTextureFile(ORANGE);
-    offscreen::startProgram(&texture);
-}
-
-// Presses a key through the program's keyboard callback.
-void press(unsigned char key, int times = 1)
-{
-    for (int i = 0; i < times; ++i) {
-        sceneKeyboard(key, 0, 0);
+class ScenePictures : public view_test::ViewFixture {
+protected:
+    // The program started with the uniform orange texture.
+    void start()
+    {
+        const std::vector<std::uint8_t> texture = offscreen::uniformTextureFile(ORANGE);
+        VaseFixture::start(&texture);
     }
-}
 
-// One frame drawn by the display callback, read back.
-RgbImage draw()
-{
-    display();
-    return offscreen::readFrame();
-}
+    // Presses a key through the program's keyboard callback.
+    void press(unsigned char key, int times = 1)
+    {
+        for (int i = 0; i < times; ++i) {
+            sceneKeyboard(key);
+        }
+    }
+
+    // One frame drawn by the display callback, read back.
+    RgbImage draw()
+    {
+        display();
+        return offscreen::readFrame();
+    }
+};
 
 // Every control point of the frame in window pixels: the 40 points of the
 // net in each of the four quarter turns.
@@ -97,7 +100,7 @@ InsideCount countInside(const RgbImage& frame, const Outline& outline, int margi
 // core is probed. Only points that nothing can hide are probed: those in
 // front of every surface point (no surface point has z beyond the largest
 // radius of the mesh rows) and those clear of the outline.
-TEST(ScenePictures, ControlPointsSitWhereTheNetProjects)
+TEST_F(ScenePictures, ControlPointsSitWhereTheNetProjects)
 {
     start();
     press('p');
@@ -148,7 +151,7 @@ TEST(ScenePictures, ControlPointsSitWhereTheNetProjects)
 
 // Turning the points on and off around each quarter leaves the surface lit
 // and textured: away from the points the frame is the one drawn without them.
-TEST(ScenePictures, SurfaceKeepsItsLookUnderTheControlPoints)
+TEST_F(ScenePictures, SurfaceKeepsItsLookUnderTheControlPoints)
 {
     start();
     const RgbImage plain = draw();
@@ -187,7 +190,7 @@ TEST(ScenePictures, SurfaceKeepsItsLookUnderTheControlPoints)
 
 // Filled, nothing inside the outline is grey; as a wire frame, the grey
 // shows between the lines, and the lines are there.
-TEST(ScenePictures, WireFrameLetsTheBackgroundThrough)
+TEST_F(ScenePictures, WireFrameLetsTheBackgroundThrough)
 {
     start();
     const Outline outline = scene_outline::meshOutline(20, 20);
@@ -206,7 +209,7 @@ TEST(ScenePictures, WireFrameLetsTheBackgroundThrough)
 
 // The wire frame follows uSteps at the next frame: one more step changes it,
 // and three steps around leave far more of the background open.
-TEST(ScenePictures, WireFrameFollowsTheStepsAround)
+TEST_F(ScenePictures, WireFrameFollowsTheStepsAround)
 {
     start();
     press('a');
@@ -228,7 +231,7 @@ TEST(ScenePictures, WireFrameFollowsTheStepsAround)
 
 // S down to 3 steps along the profile: the side outline becomes the three
 // straight segments of the coarse grid, far from the smooth 20-step one.
-TEST(ScenePictures, ThreeStepsAlongTheProfileMakeThePolygonalOutline)
+TEST_F(ScenePictures, ThreeStepsAlongTheProfileMakeThePolygonalOutline)
 {
     start();
     press('S', 20);
@@ -249,7 +252,7 @@ TEST(ScenePictures, ThreeStepsAlongTheProfileMakeThePolygonalOutline)
 // of every row lies on a quarter's edge, a grid point at any step count, so
 // the side outline stays; seen from above, zoomed in twice, the round rim of
 // the belly becomes the 12-sided polygon of the coarse grid.
-TEST(ScenePictures, ThreeStepsAroundMakeThePolygonalRim)
+TEST_F(ScenePictures, ThreeStepsAroundMakeThePolygonalRim)
 {
     start();
     press('Q', 20);
@@ -261,10 +264,10 @@ TEST(ScenePictures, ThreeStepsAroundMakeThePolygonalRim)
                                          << offscreen::saveFailure(side, "pictures_around_side");
 
     press('x', 45);
-    glut_seam::setModifiers(GLUT_ACTIVE_CTRL);
+    setModifiers(GLUT_ACTIVE_CTRL);
     viewMouseButton(GLUT_LEFT_BUTTON, GLUT_DOWN, 150, 0);
     viewMouseMotion(150, 175);
-    glut_seam::setModifiers(0);
+    setModifiers(0);
     const scene_outline::View above = {viewState().keyRotX, viewState().scale};
     ASSERT_EQ(above.keyRotX, 90.0);
     ASSERT_NEAR(above.scale, 2.0, 0.01);

@@ -14,10 +14,10 @@
 
 #include "scene/vase_scene.h"
 #include "scene_outline.h"
-#include "testkit/glut_seam.h"
 #include "testkit/offscreen.h"
 #include "testkit/special_files.h"
 #include "testkit/temp_folder.h"
+#include "vase_fixture.h"
 #include "view/view_state.h"
 
 namespace {
@@ -99,10 +99,10 @@ Bytes transposedImage(const Bytes& file)
     return image;
 }
 
-// The program's texture image, copied out.
-Bytes programImage()
+// A record's texture image, copied out.
+Bytes programImage(const VaseState& vase)
 {
-    const std::uint8_t* const image = textureImage();
+    const std::uint8_t* const image = textureImage(vase);
     return {image, image + TEXTURE_BYTES};
 }
 
@@ -131,15 +131,18 @@ std::string firstDifference(const Bytes& expected, const Bytes& seen)
            std::to_string(*want) + ", got " + std::to_string(*got);
 }
 
-// The first frame of the program started with this file (nullptr: none).
-RgbImage frameWith(const Bytes* file)
-{
-    offscreen::startProgram(file);
-    display();
-    return offscreen::readFrame();
-}
+class Texture : public VaseFixture {
+protected:
+    // The first frame of the program started with this file (nullptr: none).
+    RgbImage frameWith(const Bytes* file)
+    {
+        start(file);
+        display();
+        return offscreen::readFrame();
+    }
+};
 
-TEST(Texture, WhiteFileLightsTheSideFacingTheViewer)
+TEST_F(Texture, WhiteFileLightsTheSideFacingTheViewer)
 {
     const Bytes white = offscreen::uniformTextureFile(WHITE);
     const RgbImage frame = frameWith(&white);
@@ -162,7 +165,7 @@ TEST(Texture, WhiteFileLightsTheSideFacingTheViewer)
         << offscreen::saveFailure(frame, "texture_white_lit");
 }
 
-TEST(Texture, NoFileGivesABlackVaseOnGrey)
+TEST_F(Texture, NoFileGivesABlackVaseOnGrey)
 {
     const RgbImage frame = frameWith(nullptr);
     const scene_outline::Outline outline = scene_outline::meshOutline(20, 20);
@@ -190,7 +193,7 @@ TEST(Texture, NoFileGivesABlackVaseOnGrey)
 // rows climb the profile: red below the middle of the profile (v = 0.5,
 // y = 0.246), blue above, all the way across. Read row for row they would
 // run around each quarter instead and stripe the vase vertically.
-TEST(Texture, FirstHalfOfTheFileColoursTheLowerVase)
+TEST_F(Texture, FirstHalfOfTheFileColoursTheLowerVase)
 {
     Bytes file = offscreen::uniformTextureFile({0, 0, 255});
     const Bytes red = offscreen::uniformTextureFile({255, 0, 0});
@@ -220,15 +223,15 @@ TEST(Texture, FirstHalfOfTheFileColoursTheLowerVase)
 
 // The file's first 256 triples are its first row; transposed, they fill
 // texel column 0 from the base of every quarter, not texel row 0.
-TEST(Texture, FirstFileRowFillsTexelColumnZero)
+TEST_F(Texture, FirstFileRowFillsTexelColumnZero)
 {
     const offscreen::Rgb first = {10, 200, 30};
     const offscreen::Rgb rest = {220, 40, 90};
     Bytes file = offscreen::uniformTextureFile(rest);
     const Bytes head = offscreen::uniformTextureFile(first);
     std::copy_n(head.begin(), 768, file.begin());
-    offscreen::startProgram(&file);
-    const std::uint8_t* const image = textureImage();
+    start(&file);
+    const std::uint8_t* const image = textureImage(test.vase);
     const auto texel = [image](int row, int column) {
         const std::uint8_t* const at = image + static_cast<std::ptrdiff_t>(row * 256 + column) * 3;
         return offscreen::Rgb{at[0], at[1], at[2]};
@@ -241,7 +244,7 @@ TEST(Texture, FirstFileRowFillsTexelColumnZero)
                 << offscreen::describe(want) << ", got " << offscreen::describe(texel(row, column));
         }
     }
-    EXPECT_EQ(firstDifference(programImage(), glTextureImage()), "") << "OpenGL's copy";
+    EXPECT_EQ(firstDifference(programImage(test.vase), glTextureImage()), "") << "OpenGL's copy";
 }
 
 struct BadFile {
@@ -253,7 +256,7 @@ struct BadFile {
 
 void PrintTo(const BadFile& file, std::ostream* out) { *out << file.name; }
 
-class TextureBadFile : public ::testing::TestWithParam<BadFile> {};
+class TextureBadFile : public VaseFixture, public ::testing::WithParamInterface<BadFile> {};
 
 // The program starts without a word, draws the vase in its place, and holds
 // exactly the texels a regular file supplied, transposed, with the rest
@@ -268,7 +271,8 @@ TEST_P(TextureBadFile, StartsDrawsAndLeavesUnsuppliedTexelsBlack)
     bool laid = false;
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
-    offscreen::startProgramIn([&](const std::filesystem::path& folder) {
+    test.window = StandInWindow{};
+    offscreen::startProgramIn(test, [&](const std::filesystem::path& folder) {
         laid = special_files::lay(bad.lay, folder / offscreen::TEXTURE_FILE_NAME, bytes, bad.device,
                                   held);
     });
@@ -277,11 +281,12 @@ TEST_P(TextureBadFile, StartsDrawsAndLeavesUnsuppliedTexelsBlack)
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     ASSERT_TRUE(laid) << "cannot lay the texture file as " << bad.name;
 
-    EXPECT_EQ(firstDifference(transposedImage(supplied), programImage()), "") << "the image";
-    EXPECT_EQ(firstDifference(programImage(), glTextureImage()), "") << "OpenGL's copy";
+    EXPECT_EQ(firstDifference(transposedImage(supplied), programImage(test.vase)), "")
+        << "the image";
+    EXPECT_EQ(firstDifference(programImage(test.vase), glTextureImage()), "") << "OpenGL's copy";
 
     const RgbImage frame = offscreen::readFrame();
-    EXPECT_EQ(glut_seam::swaps(), 1);
+    EXPECT_EQ(swaps(), 1);
     const std::string name = std::string("texture_bad_") + bad.name;
     for (const auto& [x, y] : {std::pair{2, 2}, {297, 2}, {2, 297}, {297, 297}}) {
         EXPECT_TRUE(offscreen::pixelNear(frame, x, y, scene_outline::BACKGROUND, 1, name));
@@ -318,19 +323,16 @@ struct OddLoad {
 
 void PrintTo(const OddLoad& load, std::ostream* out) { *out << load.name; }
 
-class TextureOddLoad : public ::testing::TestWithParam<OddLoad> {};
+class TextureOddLoad : public VaseFixture, public ::testing::WithParamInterface<OddLoad> {};
 
 // The k-th triple read goes to texel j * stride + i (k counting (i, j) in
 // order) when that texel exists and is dropped otherwise; nothing is written
 // past the image. The sanitizer build runs this too and stops at any stray
-// write; without it, a stray write may still show in the state records that
-// live beside the image.
+// write; without it, a stray write may still show in the record's view and
+// scene, which lie before the image.
 TEST_P(TextureOddLoad, SetsOnlyTexelsInsideTheImage)
 {
     const OddLoad& load = GetParam();
-    glut_seam::reset();
-    viewResetState();
-    sceneResetState();
     const Bytes file = patternFile(load.fileSize);
     const TempFolder folder;
     const std::filesystem::path path = folder.path / "odd.raw";
@@ -340,7 +342,7 @@ TEST_P(TextureOddLoad, SetsOnlyTexelsInsideTheImage)
 
     const ViewState viewBefore = viewState();
     const SceneState sceneBefore = sceneState();
-    loadRawTexture(path.c_str(), load.count, load.stride);
+    loadRawTexture(test.vase.texture, path.c_str(), load.count, load.stride);
 
     Bytes expected(offscreen::TEXTURE_FILE_BYTES, 0);
     std::size_t read = 0;
@@ -354,7 +356,7 @@ TEST_P(TextureOddLoad, SetsOnlyTexelsInsideTheImage)
             }
         }
     }
-    EXPECT_EQ(firstDifference(expected, programImage()), "");
+    EXPECT_EQ(firstDifference(expected, programImage(test.vase)), "");
     EXPECT_EQ(sceneState().uSteps, sceneBefore.uSteps);
     EXPECT_EQ(sceneState().vSteps, sceneBefore.vSteps);
     EXPECT_EQ(sceneState().wireframe, sceneBefore.wireframe);

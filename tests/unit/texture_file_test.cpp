@@ -234,7 +234,8 @@ TEST(TextureFileToRead, InTheBuildTreeIsTheLocalName)
     const TempFolder folder;
     const fs::path previous = fs::current_path();
     fs::current_path(folder.path);
-    const std::string chosen = textureFileToRead(NAME);
+    TextureCopies copies = {};
+    const std::string chosen = textureFileToRead(NAME, copies);
     fs::current_path(previous);
     EXPECT_EQ(chosen, NAME);
 }

@@ -9,7 +9,6 @@
 #include <ostream>
 #include <string>
 
-#include "testkit/glut_seam.h"
 #include "testkit/offscreen.h"
 #include "view/view_control.h"
 #include "view/view_state.h"
@@ -19,7 +18,6 @@ namespace {
 
 using view_test::ALT;
 using view_test::CTRL;
-using view_test::drag;
 using view_test::SHIFT;
 
 struct Angles {
@@ -28,40 +26,41 @@ struct Angles {
     float z;
 };
 
-// Rotations compare exactly: every step, preset and pixel is a whole degree.
-void expectKeyRotations(const Angles& expected)
-{
-    EXPECT_EQ(viewState().keyRotX, expected.x);
-    EXPECT_EQ(viewState().keyRotY, expected.y);
-    EXPECT_EQ(viewState().keyRotZ, expected.z);
-}
-
-void expectMouseRotations(const Angles& expected)
-{
-    EXPECT_EQ(viewState().mouseRotX, expected.x);
-    EXPECT_EQ(viewState().mouseRotY, expected.y);
-    EXPECT_EQ(viewState().mouseRotZ, expected.z);
-}
-
-// One key through the keyboard handler with the given modifiers held.
-int typeKey(int modifiers, unsigned char key)
-{
-    glut_seam::setModifiers(modifiers);
-    return viewKeyboard(key, 0, 0);
-}
-
-// Through the GLUT callback, so that the redisplay request is counted.
-void pressSpecial(int modifiers, int key)
-{
-    glut_seam::setModifiers(modifiers);
-    viewSpecialCallback(key, 0, 0);
-}
-
 // The view fixture, with a way to move every part of the view.
 class ViewKeyFixture : public view_test::ViewFixture {
 protected:
+    // Rotations compare exactly: every step, preset and pixel is a whole degree.
+    void expectKeyRotations(const Angles& expected)
+    {
+        EXPECT_EQ(viewState().keyRotX, expected.x);
+        EXPECT_EQ(viewState().keyRotY, expected.y);
+        EXPECT_EQ(viewState().keyRotZ, expected.z);
+    }
+
+    void expectMouseRotations(const Angles& expected)
+    {
+        EXPECT_EQ(viewState().mouseRotX, expected.x);
+        EXPECT_EQ(viewState().mouseRotY, expected.y);
+        EXPECT_EQ(viewState().mouseRotZ, expected.z);
+    }
+
+    // One key through the keyboard callback with the given modifiers held:
+    // 1 when the view's row took it.
+    int typeKey(int modifiers, unsigned char key)
+    {
+        setModifiers(modifiers);
+        return viewKeyboard(key, 0, 0);
+    }
+
+    // Through the callback, so that the redisplay request is counted.
+    void pressSpecial(int modifiers, int key)
+    {
+        setModifiers(modifiers);
+        viewSpecialCallback(key, 0, 0);
+    }
+
     // Every rotation, the translation and the scale away from their start.
-    static void moveEverything()
+    void moveEverything()
     {
         drag(SHIFT, 100, 100, 130, 110);
         drag(SHIFT | CTRL, 100, 100, 120, 100);
@@ -135,7 +134,7 @@ TEST_F(ViewKeyboardMode, EveryKeyStoresItsModeAndOnlyLettersAreConsumed)
 // A key with other modifiers during a drag changes what the rest of it does.
 TEST_F(ViewKeyboardMode, DeclinedKeyDuringADragChangesItsMode)
 {
-    glut_seam::setModifiers(SHIFT);
+    setModifiers(SHIFT);
     viewMouseCallback(GLUT_LEFT_BUTTON, GLUT_DOWN, 100, 100);
     viewMotionCallback(110, 100);
     EXPECT_EQ(typeKey(CTRL, 'b'), 0);
@@ -165,7 +164,7 @@ TEST_P(ViewPresets, CtrlSnapsAndKeepsTranslationAndScale)
 {
     moveEverything();
     const ViewState before = viewState();
-    const int redisplays = glut_seam::redisplayRequests();
+    const int redisplays = redisplayRequests();
 
     pressSpecial(CTRL, GetParam().key);
 
@@ -176,7 +175,7 @@ TEST_P(ViewPresets, CtrlSnapsAndKeepsTranslationAndScale)
     EXPECT_EQ(viewState().scale, before.scale);
     EXPECT_NE(before.transX, 0.0F);
     EXPECT_NE(before.scale, 1.0F);
-    EXPECT_EQ(glut_seam::redisplayRequests(), redisplays + 1);
+    EXPECT_EQ(redisplayRequests(), redisplays + 1);
 }
 
 // Names each case in test listings and in CTest's test names.
@@ -219,11 +218,10 @@ TEST_P(ViewTurnKeys, EachArrowAndPageKeyTurnsOneAxisByTheStep)
     const float step = GetParam().step;
     for (const Direction& d : directions) {
         SCOPED_TRACE(d.name);
-        viewResetState();
-        glut_seam::reset();
+        start();
         pressSpecial(GetParam().modifiers, d.key);
         expectKeyRotations({d.sign.x * step, d.sign.y * step, d.sign.z * step});
-        EXPECT_EQ(glut_seam::redisplayRequests(), 1);
+        EXPECT_EQ(redisplayRequests(), 1);
     }
 }
 
@@ -251,9 +249,9 @@ TEST_F(ViewSpecialKeys, ShiftRedrawsButChangesNothing)
     for (const int modifiers : {SHIFT, SHIFT | ALT}) {
         for (const int key : keys) {
             SCOPED_TRACE("key " + std::to_string(key) + ", modifiers " + std::to_string(modifiers));
-            const int redisplays = glut_seam::redisplayRequests();
+            const int redisplays = redisplayRequests();
             pressSpecial(modifiers, key);
-            EXPECT_EQ(glut_seam::redisplayRequests(), redisplays + 1);
+            EXPECT_EQ(redisplayRequests(), redisplays + 1);
             expectKeyRotations({before.keyRotX, before.keyRotY, before.keyRotZ});
             expectMouseRotations({before.mouseRotX, before.mouseRotY, before.mouseRotZ});
             EXPECT_EQ(viewState().scale, before.scale);
@@ -282,15 +280,15 @@ TEST_F(ViewSpecialKeys, OtherKeysAreDeclinedButStoreTheirMode)
     }};
     moveEverything();
     const ViewState before = viewState();
-    const int redisplays = glut_seam::redisplayRequests();
+    const int redisplays = redisplayRequests();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        glut_seam::setModifiers(c.modifiers);
+        setModifiers(c.modifiers);
         EXPECT_EQ(viewSpecialKey(c.key, 0, 0), 0);
         EXPECT_EQ(viewState().mode, c.mode);
         pressSpecial(c.modifiers, c.key);
     }
-    EXPECT_EQ(glut_seam::redisplayRequests(), redisplays);
+    EXPECT_EQ(redisplayRequests(), redisplays);
     expectKeyRotations({before.keyRotX, before.keyRotY, before.keyRotZ});
     expectMouseRotations({before.mouseRotX, before.mouseRotY, before.mouseRotZ});
 }
@@ -298,7 +296,7 @@ TEST_F(ViewSpecialKeys, OtherKeysAreDeclinedButStoreTheirMode)
 // Pressing Ctrl during a Shift drag turns the rest of it into a roll.
 TEST_F(ViewSpecialKeys, ModifierKeyDuringADragChangesItsMode)
 {
-    glut_seam::setModifiers(SHIFT);
+    setModifiers(SHIFT);
     viewMouseCallback(GLUT_LEFT_BUTTON, GLUT_DOWN, 100, 100);
     viewMotionCallback(110, 100);
     pressSpecial(SHIFT | CTRL, GLUT_KEY_CTRL_L);
@@ -306,26 +304,27 @@ TEST_F(ViewSpecialKeys, ModifierKeyDuringADragChangesItsMode)
     expectMouseRotations({10, 10, 20});
 }
 
-TEST(ViewQuitMenu, OneQuitterEntryOnTheRightButton)
+class ViewQuitMenu : public view_test::ViewFixture {};
+
+// The start-up asks its window for the menu once; its entry and Escape say
+// the program ends, which the window then carries out.
+TEST_F(ViewQuitMenu, TheStartUpAsksForTheMenuAndItsEntryAndEscapeQuit)
 {
-    glut_seam::reset();
-    viewCreateQuitMenu();
-    const glut_seam::Menu& menu = glut_seam::menu();
-    EXPECT_EQ(menu.created, 1);
-    EXPECT_EQ(menu.entry, "Quitter");
-    EXPECT_EQ(menu.attachedButton, GLUT_RIGHT_BUTTON);
-    EXPECT_NE(menu.callback, nullptr);
+    EXPECT_EQ(test.window.menus, 1);
+    EXPECT_TRUE(hasEffect(applyControl(test.vase, menuEvent(VIEW_QUIT_ENTRY)), EFFECT_QUIT));
+    EXPECT_FALSE(hasEffect(applyControl(test.vase, menuEvent(VIEW_QUIT_ENTRY + 1)), EFFECT_QUIT));
+    EXPECT_TRUE(hasEffect(applyControl(test.vase, keyEvent(27)), EFFECT_QUIT));
+    EXPECT_EQ(redisplayRequests(), 0) << "applyControl alone asks the window nothing";
 }
 
 // The child re-runs the binary for just this test, away from the GL worker
 // threads an earlier test may have left behind.
-class ViewQuitDeathTest : public ::testing::Test {
+class ViewQuitDeathTest : public view_test::ViewFixture {
 protected:
     void SetUp() override
     {
         GTEST_FLAG_SET(death_test_style, "threadsafe");
-        glut_seam::reset();
-        viewResetState();
+        ViewFixture::SetUp();
     }
 };
 
@@ -336,10 +335,8 @@ TEST_F(ViewQuitDeathTest, EscapeExitsWithStatusZero)
 
 TEST_F(ViewQuitDeathTest, MenuEntryExitsWithStatusZero)
 {
-    viewCreateQuitMenu();
-    const glut_seam::Menu& menu = glut_seam::menu();
-    ASSERT_NE(menu.callback, nullptr);
-    EXPECT_EXIT(menu.callback(menu.entryValue), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(stand_in::deliver(test, menuEvent(VIEW_QUIT_ENTRY)), ::testing::ExitedWithCode(0),
+                "");
 }
 
 }  // namespace

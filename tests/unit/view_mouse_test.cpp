@@ -12,7 +12,6 @@
 #include <ostream>
 #include <string>
 
-#include "testkit/glut_seam.h"
 #include "testkit/offscreen.h"
 #include "view/view_control.h"
 #include "view/view_state.h"
@@ -22,9 +21,7 @@ namespace {
 
 using view_test::ALT;
 using view_test::CTRL;
-using view_test::drag;
 using view_test::SHIFT;
-using ViewMouseFixture = view_test::ViewFixture;
 
 // World units per pixel in a 300 x 300 window showing -7..7.
 constexpr double PIXEL = 14.0 / 300.0;
@@ -38,13 +35,6 @@ float zoomPower(int pixels)
     return static_cast<float>(std::pow(static_cast<double>(1.02F), static_cast<double>(exponent)));
 }
 
-// One button event through the GLUT callback with the given modifiers held.
-void press(int modifiers, int button, int state, int x, int y)
-{
-    glut_seam::setModifiers(modifiers);
-    viewMouseCallback(button, state, x, y);
-}
-
 // What a drag should leave in the view: mouse rotations, translation, scale.
 struct ViewChange {
     float rotX;
@@ -55,20 +45,30 @@ struct ViewChange {
     float scale;
 };
 
-// The view holds exactly the expected change, and no key rotation.
-void expectView(const ViewChange& expected)
-{
-    const ViewState& view = viewState();
-    EXPECT_EQ(view.mouseRotX, expected.rotX);
-    EXPECT_EQ(view.mouseRotY, expected.rotY);
-    EXPECT_EQ(view.mouseRotZ, expected.rotZ);
-    EXPECT_NEAR(view.transX, expected.transX, 1e-6);
-    EXPECT_NEAR(view.transY, expected.transY, 1e-6);
-    EXPECT_EQ(view.scale, expected.scale);
-    EXPECT_EQ(view.keyRotX, 0.0F);
-    EXPECT_EQ(view.keyRotY, 0.0F);
-    EXPECT_EQ(view.keyRotZ, 0.0F);
-}
+class ViewMouseFixture : public view_test::ViewFixture {
+protected:
+    // One button event through the callback with the given modifiers held.
+    void press(int modifiers, int button, int state, int x, int y)
+    {
+        setModifiers(modifiers);
+        viewMouseCallback(button, state, x, y);
+    }
+
+    // The view holds exactly the expected change, and no key rotation.
+    void expectView(const ViewChange& expected)
+    {
+        const ViewState& view = viewState();
+        EXPECT_EQ(view.mouseRotX, expected.rotX);
+        EXPECT_EQ(view.mouseRotY, expected.rotY);
+        EXPECT_EQ(view.mouseRotZ, expected.rotZ);
+        EXPECT_NEAR(view.transX, expected.transX, 1e-6);
+        EXPECT_NEAR(view.transY, expected.transY, 1e-6);
+        EXPECT_EQ(view.scale, expected.scale);
+        EXPECT_EQ(view.keyRotX, 0.0F);
+        EXPECT_EQ(view.keyRotY, 0.0F);
+        EXPECT_EQ(view.keyRotZ, 0.0F);
+    }
+};
 
 constexpr ViewChange UNCHANGED = {0, 0, 0, 0, 0, 1};
 
@@ -110,7 +110,7 @@ TEST_P(ViewDrag, ChangesTheViewAndAsksForRedisplays)
     const DragCase& c = GetParam();
     drag(c.modifiers, 150, 150, 150 + c.dx, 150 + c.dy);
     expectView(c.expected);
-    EXPECT_EQ(glut_seam::redisplayRequests(), 3) << "press, motion and release each report 1";
+    EXPECT_EQ(redisplayRequests(), 3) << "press, motion and release each report 1";
 }
 
 // Names each case in test listings and in CTest's test names.
@@ -130,7 +130,7 @@ TEST_F(ViewDragSequence, PlainDragReportsNothingAndChangesNothing)
     viewMouseCallback(GLUT_LEFT_BUTTON, GLUT_UP, 180, 170);
     expectView(UNCHANGED);
     EXPECT_EQ(viewState().buttonDown, 0);
-    EXPECT_EQ(glut_seam::redisplayRequests(), 0);
+    EXPECT_EQ(redisplayRequests(), 0);
 }
 
 TEST_F(ViewDragSequence, EachMotionAppliesTheMovementSinceTheLastOne)
@@ -140,7 +140,7 @@ TEST_F(ViewDragSequence, EachMotionAppliesTheMovementSinceTheLastOne)
     viewMotionCallback(130, 110);
     viewMotionCallback(125, 110);
     expectView({10, 25, 0, 0, 0, 1});
-    EXPECT_EQ(glut_seam::redisplayRequests(), 4);
+    EXPECT_EQ(redisplayRequests(), 4);
 }
 
 TEST_F(ViewDragSequence, CtrlAltFollowsThePointerAndReportsEveryMotion)
@@ -162,7 +162,7 @@ TEST_F(ViewDragSequence, ZoomNeverMovesLastX)
     EXPECT_EQ(viewState().lastX, 100);
     EXPECT_EQ(viewState().lastY, 110);
 
-    glut_seam::setModifiers(SHIFT);
+    setModifiers(SHIFT);
     viewSpecialKey(GLUT_KEY_SHIFT_L, 150, 110);
     viewMouseMotion(160, 110);
     expectView({0, 60, 0, 0, 0, zoomPower(10)});
@@ -184,12 +184,12 @@ class ViewPan : public ViewMouseFixture, public ::testing::WithParamInterface<Pa
 
 // Where the object's origin appears in the window, in pixels from the top left,
 // through the real projection and model-view matrices.
-std::array<double, 2> originOnScreen(int width, int height)
+std::array<double, 2> originOnScreen(const ViewState& view, int width, int height)
 {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    viewApplyModelTransform();
-    viewApplyKeyRotations();
+    viewApplyModelTransform(view);
+    viewApplyKeyRotations(view);
     std::array<double, 16> projection{};
     std::array<double, 16> modelView{};
     glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
@@ -211,7 +211,6 @@ std::array<double, 2> originOnScreen(int width, int height)
 TEST_P(ViewPan, ObjectFollowsThePointer)
 {
     const PanCase& c = GetParam();
-    glut_seam::setWindowSize(c.width, c.height);
     viewReshape(c.width, c.height);
     drag(SHIFT, 10, 10, 47, 23);
     drag(CTRL, 10, 10, 10, 40);
@@ -222,7 +221,7 @@ TEST_P(ViewPan, ObjectFollowsThePointer)
     viewMotionCallback(centreX + 20, centreY - 35);
     viewMotionCallback(centreX + 53, centreY + 17);
 
-    const std::array<double, 2> origin = originOnScreen(c.width, c.height);
+    const std::array<double, 2> origin = originOnScreen(viewState(), c.width, c.height);
     EXPECT_NEAR(origin[0], centreX + 53, 1e-3);
     EXPECT_NEAR(origin[1], centreY + 17, 1e-3);
 }
@@ -245,7 +244,6 @@ TEST_F(ViewPanSnapshot, PanFactorScalesTheDistance)
 // the point grabbed stays under the pointer, counted from the part's corner.
 TEST_F(ViewPanSnapshot, APlacedViewPansAtItsPartsScale)
 {
-    glut_seam::setWindowSize(420, 300);
     viewPlace(120, 0, 300, 300);
     std::array<GLint, 4> viewport = {};
     glGetIntegerv(GL_VIEWPORT, viewport.data());
@@ -253,7 +251,7 @@ TEST_F(ViewPanSnapshot, APlacedViewPansAtItsPartsScale)
     EXPECT_EQ(viewport[2], 300);
     press(ALT, GLUT_LEFT_BUTTON, GLUT_DOWN, 120 + 150, 150);
     viewMotionCallback(120 + 150 + 53, 150 + 17);
-    const std::array<double, 2> origin = originOnScreen(300, 300);
+    const std::array<double, 2> origin = originOnScreen(viewState(), 300, 300);
     EXPECT_NEAR(origin[0], 150 + 53, 1e-3);
     EXPECT_NEAR(origin[1], 150 + 17, 1e-3);
 }
@@ -262,7 +260,6 @@ TEST_F(ViewPanSnapshot, APlacedViewPansAtItsPartsScale)
 TEST_F(ViewPanSnapshot, UsesTheWindowAndProjectionOfTheButtonEvent)
 {
     press(ALT, GLUT_LEFT_BUTTON, GLUT_DOWN, 150, 150);
-    glut_seam::setWindowSize(600, 600);
     viewReshape(600, 600);
     viewMotionCallback(180, 150);
     expectView({0, 0, 0, 30 * PIXEL, 0, 1});
@@ -278,7 +275,7 @@ TEST_F(ViewButtonBookkeeping, ReleaseWithoutModifiersLeavesTheDragOn)
 {
     press(SHIFT, GLUT_LEFT_BUTTON, GLUT_DOWN, 100, 100);
     viewMotionCallback(110, 100);
-    glut_seam::setModifiers(0);
+    setModifiers(0);
     EXPECT_EQ(viewMouseButton(GLUT_LEFT_BUTTON, GLUT_UP, 120, 100), 0);
     EXPECT_EQ(viewState().buttonDown, 1);
     EXPECT_EQ(viewState().mode, VIEW_MODE_NONE);
@@ -303,12 +300,12 @@ TEST_F(ViewButtonBookkeeping, PlainPressAfterStaleReleaseResumesFromTheEarlierDr
     EXPECT_EQ(viewState().buttonDown, 1);
     EXPECT_EQ(viewState().lastX, 110);
     EXPECT_EQ(viewState().lastY, 105);
-    const int before = glut_seam::redisplayRequests();
+    const int before = redisplayRequests();
     viewMotionCallback(210, 210);
-    EXPECT_EQ(glut_seam::redisplayRequests(), before + 1);
+    EXPECT_EQ(redisplayRequests(), before + 1);
     expectView({5, 10, 0, 0, 0, 1});
 
-    glut_seam::setModifiers(SHIFT);
+    setModifiers(SHIFT);
     EXPECT_EQ(viewSpecialKey(GLUT_KEY_SHIFT_L, 210, 210), 0);
     EXPECT_EQ(viewMouseMotion(220, 215), 1);
     expectView({5 + (215 - 105), 10 + (220 - 110), 0, 0, 0, 1});
@@ -355,12 +352,11 @@ class ViewButtonSnapshot : public ViewMouseFixture,
 TEST_P(ViewButtonSnapshot, EveryButtonEventSnapshotsProjectionAndWidth)
 {
     const SnapshotCase& c = GetParam();
-    glut_seam::setWindowSize(600, 300);
     viewReshape(600, 300);
     std::array<float, 16> projection{};
     glGetFloatv(GL_PROJECTION_MATRIX, projection.data());
 
-    glut_seam::setModifiers(c.modifiers);
+    setModifiers(c.modifiers);
     EXPECT_EQ(viewMouseButton(c.button, c.state, 10, 20), c.result);
     EXPECT_EQ(viewState().viewportWidth, 600);
     EXPECT_EQ(viewState().projection, projection);

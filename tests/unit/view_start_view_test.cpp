@@ -4,57 +4,38 @@
 #include <string>
 
 #include "scene/vase_scene.h"
-#include "shell/controls_overlay.h"
 #include "view_fixture.h"
 
 namespace {
 
 class StartView : public view_test::ViewFixture {
 protected:
-    void SetUp() override
-    {
-        ViewFixture::SetUp();
-        sceneResetState();
-        hideControlsOverlay();
-    }
-    void TearDown() override
-    {
-        sceneResetState();
-        hideControlsOverlay();
-        ViewFixture::TearDown();
-    }
-
-    static void press(const std::string& keys)
-    {
-        for (const char key : keys) {
-            sceneKeyboard(static_cast<unsigned char>(key), 0, 0);
-        }
-    }
+    void press(const std::string& keys) { type(keys.c_str()); }
 };
 
 TEST_F(StartView, RPutsTheViewBackAndKeepsTheScene)
 {
-    view_test::drag(view_test::SHIFT, 100, 100, 140, 70);
-    view_test::drag(view_test::SHIFT | view_test::CTRL, 100, 100, 130, 90);
-    view_test::drag(view_test::CTRL, 100, 100, 100, 160);
-    view_test::drag(view_test::ALT, 100, 100, 60, 130);
+    drag(view_test::SHIFT, 100, 100, 140, 70);
+    drag(view_test::SHIFT | view_test::CTRL, 100, 100, 130, 90);
+    drag(view_test::CTRL, 100, 100, 100, 160);
+    drag(view_test::ALT, 100, 100, 60, 130);
     viewMouseWheel(0, -1, 150, 150);
-    glut_seam::setModifiers(view_test::ALT);
-    sceneSpecialCallback(GLUT_KEY_PAGE_UP, 0, 0);
-    glut_seam::setModifiers(0);
+    setModifiers(view_test::ALT);
+    sceneSpecial(GLUT_KEY_PAGE_UP);
+    setModifiers(0);
     press("xyZ+qqSaph");
-    glut_seam::setElapsedMs(0);
+    setElapsedMs(0);
     press("t");
-    glut_seam::setElapsedMs(2000);
-    glut_seam::fireTimers();
+    setElapsedMs(2000);
+    fireTimers();
     const ViewState before = viewState();
     const SceneState scene = sceneState();
     ASSERT_NE(before.spinAngle, 0.0F);
     ASSERT_NE(before.transX, 0.0F);
 
-    glut_seam::reset();
+    test.window.redisplays = 0;
     press("r");
-    EXPECT_EQ(glut_seam::redisplayRequests(), 1);
+    EXPECT_EQ(redisplayRequests(), 1);
     const ViewState& after = viewState();
     EXPECT_EQ(after.mouseRotX, 0.0F);
     EXPECT_EQ(after.mouseRotY, 0.0F);
@@ -75,13 +56,13 @@ TEST_F(StartView, RPutsTheViewBackAndKeepsTheScene)
     EXPECT_EQ(sceneState().vSteps, scene.vSteps);
     EXPECT_EQ(sceneState().wireframe, 1);
     EXPECT_EQ(sceneState().showControlPoints, 1);
-    EXPECT_TRUE(controlsOverlayShown());
+    EXPECT_TRUE((test.vase.controlsShown != 0));
 
     // The turntable's last timer dies without a frame.
-    glut_seam::setElapsedMs(4000);
-    glut_seam::fireTimers();
-    EXPECT_EQ(glut_seam::pendingTimers(), 0);
-    EXPECT_EQ(glut_seam::redisplayRequests(), 1);
+    setElapsedMs(4000);
+    fireTimers();
+    EXPECT_EQ(pendingTimers(), 0);
+    EXPECT_EQ(redisplayRequests(), 1);
     EXPECT_EQ(viewState().spinAngle, 0.0F);
 }
 
@@ -90,11 +71,11 @@ TEST_F(StartView, RPutsTheViewBackAndKeepsTheScene)
 TEST_F(StartView, F11TogglesTheFullScreenAndNothingElse)
 {
     const ViewState before = viewState();
-    sceneSpecialCallback(GLUT_KEY_F11, 0, 0);
-    EXPECT_EQ(glut_seam::fullScreenToggles(), 1);
-    sceneSpecialCallback(GLUT_KEY_F11, 0, 0);
-    EXPECT_EQ(glut_seam::fullScreenToggles(), 2);
-    EXPECT_EQ(glut_seam::redisplayRequests(), 0);
+    sceneSpecial(GLUT_KEY_F11);
+    EXPECT_EQ(fullScreenToggles(), 1);
+    sceneSpecial(GLUT_KEY_F11);
+    EXPECT_EQ(fullScreenToggles(), 2);
+    EXPECT_EQ(redisplayRequests(), 0);
     EXPECT_EQ(viewState().scale, before.scale);
     EXPECT_EQ(viewState().keyRotY, before.keyRotY);
     EXPECT_EQ(sceneState().uSteps, 20);

@@ -12,7 +12,6 @@
 #include <ostream>
 #include <string>
 
-#include "testkit/glut_seam.h"
 #include "testkit/offscreen.h"
 #include "view/view_control.h"
 #include "view/view_state.h"
@@ -108,7 +107,6 @@ void expectMatrixNear(const Matrix& expected, const Matrix& seen, double toleran
     }
 }
 
-using view_test::drag;
 using ViewTransformFixture = view_test::ViewFixture;
 
 struct ReshapeCase {
@@ -188,11 +186,11 @@ TEST_F(ViewModelTransform, ChosenStateMatchesTheComposedMatrix)
     drag(GLUT_ACTIVE_SHIFT | GLUT_ACTIVE_CTRL, 100, 100, 140, 105);  // roll: Z 40, X 5
     drag(GLUT_ACTIVE_CTRL, 100, 100, 100, 110);                      // zoom: two steps of 1.02
     drag(GLUT_ACTIVE_ALT, 150, 150, 180, 165);  // pan: 30 and 15 pixels of 14/300
-    glut_seam::setModifiers(0);
+    setModifiers(0);
     viewKeyboard('x', 0, 0);
     viewKeyboard('x', 0, 0);
     viewKeyboard('Y', 0, 0);
-    glut_seam::setModifiers(GLUT_ACTIVE_ALT);
+    setModifiers(GLUT_ACTIVE_ALT);
     viewSpecialKey(GLUT_KEY_PAGE_DOWN, 0, 0);
 
     viewApplyModelTransform();
@@ -227,15 +225,11 @@ constexpr std::array<ModeCase, 8> MODE_CASES = {{
     {"ShiftCtrlAlt", GLUT_ACTIVE_SHIFT | GLUT_ACTIVE_CTRL | GLUT_ACTIVE_ALT, VIEW_MODE_TRACK},
 }};
 
-class ViewModeFromModifiers : public ::testing::TestWithParam<ModeCase> {
-protected:
-    void SetUp() override { glut_seam::reset(); }
-};
+class ViewModeFromModifiers : public ::testing::TestWithParam<ModeCase> {};
 
 TEST_P(ViewModeFromModifiers, GivesTheModeOfTheHeldKeys)
 {
-    glut_seam::setModifiers(GetParam().modifiers);
-    EXPECT_EQ(viewModeFromModifiers(), GetParam().mode);
+    EXPECT_EQ(viewModeFromModifiers(GetParam().modifiers), GetParam().mode);
 }
 
 // Names each case in test listings and in CTest's test names.

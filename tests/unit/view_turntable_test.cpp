@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "scene/vase_scene.h"
-#include "shell/controls_overlay.h"
 #include "view_fixture.h"
 
 namespace {
@@ -47,30 +46,30 @@ class Turntable : public view_test::ViewFixture {};
 // still pending then dies without asking for a frame or arming another.
 TEST_F(Turntable, TurnsByTheClockAndLeavesNoTimerOnceStopped)
 {
-    glut_seam::setElapsedMs(1000);
+    setElapsedMs(1000);
     EXPECT_EQ(viewKeyboard('t', 0, 0), 1);
-    EXPECT_EQ(glut_seam::pendingTimers(), 1);
+    EXPECT_EQ(pendingTimers(), 1);
     EXPECT_EQ(viewState().spinAngle, 0.0F);
 
-    glut_seam::setElapsedMs(4000);
-    EXPECT_EQ(glut_seam::fireTimers(), 1);
+    setElapsedMs(4000);
+    EXPECT_EQ(fireTimers(), 1);
     EXPECT_EQ(viewState().spinAngle, 90.0F);
-    EXPECT_EQ(glut_seam::redisplayRequests(), 1);
-    EXPECT_EQ(glut_seam::pendingTimers(), 1);
+    EXPECT_EQ(redisplayRequests(), 1);
+    EXPECT_EQ(pendingTimers(), 1);
 
-    glut_seam::setElapsedMs(5500);
+    setElapsedMs(5500);
     EXPECT_EQ(viewKeyboard('t', 0, 0), 1);
     EXPECT_EQ(viewState().spinAngle, 135.0F);
-    glut_seam::setElapsedMs(9000);
-    EXPECT_EQ(glut_seam::fireTimers(), 1);
-    EXPECT_EQ(glut_seam::pendingTimers(), 0);
-    EXPECT_EQ(glut_seam::redisplayRequests(), 1);
+    setElapsedMs(9000);
+    EXPECT_EQ(fireTimers(), 1);
+    EXPECT_EQ(pendingTimers(), 0);
+    EXPECT_EQ(redisplayRequests(), 1);
     EXPECT_EQ(viewState().spinAngle, 135.0F);
 
     // Started again, it goes on from where it stopped.
     EXPECT_EQ(viewKeyboard('t', 0, 0), 1);
-    glut_seam::setElapsedMs(12000);
-    glut_seam::fireTimers();
+    setElapsedMs(12000);
+    fireTimers();
     EXPECT_EQ(viewState().spinAngle, 225.0F);
 }
 
@@ -81,11 +80,11 @@ TEST_F(Turntable, QuickStopAndStartKeepsOneTimer)
     viewKeyboard('t', 0, 0);
     viewKeyboard('t', 0, 0);
     viewKeyboard('t', 0, 0);
-    EXPECT_EQ(glut_seam::pendingTimers(), 2);
-    glut_seam::setElapsedMs(500);
-    EXPECT_EQ(glut_seam::fireTimers(), 2);
-    EXPECT_EQ(glut_seam::pendingTimers(), 1);
-    EXPECT_EQ(glut_seam::redisplayRequests(), 1);
+    EXPECT_EQ(pendingTimers(), 2);
+    setElapsedMs(500);
+    EXPECT_EQ(fireTimers(), 2);
+    EXPECT_EQ(pendingTimers(), 1);
+    EXPECT_EQ(redisplayRequests(), 1);
 }
 
 // Drags, the wheel and the keys go on working while it turns, and leave
@@ -93,16 +92,16 @@ TEST_F(Turntable, QuickStopAndStartKeepsOneTimer)
 TEST_F(Turntable, DragsAndKeysWorkWhileItTurns)
 {
     viewKeyboard('t', 0, 0);
-    view_test::drag(view_test::SHIFT, 100, 100, 130, 110);
+    drag(view_test::SHIFT, 100, 100, 130, 110);
     viewMouseWheel(0, 1, 150, 150);
     viewKeyboard('x', 0, 0);
-    glut_seam::setElapsedMs(6000);
-    glut_seam::fireTimers();
+    setElapsedMs(6000);
+    fireTimers();
     EXPECT_EQ(viewState().spinAngle, 180.0F);
     EXPECT_EQ(viewState().mouseRotY, 30.0F);
     EXPECT_EQ(viewState().keyRotX, 2.0F);
     EXPECT_GT(viewState().scale, 1.0F);
-    EXPECT_EQ(glut_seam::pendingTimers(), 1);
+    EXPECT_EQ(pendingTimers(), 1);
 }
 
 // A texture file whose rows wrap around the vase: eight stripes around each
@@ -119,21 +118,19 @@ std::vector<std::uint8_t> stripedTextureFile()
     return file;
 }
 
-class TurntablePicture : public ::testing::Test {
+class TurntablePicture : public VaseFixture {
 protected:
     void SetUp() override
     {
         const std::vector<std::uint8_t> stripes = stripedTextureFile();
-        offscreen::startProgram(&stripes);
+        start(&stripes);
         // Tilted towards the viewer and rolled, so that the vase's own axis
         // is none of the window's.
         for (const char key : std::string("xxxxxxxxxxzzzzzzzzzzzzzzzzzzzz")) {
-            sceneKeyboard(static_cast<unsigned char>(key), 0, 0);
+            sceneKeyboard(static_cast<unsigned char>(key));
         }
     }
-    void TearDown() override { offscreen::release(); }
-
-    static RgbImage frame()
+    RgbImage frame()
     {
         display();
         return offscreen::readFrame();
@@ -162,14 +159,14 @@ protected:
 TEST_F(TurntablePicture, AQuarterTurnAboutItsOwnAxisLooksAlike)
 {
     const RgbImage tilted = frame();
-    glut_seam::setElapsedMs(0);
-    sceneKeyboard('t', 0, 0);
-    glut_seam::setElapsedMs(1500);
-    glut_seam::fireTimers();
+    setElapsedMs(0);
+    sceneKeyboard('t');
+    setElapsedMs(1500);
+    fireTimers();
     const RgbImage halfway = frame();
-    glut_seam::setElapsedMs(3000);
-    glut_seam::fireTimers();
-    sceneKeyboard('t', 0, 0);
+    setElapsedMs(3000);
+    fireTimers();
+    sceneKeyboard('t');
     const RgbImage quarter = frame();
     EXPECT_LE(differing(quarter, tilted), 60)
         << offscreen::saveFailure(quarter, "turntable_quarter") << " against "
@@ -178,13 +175,13 @@ TEST_F(TurntablePicture, AQuarterTurnAboutItsOwnAxisLooksAlike)
         << "the eighth turn moves the stripes; frame in "
         << offscreen::saveFailure(halfway, "turntable_eighth");
 
-    sceneKeyboard('r', 0, 0);
+    sceneKeyboard('r');
     for (const char key : std::string("xxxxxxxxxxzzzzzzzzzzzzzzzzzzzz")) {
-        sceneKeyboard(static_cast<unsigned char>(key), 0, 0);
+        sceneKeyboard(static_cast<unsigned char>(key));
     }
     EXPECT_EQ(frame().rgb, tilted.rgb) << "r, then the same keys";
     for (int i = 0; i < 45; ++i) {
-        sceneKeyboard('y', 0, 0);
+        sceneKeyboard('y');
     }
     EXPECT_GT(differing(frame(), tilted), 300) << "the y key turns about another axis";
 }

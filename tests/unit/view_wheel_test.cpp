@@ -29,17 +29,17 @@ class ViewWheelNotch : public ViewWheel, public ::testing::WithParamInterface<No
 TEST_P(ViewWheelNotch, ScalesAsOneTwentyFivePixelCtrlMotion)
 {
     const Notch& notch = GetParam();
-    view_test::drag(CTRL, 0, 0, 0, 35);
+    drag(CTRL, 0, 0, 0, 35);
     const float before = viewState().scale;
-    view_test::drag(CTRL, 0, 100, 0, 100 + notch.dragDy);
+    drag(CTRL, 0, 100, 0, 100 + notch.dragDy);
     const float byDrag = viewState().scale;
 
-    viewResetState();
-    view_test::drag(CTRL, 0, 0, 0, 35);
-    glut_seam::reset();
+    start();
+    drag(CTRL, 0, 0, 0, 35);
+    test.window.redisplays = 0;
     viewMouseWheelCallback(0, notch.direction, 150, 150);
     EXPECT_EQ(viewState().scale, byDrag);
-    EXPECT_EQ(glut_seam::redisplayRequests(), 1);
+    EXPECT_EQ(redisplayRequests(), 1);
 
     const auto factor = static_cast<float>(std::pow(static_cast<double>(1.02F), 5.0));
     EXPECT_EQ(viewState().scale, notch.direction > 0 ? before * factor : before / factor);
@@ -57,8 +57,8 @@ TEST_F(ViewWheel, StopsAtTheDragsBounds)
         viewMouseWheel(0, 1, 150, 150);
     }
     const float wheelMax = viewState().scale;
-    viewResetState();
-    view_test::drag(CTRL, 0, 0, 0, 100000);
+    start();
+    drag(CTRL, 0, 0, 0, 100000);
     EXPECT_EQ(wheelMax, viewState().scale);
     EXPECT_EQ(wheelMax, 1e4F);
 
@@ -72,12 +72,12 @@ TEST_F(ViewWheel, StopsAtTheDragsBounds)
 // was, and the rest of the drag turns from where it was.
 TEST_F(ViewWheel, LeavesADragUnderWayAlone)
 {
-    glut_seam::setModifiers(SHIFT);
+    setModifiers(SHIFT);
     viewMouseCallback(GLUT_LEFT_BUTTON, GLUT_DOWN, 100, 100);
     viewMotionCallback(120, 110);
     const ViewState before = viewState();
 
-    glut_seam::setModifiers(CTRL);  // modifiers at the notch play no part
+    setModifiers(CTRL);  // modifiers at the notch play no part
     viewMouseWheelCallback(0, 1, 40, 40);
     const ViewState& after = viewState();
     EXPECT_GT(after.scale, 1.0F);
@@ -114,7 +114,7 @@ TEST_P(ViewWheelIgnored, ChangesNothingAndAsksForNoRedisplay)
     EXPECT_EQ(viewMouseWheel(ignored.wheel, ignored.direction, 150, 150), 0);
     viewMouseWheelCallback(ignored.wheel, ignored.direction, 150, 150);
     EXPECT_EQ(viewState().scale, 1.0F);
-    EXPECT_EQ(glut_seam::redisplayRequests(), 0);
+    EXPECT_EQ(redisplayRequests(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wheels, ViewWheelIgnored,
@@ -143,17 +143,17 @@ class ViewZoomKey : public ViewWheel, public ::testing::WithParamInterface<ZoomK
 TEST_P(ViewZoomKey, ScalesAsOneNotchOfTheWheel)
 {
     const ZoomKey& zoom = GetParam();
-    view_test::drag(CTRL, 0, 0, 0, 35);
+    drag(CTRL, 0, 0, 0, 35);
     viewMouseWheel(0, zoom.direction, 150, 150);
     const float byWheel = viewState().scale;
 
-    viewResetState();
-    view_test::drag(CTRL, 0, 0, 0, 35);
-    glut_seam::reset();
-    glut_seam::setModifiers(SHIFT);
-    sceneKeyboard(zoom.key, 10, 10);
+    start();
+    drag(CTRL, 0, 0, 0, 35);
+    test.window.redisplays = 0;
+    setModifiers(SHIFT);
+    sceneKeyboard(zoom.key);
     EXPECT_EQ(viewState().scale, byWheel);
-    EXPECT_EQ(glut_seam::redisplayRequests(), 1);
+    EXPECT_EQ(redisplayRequests(), 1);
     EXPECT_EQ(viewState().mouseRotX, 0.0F);
     EXPECT_EQ(viewState().transX, 0.0F);
 }

@@ -10,7 +10,7 @@ const ControlBinding* findKeyRow(std::span<const ControlBinding> rows, unsigned 
     // The bytes of `keys` hold Escape and control codes too; '\0' ends them.
     for (const ControlBinding& row : rows) {
         const char* const at = key == '\0' ? nullptr : std::strchr(row.keys, key);
-        if (at != nullptr && row.act != nullptr) {
+        if (at != nullptr && controlActs(row)) {
             which = static_cast<int>(at - row.keys);
             return &row;
         }
@@ -18,10 +18,14 @@ const ControlBinding* findKeyRow(std::span<const ControlBinding> rows, unsigned 
     return nullptr;
 }
 
-const ControlBinding* findSpecialKeyRow(std::span<const ControlBinding> rows, int key)
+const ControlBinding* findSpecialKeyRow(std::span<const ControlBinding> rows, int key, int& which)
 {
-    const auto found = std::ranges::find_if(rows, [key](const ControlBinding& row) {
-        return row.specialKey != 0 && row.specialKey == key && row.act != nullptr;
-    });
-    return found == rows.end() ? nullptr : &*found;
+    for (const ControlBinding& row : rows) {
+        const auto* const at = std::ranges::find(row.specialKeys, key);
+        if (key != 0 && at != row.specialKeys.end() && controlActs(row)) {
+            which = static_cast<int>(at - row.specialKeys.begin());
+            return &row;
+        }
+    }
+    return nullptr;
 }

@@ -3,18 +3,15 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
-#include "view/control_table.h"
-#include "view_key_actions.h"
-#include "view_state_update.h"
+#include "view/view_control_rows.h"
+#include "view/view_state.h"
 
 namespace {
 
 constexpr float LETTER_STEP = 2.0F;
 constexpr float FINE_STEP = 1.0F;
 constexpr float COARSE_STEP = 10.0F;
-constexpr int QUIT_ENTRY = 0;
 
 struct PresetOrientation {
     int key;
@@ -67,51 +64,77 @@ constexpr int VERTICAL_WHEEL = 0;
 constexpr int NOTCH_AWAY = 1;
 constexpr int NOTCH_TOWARDS = -1;
 
-void turnByLetter(int axis, float step)
+ControlEffects turnByLetter(ViewState& view, int axis, float step)
 {
-    ViewState& view = viewStateForUpdate();
     std::array<float*, 3> angles = {&view.keyRotX, &view.keyRotY, &view.keyRotZ};
     *angles.at(static_cast<std::size_t>(axis)) += step;
+    return NO_EFFECTS;
 }
 
 }  // namespace
 
 // Letters turn the object in 2-degree steps about its own axes; + and =, and
 // -, zoom as one notch of the wheel; t starts and stops the turntable; r
-// goes back to the start view; Escape quits.
-void turnUpByKey(int axis) { turnByLetter(axis, LETTER_STEP); }
-void turnDownByKey(int axis) { turnByLetter(axis, -LETTER_STEP); }
-void zoomInByKey(int /*which*/) { viewMouseWheel(VERTICAL_WHEEL, NOTCH_AWAY, 0, 0); }
-void zoomOutByKey(int /*which*/) { viewMouseWheel(VERTICAL_WHEEL, NOTCH_TOWARDS, 0, 0); }
-void toggleTurntableByKey(int /*which*/) { viewToggleTurntable(); }
-void quitByKey(int /*which*/) { std::exit(0); }
-
-void backToStartByKey(int /*which*/)
+// goes back to the start view; Escape quits. The redraw that follows every
+// character key is the caller's.
+ControlEffects turnUpByKey(ViewState& view, const KeyInput& press)
 {
-    viewStopTurntable();
-    viewRestoreStartView(viewStateForUpdate());
+    return turnByLetter(view, press.which, LETTER_STEP);
 }
 
-// Every key stores its modifier mode, which then governs a drag under way.
-int viewKeyboard(unsigned char key, int /*x*/, int /*y*/)
+ControlEffects turnDownByKey(ViewState& view, const KeyInput& press)
 {
-    ViewState& view = viewStateForUpdate();
-    view.mode = viewModeFromModifiers();
-    int which = 0;
-    const ControlBinding* const row = findKeyRow(viewControlRows(), key, which);
-    if (row == nullptr) {
-        return 0;
+    return turnByLetter(view, press.which, -LETTER_STEP);
+}
+
+ControlEffects zoomInByKey(ViewState& view, const KeyInput& /*press*/)
+{
+    viewMouseWheel(view, VERTICAL_WHEEL, NOTCH_AWAY, 0, 0);
+    return NO_EFFECTS;
+}
+
+ControlEffects zoomOutByKey(ViewState& view, const KeyInput& /*press*/)
+{
+    viewMouseWheel(view, VERTICAL_WHEEL, NOTCH_TOWARDS, 0, 0);
+    return NO_EFFECTS;
+}
+
+ControlEffects toggleTurntableByKey(ViewState& view, const KeyInput& press)
+{
+    return viewToggleTurntable(view, press.timeMs);
+}
+
+ControlEffects quitByKey(ViewState& /*view*/, const KeyInput& /*press*/)
+{
+    return controlEffect(EFFECT_QUIT);
+}
+
+ControlEffects backToStartByKey(ViewState& view, const KeyInput& /*press*/)
+{
+    viewStopTurntable(view);
+    viewRestoreStartView(view);
+    return NO_EFFECTS;
+}
+
+ControlEffects turnByArrowKey(ViewState& view, const KeyInput& press)
+{
+    return viewSpecialCallback(view, press.key, press.modifiers);
+}
+
+ControlEffects viewKeyboard(ViewState& view, const ControlBinding* row, const KeyInput& press)
+{
+    view.mode = viewModeFromModifiers(press.modifiers);
+    if (row == nullptr || row->act.view == nullptr) {
+        return NO_EFFECTS;
     }
-    row->act(which);
-    return 1;
+    return row->act.view(view, press);
 }
 
-// Arrow and page keys: Ctrl snaps to a preset, Shift only redraws, Alt turns
-// in coarse steps and every other combination in fine ones.
-int viewSpecialKey(int key, int /*x*/, int /*y*/)
+// Ctrl snaps to a preset, Shift only redraws, Alt turns in coarse steps and
+// every other combination in fine ones.
+int viewSpecialKey(ViewState& view, int key, int modifiers)
 {
-    ViewState& view = viewStateForUpdate();
-    view.mode = viewModeFromModifiers();
+    view.mode = viewModeFromModifiers(modifiers);
     const PresetOrientation* const preset = findPreset(key);
     if (preset == nullptr) {
         return 0;
@@ -125,21 +148,12 @@ int viewSpecialKey(int key, int /*x*/, int /*y*/)
     return 1;
 }
 
-void viewSpecialCallback(int key, int x, int y)
+ControlEffects viewSpecialCallback(ViewState& view, int key, int modifiers)
 {
-    if (viewSpecialKey(key, x, y) != 0) {
-        viewRequestRedisplay();
-    }
+    return viewSpecialKey(view, key, modifiers) != 0 ? REDRAW : NO_EFFECTS;
 }
 
-// The right button opens a menu whose one entry ends the program.
-void viewCreateQuitMenu()
+ControlEffects viewQuitMenuSelect(int entry)
 {
-    glutCreateMenu([](int entry) {
-        if (entry == QUIT_ENTRY) {
-            std::exit(0);
-        }
-    });
-    glutAddMenuEntry("Quitter", QUIT_ENTRY);
-    glutAttachMenu(GLUT_RIGHT_BUTTON);
+    return entry == VIEW_QUIT_ENTRY ? controlEffect(EFFECT_QUIT) : NO_EFFECTS;
 }

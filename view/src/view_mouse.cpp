@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "view_state_update.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -60,16 +60,15 @@ void panBy(ViewState& view, int dx, int dy)
 
 // Starts or ends a drag. Every button event snapshots the projection and the
 // view's width first, whatever it turns out to be.
-int viewMouseButton(int button, int state, int x, int y)
+int viewMouseButton(ViewState& view, int button, int state, int x, int y, int modifiers)
 {
-    ViewState& view = viewStateForUpdate();
     glGetFloatv(GL_PROJECTION_MATRIX, view.projection.data());
     view.viewportWidth = view.placedWidth;
     view.lastButton = button;
     if (button != GLUT_LEFT_BUTTON) {
         return 0;
     }
-    view.mode = viewModeFromModifiers();
+    view.mode = viewModeFromModifiers(modifiers);
     if (view.mode == VIEW_MODE_NONE) {
         return 0;
     }
@@ -84,9 +83,8 @@ int viewMouseButton(int button, int state, int x, int y)
 }
 
 // Applies the pointer's movement since the last consumed position.
-int viewMouseMotion(int x, int y)
+int viewMouseMotion(ViewState& view, int x, int y)
 {
-    ViewState& view = viewStateForUpdate();
     if (view.lastButton != GLUT_LEFT_BUTTON || view.buttonDown != 1) {
         return 0;
     }
@@ -118,32 +116,27 @@ int viewMouseMotion(int x, int y)
 // Zooms by one notch of the vertical wheel: away from the user (direction > 0)
 // in, towards the user out, exactly as a Ctrl drag of 25 pixels down or up.
 // A drag under way goes on undisturbed: nothing of its bookkeeping is touched.
-int viewMouseWheel(int wheel, int direction, int /*x*/, int /*y*/)
+int viewMouseWheel(ViewState& view, int wheel, int direction, int /*x*/, int /*y*/)
 {
     if (wheel != VERTICAL_WHEEL || direction == 0) {
         return 0;
     }
-    zoomBy(viewStateForUpdate(), direction > 0 ? WHEEL_NOTCH_PIXELS : -WHEEL_NOTCH_PIXELS);
+    zoomBy(view, direction > 0 ? WHEEL_NOTCH_PIXELS : -WHEEL_NOTCH_PIXELS);
     return 1;
 }
 
-void viewMouseWheelCallback(int wheel, int direction, int x, int y)
+ControlEffects viewMouseWheelCallback(ViewState& view, int wheel, int direction, int x, int y)
 {
-    if (viewMouseWheel(wheel, direction, x, y) != 0) {
-        viewRequestRedisplay();
-    }
+    return viewMouseWheel(view, wheel, direction, x, y) != 0 ? REDRAW : NO_EFFECTS;
 }
 
-void viewMouseCallback(int button, int state, int x, int y)
+ControlEffects viewMouseCallback(ViewState& view, int button, int state, int x, int y,
+                                 int modifiers)
 {
-    if (viewMouseButton(button, state, x, y) != 0) {
-        viewRequestRedisplay();
-    }
+    return viewMouseButton(view, button, state, x, y, modifiers) != 0 ? REDRAW : NO_EFFECTS;
 }
 
-void viewMotionCallback(int x, int y)
+ControlEffects viewMotionCallback(ViewState& view, int x, int y)
 {
-    if (viewMouseMotion(x, y) != 0) {
-        viewRequestRedisplay();
-    }
+    return viewMouseMotion(view, x, y) != 0 ? REDRAW : NO_EFFECTS;
 }

@@ -1,16 +1,13 @@
 // Modes, the model transform and the aspect-preserving projection.
 #include <GL/glut.h>
 
-#include "view_state_update.h"
+#include "view/view_state.h"
 
-// Reads the held modifiers; valid only inside keyboard, special and mouse
-// callbacks, where GLUT knows them, or without a window, where none is held.
-ViewMode viewModeFromModifiers()
+ViewMode viewModeFromModifiers(int modifiers)
 {
-    const int held = viewHeldModifiers();
-    const bool shift = (held & GLUT_ACTIVE_SHIFT) != 0;
-    const bool ctrl = (held & GLUT_ACTIVE_CTRL) != 0;
-    const bool alt = (held & GLUT_ACTIVE_ALT) != 0;
+    const bool shift = (modifiers & GLUT_ACTIVE_SHIFT) != 0;
+    const bool ctrl = (modifiers & GLUT_ACTIVE_CTRL) != 0;
+    const bool alt = (modifiers & GLUT_ACTIVE_ALT) != 0;
     if (ctrl && alt) {
         return VIEW_MODE_TRACK;
     }
@@ -28,9 +25,8 @@ ViewMode viewModeFromModifiers()
 
 // Pan, mouse rotations and zoom, in the order that makes the pan follow the
 // pointer in screen space whatever the object's orientation.
-void viewApplyModelTransform()
+void viewApplyModelTransform(const ViewState& view)
 {
-    const ViewState& view = viewState();
     glTranslatef(view.transX, view.transY, 0.0F);
     glRotatef(view.mouseRotX, 1.0F, 0.0F, 0.0F);
     glRotatef(view.mouseRotY, 0.0F, 1.0F, 0.0F);
@@ -42,9 +38,8 @@ void viewApplyModelTransform()
 // before anything viewApplyModelTransform adds. The turntable acts before
 // them all, so that it turns the object about its own Y axis however the
 // keys have tilted it; at rest it adds nothing to the matrix.
-void viewApplyKeyRotations()
+void viewApplyKeyRotations(const ViewState& view)
 {
-    const ViewState& view = viewState();
     glRotatef(view.keyRotX, 1.0F, 0.0F, 0.0F);
     glRotatef(view.keyRotY, 0.0F, 1.0F, 0.0F);
     glRotatef(view.keyRotZ, 0.0F, 0.0F, 1.0F);
@@ -53,23 +48,22 @@ void viewApplyKeyRotations()
     }
 }
 
-void viewSetPanFactor(float factor) { viewStateForUpdate().panFactor = factor; }
+void viewSetPanFactor(ViewState& view, float factor) { view.panFactor = factor; }
 
 // Takes effect at the next reshape.
-void viewSetVolume(float left, float right, float bottom, float top, float nearPlane,
-                   float farPlane)
+void viewSetVolume(ViewState& view, float left, float right, float bottom, float top,
+                   float nearPlane, float farPlane)
 {
-    viewStateForUpdate().volume = {left, right, bottom, top, nearPlane, farPlane};
+    view.volume = {left, right, bottom, top, nearPlane, farPlane};
 }
 
-void viewReshape(int width, int height) { viewPlace(0, 0, width, height); }
+void viewReshape(ViewState& view, int width, int height) { viewPlace(view, 0, 0, width, height); }
 
 // The shorter side of the view's part spans the base volume and the longer
 // one is widened in proportion. A zero side counts as one pixel so the
 // bounds stay finite.
-void viewPlace(int x, int y, int width, int height)
+void viewPlace(ViewState& view, int x, int y, int width, int height)
 {
-    ViewState& view = viewStateForUpdate();
     view.placedWidth = width;
     view.placedHeight = height;
     glViewport(x, y, width, height);

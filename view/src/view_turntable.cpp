@@ -1,23 +1,19 @@
 // The turntable: a steady turn of the model about its own Y axis, its angle
 // read from the clock so that it turns at the same speed on any machine.
 // A timer runs only while it turns; stopped, nothing asks for frames.
-#include <GL/glut.h>
-
 #include <cmath>
 
-#include "view_state_update.h"
+#include "view/view_state.h"
 
 namespace {
 
 constexpr double FULL_TURN = 360.0;
-// About one tick a frame at 60 frames a second; the angle does not depend on it.
-constexpr unsigned TICK_MS = 16;
 
-void armTick(int number) { glutTimerFunc(TICK_MS, viewTurntableTick, number); }
+ControlEffects armTick(int number) { return {EFFECT_ARM_TIMER, number}; }
 
-float angleNow(const ViewState& view)
+float angleAt(const ViewState& view, int nowMs)
 {
-    return viewTurntableAngle(view.spinStartAngle, glutGet(GLUT_ELAPSED_TIME) - view.spinStartMs);
+    return viewTurntableAngle(view.spinStartAngle, nowMs - view.spinStartMs);
 }
 
 }  // namespace
@@ -34,30 +30,27 @@ float viewTurntableAngle(float startAngle, int elapsedMs)
 
 // A new start gets a timer of its own: one left over from an earlier start
 // finds another number in spinTimer and dies at its next tick.
-void viewToggleTurntable()
+ControlEffects viewToggleTurntable(ViewState& view, int nowMs)
 {
-    ViewState& view = viewStateForUpdate();
     if (view.spinning != 0) {
-        view.spinAngle = angleNow(view);
+        view.spinAngle = angleAt(view, nowMs);
         view.spinning = 0;
-        return;
+        return NO_EFFECTS;
     }
     view.spinning = 1;
     view.spinStartAngle = view.spinAngle;
-    view.spinStartMs = glutGet(GLUT_ELAPSED_TIME);
+    view.spinStartMs = nowMs;
     view.spinTimer += 1;
-    armTick(view.spinTimer);
+    return armTick(view.spinTimer);
 }
 
-void viewStopTurntable() { viewStateForUpdate().spinning = 0; }
+void viewStopTurntable(ViewState& view) { view.spinning = 0; }
 
-void viewTurntableTick(int timer)
+ControlEffects viewTurntableTick(ViewState& view, int timer, int nowMs)
 {
-    ViewState& view = viewStateForUpdate();
     if (view.spinning == 0 || timer != view.spinTimer) {
-        return;
+        return NO_EFFECTS;
     }
-    view.spinAngle = angleNow(view);
-    glutPostRedisplay();
-    armTick(timer);
+    view.spinAngle = angleAt(view, nowMs);
+    return REDRAW | armTick(timer);
 }

@@ -4,6 +4,7 @@
 // or drive the terminal is written as an escape instead.
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <initializer_list>
 
@@ -15,12 +16,20 @@ using MessageParts = std::initializer_list<const char*>;
 // false when the line could not be written.
 bool writeMessage(std::FILE* out, MessageParts parts);
 
+// A whole number as text, for one of the pieces: {"--size ", messageNumber(w).data()}.
+using MessageNumber = std::array<char, 24>;
+MessageNumber messageNumber(long long value);
+
 // writeMessage to standard error, where every "vase: ..." line goes.
 void sayProblem(MessageParts parts);
 
 // A line of figures about a file, on standard error as the messages, with
 // the same escapes but no "vase: " before it: it starts with the file's name.
 void sayReport(MessageParts parts);
+
+// The line that names a file the program saved under a name of its own
+// choosing, "saved vase-001.png", on `out`, flushed at once.
+void saySaved(std::FILE* out, const char* name);
 
 // The bytes of the character that starts `text`, which is not empty: 1 for
 // ASCII, 2 to 4 for a well-formed UTF-8 sequence (no overlong form, no

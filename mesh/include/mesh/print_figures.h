@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "mesh/vase_mesh.h"
 
@@ -13,6 +14,9 @@ inline constexpr double PRINT_FIRST_LAYER_MM = 0.2;
 // more than this from vertical, no higher than a tenth of the vase.
 inline constexpr double PRINT_HINT_LEAN_DEGREES = 80.0;
 inline constexpr double PRINT_HINT_MOST_SHARE = 0.1;
+// What a printer lays down without support: the window marks the curve
+// where the outside leans further from vertical than this.
+inline constexpr double PRINT_SUPPORT_FREE_DEGREES = 45.0;
 
 struct PrintFigures {
     double tallMm;
@@ -42,3 +46,17 @@ bool measurePrint(const MeshRequest& request, PrintFigures& figures, MeshProblem
 // vertical at 0.2 mm", or "..., no overhang".
 using PrintText = std::array<char, 192>;
 PrintText printFiguresText(const PrintFigures& figures);
+
+// The parts of the profile's curve, by its own parameter v from its first
+// point to its last, where the outside faces downward and leans more than
+// `degrees` from vertical: as the figures' overhang, over the whole curve.
+struct CurveRange {
+    double from;
+    double to;
+};
+inline constexpr int PRINT_MAX_OVERHANG_RANGES = 32;
+struct OverhangRanges {
+    std::array<CurveRange, PRINT_MAX_OVERHANG_RANGES> range;
+    int count;
+};
+OverhangRanges findOverhangs(std::span<const ProfilePoint> profile, double degrees);

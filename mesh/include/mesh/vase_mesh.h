@@ -11,27 +11,11 @@
 #include <cstdint>
 #include <span>
 
+#include "base/texture_size.h"
+#include "mesh/mesh_limits.h"
 #include "profile/profile.h"
 
-inline constexpr int MESH_MIN_STEPS = 3;
-inline constexpr int MESH_MAX_STEPS = 1000;
-inline constexpr double MESH_DEFAULT_HEIGHT_MM = 200.0;
-// Below a millimetre a printed vase would be a speck, and the mesh all but
-// flat; the files would hold a solid of no use.
-inline constexpr double MESH_MIN_HEIGHT_MM = 1.0;
-inline constexpr double MESH_MAX_HEIGHT_MM = 10000.0;
-// The largest distance from the round surface, by default and at the least
-// and the most; the smallest a tenth of the shapes' own precision.
-inline constexpr double MESH_DEFAULT_TOLERANCE_MM = 0.05;
-inline constexpr double MESH_MIN_TOLERANCE_MM = 0.001;
-inline constexpr double MESH_MAX_TOLERANCE_MM = 10.0;
-// A wall, a floor and a cut are above 0 and at most this.
-inline constexpr double MESH_MAX_SHAPING_MM = 10000.0;
-// The widest vase the cut and the wall are worked out for.
-inline constexpr double MESH_MAX_SHAPED_RADIUS_MM = 10000.0;
 inline constexpr int MESH_QUARTERS = 4;
-inline constexpr int MESH_TEXTURE_SIZE = 256;
-inline constexpr int MESH_TEXTURE_BYTES = MESH_TEXTURE_SIZE * MESH_TEXTURE_SIZE * 3;
 // Handle length of the cubic arc for a quarter circle, as a fraction of the
 // radius: the window's arc.
 inline constexpr double MESH_ARC_HANDLE = 0.55;
@@ -55,9 +39,24 @@ struct MeshShaping {
     double floorMm;     // the bottom's thickness when hollow
 };
 
+// The piece to print as the command line asks for it: its real height, the
+// tolerance of its round mesh and its shaping. The export, the window's
+// figures and its keys g and G all take it.
+struct MeshPrintOptions {
+    double heightMm;
+    double toleranceMm;
+    MeshShaping shaping;
+};
+
+inline constexpr MeshPrintOptions MESH_DEFAULT_PRINT = {
+    .heightMm = MESH_DEFAULT_HEIGHT_MM,
+    .toleranceMm = MESH_DEFAULT_TOLERANCE_MM,
+    .shaping = {},
+};
+
 // What to export: the profile, how to sample it, the real height, the
-// shaping, and the texture image as the window's texture holds it (256 x
-// 256 RGB, transposed: a row runs around a quarter).
+// shaping, and the texture image as the window's texture holds it
+// (TEXTURE_BYTES of RGB, transposed: a row runs around a quarter).
 struct MeshRequest {
     std::span<const ProfilePoint> profile;
     MeshSampling sampling;
@@ -130,6 +129,14 @@ enum MeshFormat : int {
 // height or shaping out of range, a profile with no height to scale or
 // lying on the axis.
 const char* meshRequestProblem(const MeshRequest& request);
+
+// The one check of each number the export takes, which the command line's
+// options and meshRequestProblem both make: the steps each way, the height,
+// the tolerance, and a cut, wall or floor (above 0).
+bool meshStepsInRange(int steps);
+bool meshHeightInRange(double heightMm);
+bool meshToleranceInRange(double toleranceMm);
+bool meshShapingInRange(double lengthMm);
 
 using MeshProblem = std::array<char, 192>;
 

@@ -12,11 +12,10 @@
 #include <cstdint>
 #include <cstdio>
 
-// The side of the square the picture is scaled to, and its size in bytes.
-inline constexpr int PICTURE_TEXTURE_SIZE = 256;
-inline constexpr int PICTURE_TEXTURE_BYTES = PICTURE_TEXTURE_SIZE * PICTURE_TEXTURE_SIZE * 3;
+#include "base/texture_size.h"
 
-using PictureTexels = std::array<std::uint8_t, PICTURE_TEXTURE_BYTES>;
+// The picture scaled to the texture's square.
+using PictureTexels = std::array<std::uint8_t, TEXTURE_BYTES>;
 
 // Room for "what is wrong" in a few words, without the path.
 using PictureMessage = std::array<char, 256>;

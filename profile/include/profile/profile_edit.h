@@ -1,13 +1,14 @@
 // The edits a profile takes. Each returns false and changes nothing when it
-// is refused; a profile that starts valid (2 to 30 points, radii from 0 to
-// 1000, heights within ±1000) stays valid.
+// is refused; a profile that starts valid (PROFILE_MIN_POINTS to
+// PROFILE_MAX_POINTS points, radii from 0 to PROFILE_MAX_MAGNITUDE, heights
+// within ±PROFILE_MAX_MAGNITUDE) stays valid.
 #pragma once
 
 #include "profile/profile.h"
 
-// Puts point `index` at (radius, height), the radius held within 0 to 1000
-// and the height within ±1000. Refused for an index out of range or a
-// coordinate that is not a number.
+// Puts point `index` at (radius, height), the radius held within 0 to
+// PROFILE_MAX_MAGNITUDE and the height within ±PROFILE_MAX_MAGNITUDE.
+// Refused for an index out of range or a coordinate that is not a number.
 bool moveProfilePoint(Profile& profile, int index, float radius, float height);
 
 // A coordinate moved by `steps` units of `unitTenths` tenths (1 for 0.1,

@@ -12,13 +12,16 @@
 #include "profile/profile.h"
 
 inline constexpr const char* PROFILE_FILE_FIRST_LINE = "vase-profile 1";
-inline constexpr std::size_t PROFILE_FILE_MAX_BYTES = 64 * 1024;
+// The most a file may hold, refused before it is read.
+inline constexpr int PROFILE_FILE_MAX_KIB = 64;
+inline constexpr std::size_t PROFILE_FILE_MAX_BYTES = std::size_t{PROFILE_FILE_MAX_KIB} * 1024;
 // Room for any profile's text: the first line, then per point two numbers
 // of at most 16 characters, a space and a line end.
 inline constexpr std::size_t PROFILE_TEXT_MAX_BYTES = 16 + PROFILE_MAX_POINTS * (2 * 16 + 2);
 
 // What was wrong, and where: `line` counts from 1, and is 0 when the problem
-// is the whole file's ("fewer than 2 points", "no such file").
+// is the whole file's ("fewer than PROFILE_MIN_POINTS points", "no such
+// file").
 struct ProfileProblem {
     int line;
     const char* reason;

@@ -1,10 +1,8 @@
 // The program's one table of controls: the view module's rows, then the
-// scene's. --help, the on-screen list and the manual page are printed from it.
+// scene's, joined at compile time. applyControl finds every key in it once;
+// --keys' check, --help, the on-screen list and the manual page read it.
 #pragma once
 
-#include <span>
-
 #include "shell/control_list.h"
-#include "view/control_table.h"
 
 ControlTable programControls();

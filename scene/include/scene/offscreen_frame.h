@@ -5,6 +5,10 @@
 // otherwise in a framebuffer object of the same depth.
 #pragma once
 
+#include <EGL/egl.h>
+#include <GL/gl.h>
+#include <GL/glext.h>
+
 #include <array>
 
 using OffscreenMessage = std::array<char, 160>;
@@ -14,8 +18,32 @@ struct OffscreenSize {
     int height;
 };
 
+// The framebuffer calls, looked up only when a framebuffer object is needed.
+struct FramebufferCalls {
+    PFNGLGENFRAMEBUFFERSPROC genFramebuffers;
+    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer;
+    PFNGLGENRENDERBUFFERSPROC genRenderbuffers;
+    PFNGLBINDRENDERBUFFERPROC bindRenderbuffer;
+    PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage;
+    PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus;
+    PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers;
+    PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers;
+};
+
+// The context and what it draws into, held by whoever draws the frame.
+struct OffscreenFrame {
+    EGLDisplay display = EGL_NO_DISPLAY;
+    EGLContext context = EGL_NO_CONTEXT;
+    EGLSurface surface = EGL_NO_SURFACE;
+    FramebufferCalls calls = {};
+    GLuint framebuffer = 0;
+    std::array<GLuint, 2> renderbuffers = {};  // colour, depth
+};
+
 // Opens the context with an 8-bit RGBA colour buffer and a 24-bit depth
-// buffer of that size and makes it current. On failure says why in `message` and leaves nothing
-// open.
-bool openOffscreenFrame(const OffscreenSize& size, OffscreenMessage& message);
-void closeOffscreenFrame();
+// buffer of that size into `offscreen` and makes it current. On failure says
+// why in `message` and leaves nothing open.
+bool openOffscreenFrame(OffscreenFrame& offscreen, const OffscreenSize& size,
+                        OffscreenMessage& message);
+void closeOffscreenFrame(OffscreenFrame& offscreen);

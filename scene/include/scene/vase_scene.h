@@ -1,20 +1,22 @@
 // The vase scene: a textured, lit surface of revolution drawn with OpenGL's
 // two-dimensional evaluators from the working profile, the profile panel
-// beside it, and the program's display, reshape, keyboard and mouse callbacks.
+// beside it, and the program's answer to every event: applyControl.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "base/texture_size.h"
 #include "picture/picture_loader.h"
 #include "profile/profile.h"
+#include "view/control_event.h"
+
+struct VaseState;
 
 inline constexpr int ARC_POINTS = 4;
 inline constexpr int POINT_FLOATS = 3;
 // Handle length of the cubic arc for a quarter circle, as a fraction of the radius.
 inline constexpr float ARC_HANDLE = 0.55F;
-inline constexpr int TEXTURE_SIZE = 256;
-inline constexpr int TEXTURE_BYTES = TEXTURE_SIZE * TEXTURE_SIZE * 3;
 
 // One quarter's control points, row after row: a point's stride is 3 floats
 // and a row's stride 12, as glMap2f reads them. A row for each profile
@@ -31,43 +33,50 @@ struct SceneState {
     int showControlPoints;
 };
 
-// Scene state and texture image, read-only outside the scene.
-const SceneState& sceneState();
-const std::uint8_t* textureImage();
-// Back to start-up values with a black texture, the default profile, no
-// history and the panel hidden, so that tests can start afresh.
-void sceneResetState();
+const std::uint8_t* textureImage(const VaseState& state);
 
 // The profile the vase is drawn from: the start profile, then as edited.
-const Profile& workingProfile();
-// The profile the program starts with, and `o` puts back; forgets every edit.
-void sceneStartWithProfile(const Profile& profile);
+const Profile& workingProfile(const VaseState& state);
 // The profile point chosen with n / N or a drag, or -1 for none.
-int selectedProfilePoint();
+int selectedProfilePoint(const VaseState& state);
 
-// Frame, reshape, keys and mouse.
-void display();
+// The program's one way in: the event applied to the record, and what the
+// window must do next. The window, --keys, --export and the tests all come
+// through here.
+ControlEffects applyControl(VaseState& state, const ControlEvent& event);
+// Carries out what applyControl said through the record's window layer:
+// the redraw, the saved picture, mesh and profile, full screen, the timer,
+// the end of the program.
+void carryOutControlEffects(VaseState& state, const ControlEffects& effects);
+// --keys: each character applied as typed with no modifier held, and what
+// follows carried out.
+void typeKeys(VaseState& state, const char* keys);
+
+// The parts of applyControl. A character or special key, through the one
+// table of controls; the mouse, whose plain left drag on a point of the
+// panel moves it and whose other events go on to the view control; a reshape,
+// which gives the panel, when shown, the left of the window and the view the rest.
+ControlEffects sceneKeyboard(VaseState& state, const ControlEvent& event);
+ControlEffects sceneMouseButton(VaseState& state, const ControlEvent& event);
+ControlEffects sceneMotion(VaseState& state, int x, int y);
+ControlEffects scenePassiveMotion(VaseState& state, int x, int y);
+void sceneReshape(VaseState& state, int width, int height);
+
+// The frame, then the list of controls when shown, flushed and swapped.
+void display(const VaseState& state);
 // The frame as display draws it, without the list of controls, buffers not swapped.
-void drawFrame();
-// The reshape callback: the panel, when shown, takes the left of the window
-// and the view the rest.
-void sceneReshape(int width, int height);
-void sceneKeyboard(unsigned char key, int x, int y);
-// The special-key callback: the view control's arrow and page keys, then F11 and F12.
-void sceneSpecialCallback(int key, int x, int y);
-// The mouse callbacks: the panel takes a plain left drag on one of its
-// points and marks the point under the pointer; everything else goes on to
-// the view control.
-void sceneMouseCallback(int button, int state, int x, int y);
-void sceneMotionCallback(int x, int y);
-void scenePassiveMotionCallback(int x, int y);
+void drawFrame(const VaseState& state);
+// F12: that frame drawn into the back buffer and saved as vase-NNN.png, the
+// name said on the record's notices. True when the file was saved.
+bool saveShownFrame(const VaseState& state);
 
-// The vase surface: the working profile's rows as quarter arcs.
-void fillControlNet(ControlNet& net);
-void drawVase();
+// The vase surface: the profile's rows as quarter arcs.
+void fillControlNet(const Profile& profile, ControlNet& net);
+void drawVase(const VaseState& state);
 
-// Reads the texture file transposed into the texture image (see texture_lighting.cpp).
-void loadRawTexture(const char* fileName, int count, int stride);
-// The texels alone, without GL: the picture's, or the raw file's as initScene
-// reads it (nullptr).
-void loadSceneTexels(const PictureTexels* picture);
+// Reads the texture file transposed into `texture` (see texture_lighting.cpp).
+void loadRawTexture(std::array<std::uint8_t, TEXTURE_BYTES>& texture, const char* fileName,
+                    int count, int stride);
+// The record's texels, without GL: the picture's, or the raw file's as the
+// program finds it (nullptr).
+void loadSceneTexels(VaseState& state, const PictureTexels* picture);

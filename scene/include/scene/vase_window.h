@@ -3,10 +3,11 @@
 // and the icon tool all start through startVase.
 #pragma once
 
-#include "picture/picture_loader.h"
 #include "shell/command_defaults.h"
 #include "shell/window_geometry.h"
 #include "view/view_control.h"
+
+struct VaseState;
 
 inline constexpr const char* VASE_TITLE = "Vase par revolution avec texture";
 inline constexpr WindowPlacement VASE_WINDOW = {.width = DEFAULT_WINDOW_WIDTH,
@@ -18,11 +19,10 @@ inline constexpr ViewVolume VASE_VIEW_VOLUME = {
 inline constexpr float VASE_PAN_FACTOR = 1.0F;
 
 // The start-up that follows the window: the scene's one-time set-up with
-// the user's picture (nullptr: the raw texture file), the quit menu, the view
+// the record's texels, the quit menu through its window layer, the view
 // volume and the pan factor. Needs a current GL context. False, after one
 // line on standard error, when the GL's evaluators take fewer control points
 // than the working profile has.
-bool startVase(const PictureTexels* picture);
-// The same without the quit menu, which needs a GLUT window: for frames drawn
-// without one.
-bool startVaseScene(const PictureTexels* picture);
+bool startVase(VaseState& state);
+// The same without the quit menu: for frames drawn without a window.
+bool startVaseScene(VaseState& state);

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "base/output_file.h"
+#include "mesh/mesh_files.h"
 #include "shell/control_list.h"
 #include "shell/window_geometry.h"
 
@@ -16,6 +17,7 @@ enum CommandAction : int {
     COMMAND_HELP = 1,
     COMMAND_VERSION = 2,
     COMMAND_USAGE_ERROR = 3,
+    COMMAND_VALUE_ERROR = 4,  // a value out of range or badly formed: status 1
 };
 
 enum UsageProblem : int {
@@ -29,7 +31,7 @@ enum UsageProblem : int {
     USAGE_GLUT_WITH_OUTPUT,  // `argument`, a GLUT option, with --output
     USAGE_OUTPUT_EMPTY,      // --output ""
     USAGE_OUTPUT_ENDING,     // `argument`, --output's name, does not end in .png
-    USAGE_NEEDS_EXPORT,      // `argument` (--steps, --height, ...) without --export
+    USAGE_NEEDS_EXPORT,      // `argument` (--steps) without --export
     USAGE_NEEDS_WALL,        // --floor without --wall
     USAGE_STEPS_TOLERANCE,   // --steps and --tolerance together
     USAGE_KEYS_ALONE,        // --keys with neither --output nor --export
@@ -37,6 +39,25 @@ enum UsageProblem : int {
     USAGE_GLUT_WITH_EXPORT,  // `argument`, a GLUT option, with --export
     USAGE_EXPORT_ENDING,     // `argument`, --export's name, ends in none of the formats
     USAGE_BAD_GEOMETRY,      // `argument`, -geometry's value, is no size and place
+    USAGE_KEY_UNKNOWN,       // `argument` starts a --keys character no row binds
+    USAGE_KEY_REFUSED,       // `argument`, a row's input, `other` why --keys refuses it
+};
+
+// An option's value that is well placed but cannot be used.
+enum ValueProblem : int {
+    VALUE_FINE = 0,
+    VALUE_SIZE,    // --size's `text`
+    VALUE_STEPS,   // --steps's `text`
+    VALUE_HEIGHT,     // --height's `text`
+    VALUE_TOLERANCE,  // --tolerance's `text`
+    VALUE_FLAT_BASE,  // --flat-base's `text`
+    VALUE_WALL,       // --wall's `text`
+    VALUE_FLOOR,      // --floor's `text`
+};
+
+struct ValueError {
+    ValueProblem problem;
+    const char* text;
 };
 
 struct UsageError {
@@ -47,19 +68,29 @@ struct UsageError {
 
 struct CommandLine {
     CommandAction action;
-    const char* picture;    // nullptr: the raw texture file, as without arguments
-    const char* output;     // --output's file, or nullptr
-    const char* size;       // --size's value as given, or nullptr
-    const char* keys;       // --keys's value as given, or nullptr
+    const char* picture;  // nullptr: the raw texture file, as without arguments
+    const char* output;   // --output's file, or nullptr
+    // --size's sides, or the window's without it.
+    int width;
+    int height;
+    // --keys's characters, each bound by a row that --keys does not refuse;
+    // "" without it.
+    const char* keys;
     const char* profile;    // --profile's file, or nullptr
     const char* mesh;       // --export's file, or nullptr
-    const char* steps;      // --steps's value as given, or nullptr
-    const char* height;     // --height's value as given, or nullptr
-    const char* tolerance;  // --tolerance's value as given, or nullptr
-    const char* flatBase;   // --flat-base's value as given, or nullptr
-    const char* wall;       // --wall's value as given, or nullptr
-    const char* floor;      // --floor's value as given, or nullptr
-    const char* display;    // -display's value as given (the last one), or nullptr
+    MeshFormat meshFormat;  // as --export's name ends
+    // --steps's counts around and along, when stepsGiven; otherwise the
+    // window's, after the keys.
+    bool stepsGiven;
+    int uSteps;
+    int vSteps;
+    // The size and shape of the piece to print, which --export writes and
+    // the window's figures and its g and G keys take: --height's height or
+    // the default, --tolerance's or the default, and --flat-base's cut,
+    // --wall's and --floor's thicknesses (0 without them; the floor is the
+    // wall's unless given).
+    MeshPrintOptions print;
+    const char* display;  // -display's value as given (the last one), or nullptr
     // -geometry's parts (the last one's); never handed to glutInit.
     WindowGeometry geometry;
     // The command line glutInit is given: argv[0], then GLUT's options and
@@ -67,24 +98,31 @@ struct CommandLine {
     // nullptr. Nothing after "--" is among them.
     int glutArgc;
     UsageError error;  // the first problem found, for COMMAND_USAGE_ERROR
+    ValueError value;  // for COMMAND_VALUE_ERROR
 };
 
-// Reads the whole command line. --help, -h and --version anywhere before
-// "--" win over any problem, as they always did. Moves GLUT's arguments to
-// the front of argv (see glutArgc); the strings themselves stay where they are.
-CommandLine parseCommandLine(int argc, char** argv);
+// Reads the whole command line, each value into its field, --keys checked
+// against the table of controls. --help, -h and --version anywhere before
+// "--" win over any problem, as they always did; then the problems of the
+// line, then a value out of range, then a key --keys cannot type. Moves
+// GLUT's arguments to the front of argv (see glutArgc); the strings
+// themselves stay where they are.
+CommandLine parseCommandLine(int argc, char** argv, ControlTable controls);
 
 // The files the run reads (the picture, the --profile file), which nothing
 // it writes may replace.
 using CommandInputs = std::array<RunInput, 2>;
 CommandInputs commandInputs(const CommandLine& command);
 
-// Answers what ends the program before it starts: the help, the version or
-// a usage error. Returns the exit status, 1 when the help or version could
-// not be written.
+// Answers what ends the program before it starts: the help, the version, a
+// usage error (status 2) or a value error (status 1). Returns the exit
+// status, 1 when the help or version could not be written.
 int answerCommand(const CommandLine& command, ControlTable controls);
 
 // Writes the problem's line, "vase: unknown option '--foo'" for example.
 void sayUsageError(const UsageError& error);
+// Writes the value's problem, "vase: --steps 2x10: give AROUNDxALONG, each
+// 3 to 1000 steps" for example.
+void sayValueError(const ValueError& error);
 
 void printUsage(std::FILE* out);

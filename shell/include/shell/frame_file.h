@@ -3,7 +3,18 @@
 // working folder.
 #pragma once
 
-// Has `drawFrame` draw the frame into the back buffer, reads it and writes the file. Says
-// the file's name on standard output, or what went wrong on standard error,
-// where no partial file is left behind. Returns true when the file was saved.
-bool saveFrameFile(void (*drawFrame)());
+#include <cstdint>
+#include <cstdio>
+#include <span>
+
+// An 8-bit RGB picture as OpenGL reads it: the bottom row first, rows packed.
+struct FramePicture {
+    int width;
+    int height;
+    std::span<const std::uint8_t> rgb;
+};
+
+// Writes the picture. Says the file's name on `said`, or what went wrong on
+// standard error, where no partial file is left behind. Returns true when
+// the file was saved.
+bool saveFrameFile(const FramePicture& picture, std::FILE* said);

@@ -35,9 +35,9 @@ struct OptionRow {
 
 inline constexpr const char* PROGRAM_SYNOPSIS =
     "vase [GLUT options] [--help] [--version] [--profile FILE] "
+    "[--height MM] [--tolerance MM] [--flat-base MM] [--wall MM [--floor MM]] "
     "[--output FILE.png [--size WxH] [--keys KEYS]] "
-    "[--export FILE.glb|.obj|.stl [--steps UxV | --tolerance MM] [--height MM] "
-    "[--flat-base MM] [--wall MM [--floor MM]] [--keys KEYS]] [PICTURE]";
+    "[--export FILE.glb|.obj|.stl [--steps UxV] [--keys KEYS]] [PICTURE]";
 
 // The program's own options, and the picture.
 std::span<const OptionRow> programOptions();

@@ -4,6 +4,11 @@
 
 #include <array>
 
+#include "base/constant_text.h"
+#include "base/texture_size.h"
+#include "picture/raw_texture.h"
+#include "profile/profile_file.h"
+
 inline constexpr int EXIT_QUIT = 0;
 inline constexpr int EXIT_FAILED = 1;
 inline constexpr int EXIT_USAGE = 2;
@@ -32,25 +37,58 @@ inline constexpr std::array<ExitStatusRow, 3> EXIT_STATUSES = {{
 
 // The default texture's file and where it is looked for, as sentences of
 // one paragraph.
+inline constexpr auto TEXTURE_FILE_READ =
+    ConstantText<160>{}
+        .add("Without a picture, the texture is read from ")
+        .add(RAW_TEXTURE_FILE)
+        .add(" in the working directory: ")
+        .add(TEXTURE_SIZE)
+        .add(" × ")
+        .add(TEXTURE_SIZE)
+        .add(" pixels of red, green and blue bytes, no header.");
+inline constexpr auto TEXTURE_FILE_COPIES =
+    ConstantText<352>{}
+        .add(
+            "When the working directory has no such regular file, the program reads the one "
+            "beside its executable (build/")
+        .add(RAW_TEXTURE_FILE)
+        .add(
+            " for build/vase, wherever it is started from), and after that the copy installed "
+            "with it, ../share/vase/")
+        .add(RAW_TEXTURE_FILE)
+        .add(" from the folder of its executable (/usr/share/vase/ for the package).");
 inline constexpr std::array<const char*, 3> TEXTURE_FILE_PARAGRAPH = {{
-    "Without a picture, the texture is read from VentPrairie.raw in the working directory: "
-    "256 × 256 pixels of red, green and blue bytes, no header.",
-    "When the working directory has no such regular file, the program reads the one beside its "
-    "executable (build/VentPrairie.raw for build/vase, wherever it is started from), and after "
-    "that the copy installed with it, ../share/vase/VentPrairie.raw from the folder of its "
-    "executable (/usr/share/vase/ for the package).",
+    TEXTURE_FILE_READ.text(),
+    TEXTURE_FILE_COPIES.text(),
     "Without any of these files, or with a short one, the vase is drawn black where the file "
     "supplied no texels.",
 }};
 
 // The profile file, read with --profile and written with w and Ctrl+S, as
 // sentences of one paragraph.
+inline constexpr auto PROFILE_FILE_LINES =
+    ConstantText<192>{}
+        .add("A profile file holds the line ")
+        .add(PROFILE_FILE_FIRST_LINE)
+        .add(
+            ", then one point a line from the centre of the base to the rim: its radius and its "
+            "height as decimal numbers, RADIUS HEIGHT.");
+inline constexpr auto PROFILE_FILE_LIMITS =
+    ConstantText<320>{}
+        .add(
+            "Blank lines, lines starting with #, a # comment after a point's two numbers, a UTF-8 "
+            "byte-order mark at the very start and Windows line ends are accepted; it holds ")
+        .add(PROFILE_MIN_POINTS)
+        .add(" to ")
+        .add(PROFILE_MAX_POINTS)
+        .add(" points, each number finite and within ")
+        .addWhole(PROFILE_MAX_MAGNITUDE)
+        .add(" of 0, no radius below 0, and at most ")
+        .add(PROFILE_FILE_MAX_KIB)
+        .add(" KiB.");
 inline constexpr std::array<const char*, 3> PROFILE_FILE_PARAGRAPH = {{
-    "A profile file holds the line vase-profile 1, then one point a line from the centre of the "
-    "base to the rim: its radius and its height as decimal numbers, RADIUS HEIGHT.",
-    "Blank lines, lines starting with #, a # comment after a point's two numbers, a UTF-8 "
-    "byte-order mark at the very start and Windows line ends are accepted; it holds 2 to 30 "
-    "points, each number finite and within 1000 of 0, no radius below 0, and at most 64 KiB.",
+    PROFILE_FILE_LINES.text(),
+    PROFILE_FILE_LIMITS.text(),
     "Saved with w or Ctrl+S, as vase-profile-001.txt, vase-profile-002.txt and so on, its "
     "numbers read back as the very same, and the vase draws the very frame it was saved from.",
 }};

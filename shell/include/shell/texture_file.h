@@ -31,6 +31,13 @@ bool currentExecutablePath(FilePath& path);
 // without the file.
 const char* chooseTextureFile(const char* localName, std::span<const char* const> copies);
 
+// Where this process's copies of a file may be: beside its executable, and
+// installed with it.
+struct TextureCopies {
+    FilePath beside;
+    FilePath installed;
+};
+
 // chooseTextureFile for this process's copies of `localName`: the one beside
-// its executable, then the installed one.
-const char* textureFileToRead(const char* localName);
+// its executable, then the installed one. The answer may point into `paths`.
+const char* textureFileToRead(const char* localName, TextureCopies& paths);

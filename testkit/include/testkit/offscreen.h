@@ -12,9 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/texture_size.h"
+#include "picture/raw_texture.h"
 #include "scene/vase_scene.h"
 #include "scene/vase_window.h"
 #include "testkit/png_file.h"
+#include "testkit/stand_in_window.h"
 
 namespace offscreen {
 
@@ -22,30 +25,33 @@ constexpr int WINDOW_SIZE = VASE_WINDOW.width;
 static_assert(VASE_WINDOW.width == VASE_WINDOW.height);
 
 // The name the program opens its texture under, in its working directory,
-// and the size of a whole file: 256 x 256 red, green, blue triples.
-constexpr const char* TEXTURE_FILE_NAME = "VentPrairie.raw";
-constexpr std::size_t TEXTURE_FILE_BYTES = std::size_t{256} * 256 * 3;
+// and the size of a whole file: the texture's red, green, blue triples.
+constexpr const char* TEXTURE_FILE_NAME = RAW_TEXTURE_FILE;
+constexpr std::size_t TEXTURE_FILE_BYTES = TEXTURE_BYTES;
 
 // A fresh GL context of the given size with a depth buffer, current until
 // the next call or release(). Every call starts from OpenGL's default state.
 void createContext(int width = WINDOW_SIZE, int height = WINDOW_SIZE);
 void release();
 
-// The start-up the program runs after its window exists, with the texture
-// file given as raw bytes (nullptr: no file). Resets the view and scene
-// state first, and leaves the model-view matrix at the identity.
-void startProgram(const std::vector<std::uint8_t>* textureFile, int width = WINDOW_SIZE,
-                  int height = WINDOW_SIZE);
+// A fresh GL context, the test's record started as the program starts it,
+// with the texture file given as raw bytes (nullptr: no file), the
+// program's start-up after its window exists, and the first reshape. The
+// record's window is the test's stand-in; the model-view matrix is left at
+// the identity.
+void startProgram(TestVase& test, const std::vector<std::uint8_t>* textureFile,
+                  int width = WINDOW_SIZE, int height = WINDOW_SIZE,
+                  const Profile& profile = defaultProfile());
 
 // The same start-up in a working folder that `prepare` fills first, for
 // texture files that plain bytes cannot describe (a folder of that name, say).
 using PrepareFolder = std::function<void(const std::filesystem::path& folder)>;
-void startProgramIn(const PrepareFolder& prepare, int width = WINDOW_SIZE,
-                    int height = WINDOW_SIZE);
+void startProgramIn(TestVase& test, const PrepareFolder& prepare, int width = WINDOW_SIZE,
+                    int height = WINDOW_SIZE, const Profile& profile = defaultProfile());
 
 // The start-up the program runs with a picture named on its command line:
 // the decoded texels in place of the raw file.
-void startProgramWithTexels(const std::array<std::uint8_t, TEXTURE_BYTES>& texels,
+void startProgramWithTexels(TestVase& test, const std::array<std::uint8_t, TEXTURE_BYTES>& texels,
                             int width = WINDOW_SIZE, int height = WINDOW_SIZE);
 
 struct Rgb {

@@ -1,15 +1,41 @@
 // One row of the program's table of controls: the keys it binds and what
 // they do, the words that describe it, and the short form the on-screen list
 // shows, so that a key is written once. The view module owns the rows of its
-// own bindings; the scene owns the rest.
+// own bindings, which act on the view's state; the scene owns the rest,
+// which act on the program's whole record. The program joins them into one
+// table, searched once for every key.
 #pragma once
 
+#include <array>
 #include <span>
+
+#include "view/control_event.h"
+
+struct ViewState;
+// The program's whole record, which the view never looks into.
+struct VaseState;
 
 enum ControlGroup : int {
     CONTROL_GROUP_MOUSE = 0,
     CONTROL_GROUP_KEYS = 1,
     CONTROL_GROUP_PROFILE = 2,
+};
+
+// A key as a row's action receives it: its place in the row's keys ("xyz"
+// gives 0, 1 or 2; a special key 0 or 1 among the row's special keys), the
+// key itself, the modifiers held and the clock.
+struct KeyInput {
+    int which;
+    int key;
+    int modifiers;
+    int timeMs;
+};
+
+// What the row's keys do: on the view alone, or on the whole record. Both
+// empty for rows that only describe.
+struct ControlAction {
+    ControlEffects (*view)(ViewState& view, const KeyInput& press) = nullptr;
+    ControlEffects (*vase)(VaseState& vase, const KeyInput& press) = nullptr;
 };
 
 struct ControlBinding {
@@ -24,12 +50,10 @@ struct ControlBinding {
     // rows another row's short form already covers).
     const char* shortInput;
     const char* shortEffect;
-    // What the row's keys do, given the place in `keys` of the one typed:
-    // "xyz" calls it with 0, 1 or 2. nullptr for rows that only describe.
-    void (*act)(int which);
-    // The GLUT special key (GLUT_KEY_F11, ...) the row binds alone, acted on
-    // with `act`; 0 for none.
-    int specialKey;
+    ControlAction act;
+    // The GLUT special keys (GLUT_KEY_F11, ...) the row binds, acted on with
+    // `act`; 0 for none.
+    std::array<int, 2> specialKeys;
     // Why --keys refuses the row's one key, following its input in the
     // message ("Escape would quit before the frame is drawn"): what the key
     // does needs a window or time, which one frame drawn without a window
@@ -37,13 +61,16 @@ struct ControlBinding {
     const char* offscreenRefusal = nullptr;
 };
 
+// True for a row whose keys do something.
+constexpr bool controlActs(const ControlBinding& row)
+{
+    return row.act.view != nullptr || row.act.vase != nullptr;
+}
+
 // The row that binds the character key, or nullptr; `which` is the key's
 // place in the row's keys.
 const ControlBinding* findKeyRow(std::span<const ControlBinding> rows, unsigned char key,
                                  int& which);
-// The row that binds the GLUT special key alone, or nullptr.
-const ControlBinding* findSpecialKeyRow(std::span<const ControlBinding> rows, int key);
-
-// The view module's bindings: drags, wheel, letters, arrow and page keys with
-// their modifiers, presets, Escape and the menu.
-std::span<const ControlBinding> viewControlRows();
+// The row that binds the GLUT special key, or nullptr; `which` is its place
+// among the row's special keys.
+const ControlBinding* findSpecialKeyRow(std::span<const ControlBinding> rows, int key, int& which);

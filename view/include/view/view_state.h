@@ -1,5 +1,5 @@
-// The view-control module's one state record. Only the module's own files
-// change it; everyone else may look at it through viewState().
+// The view-control module's state record. Whoever holds it passes it to the
+// module's functions; only they change it.
 #pragma once
 
 #include <array>
@@ -40,8 +40,31 @@ struct ViewState {
     ViewVolume volume;
 };
 
-// Read-only access for diagnostics and tests.
-const ViewState& viewState();
-
-// Puts every field back to its start-up value, so that tests can start afresh.
-void viewResetState();
+// The view as the program starts: no turn, no pan, scale 1, no volume yet.
+inline constexpr ViewState VIEW_START_STATE = {
+    .mode = VIEW_MODE_NONE,
+    .lastButton = 0,
+    .buttonDown = 0,
+    .lastX = 0,
+    .lastY = 0,
+    .viewportWidth = 0,
+    .placedWidth = 0,
+    .placedHeight = 0,
+    .projection = {},
+    .mouseRotX = 0.0F,
+    .mouseRotY = 0.0F,
+    .mouseRotZ = 0.0F,
+    .transX = 0.0F,
+    .transY = 0.0F,
+    .scale = 1.0F,
+    .panFactor = 1.0F,
+    .keyRotX = 0.0F,
+    .keyRotY = 0.0F,
+    .keyRotZ = 0.0F,
+    .spinAngle = 0.0F,
+    .spinStartAngle = 0.0F,
+    .spinStartMs = 0,
+    .spinning = 0,
+    .spinTimer = 0,
+    .volume = {},
+};

@@ -1,15 +1,13 @@
 // The on-screen list of controls: the table's short forms in two columns
 // over a translucent dark panel in the top left corner.
-#include "shell/controls_overlay.h"
+#include "scene/controls_overlay.h"
 
-#include <GL/glut.h>
+#include <GL/gl.h>
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <ranges>
-
-#include "shell/control_list.h"
 
 namespace {
 
@@ -18,7 +16,7 @@ namespace {
 // screen on a projector, gets larger type so that the room can read it.
 struct ListType {
     int fromHeight;  // the least window height in pixels that takes it
-    void* font;
+    ListFont font;
     int lineHeight;
     int baselineDrop;  // from a line's top to its baseline
     int margin;        // between the window's edge and the panel
@@ -34,27 +32,22 @@ constexpr std::array<float, 3> INPUT_COLOUR = {1.0F, 1.0F, 1.0F};
 constexpr std::array<float, 3> EFFECT_COLOUR = {0.78F, 0.86F, 0.95F};
 constexpr std::array<const char*, 3> GROUP_HEADINGS = {"Mouse", "Keys", "Profile"};
 
-bool shown = false;
-
-// From the smallest type up.
-const std::array<ListType, 3>& listTypes()
-{
-    static const std::array<ListType, 3> types = {{
-        {0, GLUT_BITMAP_HELVETICA_12, 14, 11, 6, 7, 12, 6},
-        {600, GLUT_BITMAP_HELVETICA_18, 21, 16, 9, 10, 18, 9},
-        {900, GLUT_BITMAP_TIMES_ROMAN_24, 28, 22, 12, 14, 24, 12},
-    }};
-    return types;
-}
+// From the smallest type up: GLUT's Helvetica 12, Helvetica 18 and Times
+// Roman 24 in the window.
+constexpr std::array<ListType, 3> LIST_TYPES = {{
+    {0, LIST_FONT_SMALL, 14, 11, 6, 7, 12, 6},
+    {600, LIST_FONT_MEDIUM, 21, 16, 9, 10, 18, 9},
+    {900, LIST_FONT_LARGE, 28, 22, 12, 14, 24, 12},
+}};
 
 // The largest type the window is tall enough for.
 const ListType& listTypeFor(int windowHeight)
 {
-    const auto tallestFirst = std::views::reverse(listTypes());
+    const auto tallestFirst = std::views::reverse(LIST_TYPES);
     const auto largest = std::ranges::find_if(tallestFirst, [windowHeight](const ListType& type) {
         return windowHeight >= type.fromHeight;
     });
-    return largest == tallestFirst.end() ? listTypes().front() : *largest;
+    return largest == tallestFirst.end() ? LIST_TYPES.front() : *largest;
 }
 
 // The next character of UTF-8 `text` as Latin-1, the bitmap fonts' range;
@@ -80,21 +73,22 @@ unsigned char nextLatin1(const char*& text)
     return code <= 0xFFU ? static_cast<unsigned char>(code) : '?';
 }
 
-int textWidth(void* font, const char* text)
+int textWidth(const WindowLayer& window, ListFont font, const char* text)
 {
     int width = 0;
     while (*text != '\0') {
-        width += glutBitmapWidth(font, nextLatin1(text));
+        width += window.glyphWidth(window.context, font, nextLatin1(text));
     }
     return width;
 }
 
-void drawText(void* font, int x, int y, const char* text, const std::array<float, 3>& colour)
+void drawText(const WindowLayer& window, ListFont font, int x, int y, const char* text,
+              const std::array<float, 3>& colour)
 {
     glColor3fv(colour.data());
     glRasterPos2i(x, y);
     while (*text != '\0') {
-        glutBitmapCharacter(font, nextLatin1(text));
+        window.drawGlyph(window.context, font, nextLatin1(text));
     }
 }
 
@@ -110,7 +104,8 @@ struct ListSize {
 };
 
 // Lines (headings included) and column widths of the list.
-ListSize measureList(ControlTable table, ControlGroups groups, const ListType& type)
+ListSize measureList(const WindowLayer& window, ControlTable table, ControlGroups groups,
+                     const ListType& type)
 {
     ListSize size = {0, 0, 0};
     int group = -1;
@@ -124,9 +119,10 @@ ListSize measureList(ControlTable table, ControlGroups groups, const ListType& t
             size.lines += 1;
         }
         size.lines += 1;
-        size.inputWidth =
-            std::max(size.inputWidth, type.rowIndent + textWidth(type.font, row.shortInput));
-        size.effectWidth = std::max(size.effectWidth, textWidth(type.font, row.shortEffect));
+        size.inputWidth = std::max(size.inputWidth,
+                                   type.rowIndent + textWidth(window, type.font, row.shortInput));
+        size.effectWidth =
+            std::max(size.effectWidth, textWidth(window, type.font, row.shortEffect));
     }
     return size;
 }
@@ -143,8 +139,8 @@ void drawPanel(int left, int bottom, int right, int top)
 }
 
 // Headings and rows from `top` (window pixels from the bottom) downwards.
-void drawList(ControlTable table, ControlGroups groups, const ListType& type, int left, int top,
-              int effectColumn)
+void drawList(const WindowLayer& window, ControlTable table, ControlGroups groups,
+              const ListType& type, int left, int top, int effectColumn)
 {
     int group = -1;
     int lineTop = top;
@@ -155,13 +151,13 @@ void drawList(ControlTable table, ControlGroups groups, const ListType& type, in
         }
         if (row.group != group) {
             group = row.group;
-            drawText(type.font, left + HEADING_INDENT, lineTop - type.baselineDrop,
+            drawText(window, type.font, left + HEADING_INDENT, lineTop - type.baselineDrop,
                      GROUP_HEADINGS.at(static_cast<std::size_t>(group)), HEADING_COLOUR);
             lineTop -= type.lineHeight;
         }
         const int baseline = lineTop - type.baselineDrop;
-        drawText(type.font, left + type.rowIndent, baseline, row.shortInput, INPUT_COLOUR);
-        drawText(type.font, left + effectColumn, baseline, row.shortEffect, EFFECT_COLOUR);
+        drawText(window, type.font, left + type.rowIndent, baseline, row.shortInput, INPUT_COLOUR);
+        drawText(window, type.font, left + effectColumn, baseline, row.shortEffect, EFFECT_COLOUR);
         lineTop -= type.lineHeight;
     }
 }
@@ -203,23 +199,14 @@ void leaveOverlayState()
 
 }  // namespace
 
-void toggleControlsOverlay() { shown = !shown; }
-
-bool controlsOverlayShown() { return shown; }
-
-void hideControlsOverlay() { shown = false; }
-
-void drawControlsOverlay(ControlTable table, ControlGroups groups)
+void drawControlsOverlay(const WindowLayer& window, ControlTable table, ControlGroups groups)
 {
-    if (!shown) {
-        return;
-    }
     std::array<GLint, 4> viewport = {};
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     const int width = viewport[2];
     const int height = viewport[3];
     const ListType& type = listTypeFor(height);
-    const ListSize size = measureList(table, groups, type);
+    const ListSize size = measureList(window, table, groups, type);
     const int effectColumn = size.inputWidth + type.columnGap;
     const int left = type.margin;
     const int top = height - type.margin;
@@ -227,6 +214,6 @@ void drawControlsOverlay(ControlTable table, ControlGroups groups)
     const int bottom = top - 2 * type.padding - size.lines * type.lineHeight;
     enterOverlayState(width, height);
     drawPanel(left, bottom, right, top);
-    drawList(table, groups, type, left + type.padding, top - type.padding, effectColumn);
+    drawList(window, table, groups, type, left + type.padding, top - type.padding, effectColumn);
     leaveOverlayState();
 }

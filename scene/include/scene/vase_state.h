@@ -1,0 +1,108 @@
+// The program's one state record: the view, the scene's settings, the
+// profile being shaped with its history, what is shown, the window's size,
+// what the GL allows, where notices go, the window layer and the texture.
+// Whoever runs the program holds it (main, in its own frame) and hands it to
+// every function that reads or changes it; nothing of it lives anywhere else.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+
+#include "mesh/mesh_limits.h"
+#include "mesh/print_figures.h"
+#include "profile/profile.h"
+#include "profile/profile_history.h"
+#include "scene/vase_scene.h"
+#include "scene/window_layer.h"
+#include "view/view_state.h"
+
+using TextureImage = std::array<std::uint8_t, TEXTURE_BYTES>;
+
+// The plane in the profile panel: the pixel (window coordinates) of radius
+// 0, height 0, and the pixels one unit spans on both axes.
+struct PanelPlane {
+    double originX;
+    double originY;
+    double pixelsPerUnit;
+};
+
+// A point of the plane: radius and height.
+struct PlanePoint {
+    double radius;
+    double height;
+};
+
+// The profile being shaped: the working profile the vase is drawn from, the
+// one it started as, the point chosen, and the edits taken as undo steps.
+struct ProfileEditor {
+    Profile working;
+    Profile start;
+    int selected;  // -1: none
+    int hovered;   // the panel's point under the pointer, -1: none
+    // A drag in the panel: the point it holds (-1: none), the profile before
+    // it, for its one undo step, and the plane as it was at the press, so
+    // that the point stays under the pointer while the panel would refit.
+    int dragged;
+    Profile beforeDrag;
+    PanelPlane dragPlane;
+    // From the pointer to the point held, so that the point does not jump
+    // to the pointer's centre when it is taken a few pixels off.
+    PlanePoint grabOffset;
+    ProfileHistory history;
+};
+
+// The maker's figures the profile panel shows, for the piece the export
+// would make of the working profile with the record's print options, and
+// the parts of the curve that overhang: worked out when the profile or the
+// options change while the panel is shown, never while a frame is drawn.
+struct PanelFigures {
+    Profile of;    // the profile they were worked out for
+    bool current;  // false until they are worked out for `of`
+    bool made;     // false: the options make no piece of that profile
+    PrintFigures figures;
+    OverhangRanges overhangs;
+};
+
+struct VaseState {
+    ViewState view;
+    SceneState scene;
+    ProfileEditor editor;
+    // What is shown besides the vase: the profile panel (e), the list of
+    // controls (h).
+    int panelShown;
+    int controlsShown;
+    // The window's size, from the last reshape.
+    int windowWidth;
+    int windowHeight;
+    // GL_MAX_EVAL_ORDER once a context has told it.
+    int evaluatorOrder;
+    // Where the name of a saved file is said: standard output, unless a
+    // frame drawn without a window goes there.
+    std::FILE* notices;
+    const WindowLayer* window;
+    // The piece to print the export, g and G make: the command line's
+    // --height, --tolerance, --flat-base, --wall and --floor.
+    MeshPrintOptions print;
+    PanelFigures panelFigures;
+    // Texels as red, green, blue bytes, row after row, as GL takes them.
+    TextureImage texture;
+};
+
+// The mesh as the program starts.
+inline constexpr SceneState SCENE_START_STATE = {
+    .uSteps = MESH_DEFAULT_STEPS,
+    .vSteps = MESH_DEFAULT_STEPS,
+    .wireframe = 0,
+    .showControlPoints = 0,
+};
+
+// `state` as the program starts, with `start` as the profile the vase starts
+// from (and `o` puts back), no history, nothing shown, notices on standard
+// output, and `window` as the layer. The texture is left for
+// loadSceneTexels to fill.
+void startVaseState(VaseState& state, const Profile& start, const WindowLayer& window);
+
+// Works the panel's figures out again when the panel is shown and they are
+// not for the working profile: after every event, never in a frame.
+void refreshPanelFigures(VaseState& state);

@@ -1,0 +1,249 @@
+// The profile panel's print side, read from the frames it draws: the
+// maker's figures for the piece the command's options make, in strokes and
+// worked out outside the frames, and the curve marked where the outside
+// overhangs more than 45 degrees, held against the profile's derivative in
+// double precision.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "profile/profile.h"
+#include "testkit/allocation_count.h"
+#include "testkit/colour_spots.h"
+#include "testkit/offscreen.h"
+#include "testkit/vase_bezier.h"
+#include "vase_fixture.h"
+
+namespace panel_figures_test {
+namespace {
+
+using colour_spots::Spot;
+using vase_bezier::bernstein;
+
+constexpr offscreen::Rgb OVERHANG_RED = {255, 51, 89};
+constexpr offscreen::Rgb FIGURES_BACK = {36, 38, 43};
+
+Profile profileOf(const std::vector<ProfilePoint>& points)
+{
+    Profile profile = {};
+    profile.count = static_cast<int>(points.size());
+    std::ranges::copy(points, profile.points.begin());
+    return profile;
+}
+
+// docs/amphora.txt and tests/mesh/data/tulip.txt.
+const std::vector<ProfilePoint> AMPHORA = {{0, -5},   {1.6F, -5},   {1.2F, -4.2F}, {5.2F, -2.6F},
+                                           {5.6F, 1.2F}, {0.6F, 1.6F}, {0.9F, 3.8F},  {1.2F, 4.4F},
+                                           {2.6F, 5.2F}, {1.9F, 5.6F}};
+const std::vector<ProfilePoint> TULIP = {{0, 0},       {3, 0},       {4.2F, 0.5F}, {4.6F, 2.5F},
+                                         {3.2F, 5},    {2, 6.5F},    {2.6F, 8.2F}, {4.2F, 9.6F},
+                                         {4.4F, 10.2F}, {3.6F, 10}};
+
+class PanelPrint : public VaseFixture {
+protected:
+    RgbImage panelFrame(int width, int height, const Profile& profile, const MeshPrintOptions& print)
+    {
+        const std::vector<std::uint8_t> texture = offscreen::uniformTextureFile({230, 120, 0});
+        start(&texture, width, height, profile);
+        test.vase.print = print;
+        type("e");
+        display();
+        return offscreen::readFrame();
+    }
+};
+
+// The oracle's curve: the point and how far the outside leans from
+// vertical where it faces downward (the radius grows as the curve climbs),
+// -1 where it does not, from the Bernstein form of the derivative.
+struct CurveSample {
+    double radius;
+    double height;
+    double lean;
+};
+
+CurveSample sampleAt(const std::vector<ProfilePoint>& points, double v)
+{
+    const int degree = static_cast<int>(points.size()) - 1;
+    CurveSample sample = {0.0, 0.0, -1.0};
+    double dr = 0.0;
+    double dh = 0.0;
+    for (int i = 0; i <= degree; ++i) {
+        const double b = bernstein(degree, i, v);
+        sample.radius += b * points[i].radius;
+        sample.height += b * points[i].height;
+        if (i < degree) {
+            const double db = degree * bernstein(degree - 1, i, v);
+            dr += db * (points[i + 1].radius - points[i].radius);
+            dh += db * (points[i + 1].height - points[i].height);
+        }
+    }
+    if (dr > 0.0) {
+        sample.lean = std::asin(dr / std::hypot(dr, dh)) * 180.0 / std::numbers::pi;
+    }
+    return sample;
+}
+
+// Where the plane lies in the frame, from the points' white squares: the
+// lowest and highest points give the scale, the one nearest the axis the
+// axis.
+struct Plane {
+    double axisX;
+    double groundY;  // the frame row of height 0
+    double unit;
+};
+
+Plane planeOf(const RgbImage& frame, int panel, const std::vector<ProfilePoint>& points)
+{
+    const std::vector<Spot> spots = colour_spots::findSpots(frame, panel, {255, 255, 255});
+    const auto [low, high] = std::ranges::minmax(points, {}, &ProfilePoint::height);
+    const auto [top, bottom] = std::ranges::minmax(spots, {}, &Spot::y);
+    const double unit = (bottom.y - top.y) / (high.height - low.height);
+    const Spot& left = std::ranges::min(spots, {}, &Spot::x);
+    const float nearest = std::ranges::min(points, {}, &ProfilePoint::radius).radius;
+    return {left.x - nearest * unit, bottom.y + low.height * unit, unit};
+}
+
+bool redWithin(const RgbImage& frame, double x, double y, double reach)
+{
+    const int r = static_cast<int>(std::ceil(reach));
+    for (int dy = -r; dy <= r; ++dy) {
+        for (int dx = -r; dx <= r; ++dx) {
+            const int px = static_cast<int>(std::floor(x)) + dx;
+            const int py = static_cast<int>(std::floor(y)) + dy;
+            if (std::hypot(px + 0.5 - x, py + 0.5 - y) <= reach && px >= 0 && py >= 0 &&
+                px < frame.width && py < frame.height &&
+                offscreen::near(offscreen::pixelAt(frame, px, py), OVERHANG_RED, 2)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+struct OverhangCase {
+    const char* name;
+    const std::vector<ProfilePoint>* points;
+};
+
+void PrintTo(const OverhangCase& c, std::ostream* out) { *out << c.name; }
+
+class PanelOverhangs : public PanelPrint, public ::testing::WithParamInterface<OverhangCase> {};
+
+// Every red pixel lies by the curve where the oracle's derivative leans
+// past 45 degrees (within the rounding of a drawn line: 40), and the curve
+// is red nearly everywhere it leans past 50.
+TEST_P(PanelOverhangs, MarkTheCurveWhereItLeansPast45Degrees)
+{
+    const std::vector<ProfilePoint>& points = *GetParam().points;
+    const RgbImage frame = panelFrame(640, 480, profileOf(points), MESH_DEFAULT_PRINT);
+    const int panel = 240;
+    const Plane plane = planeOf(frame, panel, points);
+    constexpr int SAMPLES = 4000;
+    std::vector<std::array<double, 3>> curve;  // x, y, lean
+    for (int k = 0; k <= SAMPLES; ++k) {
+        const CurveSample s = sampleAt(points, static_cast<double>(k) / SAMPLES);
+        curve.push_back({plane.axisX + s.radius * plane.unit + 0.5,
+                         plane.groundY - s.height * plane.unit + 0.5, s.lean});
+    }
+    int red = 0;
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < panel; ++x) {
+            if (!offscreen::near(offscreen::pixelAt(frame, x, y), OVERHANG_RED, 2)) {
+                continue;
+            }
+            ++red;
+            const bool steepNearby = std::ranges::any_of(curve, [&](const auto& c) {
+                return c[2] > 40.0 && std::hypot(c[0] - x - 0.5, c[1] - y - 0.5) <= 3.0;
+            });
+            EXPECT_TRUE(steepNearby) << "red at " << x << "," << y << " by no overhang; frame in "
+                                     << offscreen::saveFailure(frame, GetParam().name);
+        }
+    }
+    int steep = 0;
+    int marked = 0;
+    for (const auto& c : curve) {
+        if (c[2] > 50.0) {
+            ++steep;
+            marked += redWithin(frame, c[0], c[1], 2.0) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 20);
+    ASSERT_GT(steep, 100) << "the profile overhangs";
+    EXPECT_GE(marked, steep * 9 / 10) << "of the samples leaning past 50 degrees; frame in "
+                                      << offscreen::saveFailure(frame, GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, PanelOverhangs,
+                         ::testing::Values(OverhangCase{"Amphora", &AMPHORA},
+                                           OverhangCase{"Tulip", &TULIP}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The bounding box of the pixels of a colour, in the panel.
+struct Box {
+    int left = 1 << 20;
+    int top = 1 << 20;
+    int right = -1;
+    int bottom = -1;
+};
+
+Box boxOf(const RgbImage& frame, int panel, const offscreen::Rgb& colour)
+{
+    Box box;
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < panel; ++x) {
+            if (offscreen::near(offscreen::pixelAt(frame, x, y), colour, 1)) {
+                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+                       std::max(box.bottom, y)};
+            }
+        }
+    }
+    return box;
+}
+
+// The figures follow the command's piece: a vase cut and made shorter, or
+// one its wall cannot hollow, changes the panel in the figures' corner and
+// nowhere else, in strokes (no glyph asked of the window), and the frames
+// work nothing out: the hollow vase's figures, which take memory, are
+// worked out once, outside them.
+TEST_F(PanelPrint, FiguresFollowTheCommandsPieceInTheirCornerOnly)
+{
+    const RgbImage plain = panelFrame(300, 300, defaultProfile(), MESH_DEFAULT_PRINT);
+    const Box corner = boxOf(plain, 120, FIGURES_BACK);
+    ASSERT_GE(corner.right, 40) << "no figures in " << offscreen::saveFailure(plain, "figures");
+    EXPECT_EQ(corner.left, 0);
+    EXPECT_EQ(corner.bottom, 299) << "in the bottom left corner";
+    for (const MeshPrintOptions& print :
+         {MeshPrintOptions{150.0, 0.05, {3.0, 0.0, 0.0}}, MeshPrintOptions{200.0, 0.05, {0.0, 80.0, 80.0}},
+          MeshPrintOptions{200.0, 0.05, {0.0, 2.0, 2.0}}}) {
+        const RgbImage frame = panelFrame(300, 300, defaultProfile(), print);
+        const Box own = boxOf(frame, 120, FIGURES_BACK);
+        int inside = 0;
+        int outside = 0;
+        for (int y = 0; y < 300; ++y) {
+            for (int x = 0; x < 300; ++x) {
+                if (!offscreen::near(offscreen::pixelAt(frame, x, y),
+                                     offscreen::pixelAt(plain, x, y), 0)) {
+                    const bool inCorner = x <= std::max(corner.right, own.right) &&
+                                          y >= std::min(corner.top, own.top);
+                    (inCorner ? inside : outside) += 1;
+                }
+            }
+        }
+        EXPECT_GT(inside, 10) << "the figures did not change; frame in "
+                              << offscreen::saveFailure(frame, "figures_changed");
+        EXPECT_EQ(outside, 0) << offscreen::saveFailure(frame, "figures_elsewhere");
+        EXPECT_EQ(glyphs(), 0);
+        display();
+        allocation_count::start();
+        display();
+        display();
+        EXPECT_EQ(allocation_count::stop(), 0) << "a frame worked the figures out";
+    }
+}
+
+}  // namespace
+}  // namespace panel_figures_test
