@@ -163,6 +163,8 @@ TEST_F(PrintVase, GAndCapitalGExportThePieceToPrintUnderTheNextFreeNames)
 
     ChildOptions options;
     options.workDir = workPath("");
+    options.stdoutPath = workPath("run.out");
+    options.stderrPath = workPath("run.err");
     for (const char* format : {"glb", "stl"}) {
         const std::string same = std::string("same.") + format;
         std::vector<std::string> argv = {VASE_EXECUTABLE, "--export", same};
