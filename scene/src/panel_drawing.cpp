@@ -181,7 +181,7 @@ void drawFigures(const PixelBox& box, const PanelFigures& shown, const PanelSize
     const float step = height + std::ceil(height / 4.0F);
     const float margin = std::ceil(height / 4.0F);
     // Room below the last line for the g's tail.
-    const float descent = std::ceil(height / 3.0F);
+    const float descent = std::ceil(height / 2.0F);
     float widest = 0.0F;
     for (int i = 0; i < count; ++i) {
         widest = std::max(widest, panelTextWidth(lines.at(static_cast<std::size_t>(i)).data(),
@@ -285,6 +285,7 @@ void drawProfilePanel(const PanelLayout& layout, const PanelPlane& plane, const 
     const PixelBox& panel = layout.panel;
     const PanelSizes sizes = panelSizes(panel.height);
     const bool current = figures.current && sameProfile(figures.of, profile);
+    const bool marked = figures.marked && sameProfile(figures.marksOf, profile);
     enterPanelState(panel);
     colour(PLANE);
     fillBox(panel);
@@ -294,7 +295,7 @@ void drawProfilePanel(const PanelLayout& layout, const PanelPlane& plane, const 
         drawFigures(panel, figures, sizes);
     }
     drawPolygon(plane, profile);
-    drawCurve(plane, profile, sizes.curveWidth, current ? &figures.overhangs : nullptr);
+    drawCurve(plane, profile, sizes.curveWidth, marked ? &figures.overhangs : nullptr);
     glLineWidth(sizes.lineWidth);
     // The numbers under the points, so that no number hides a point.
     drawNumbers(plane, profile, sizes);

@@ -7,10 +7,20 @@
 void refreshPanelFigures(VaseState& state)
 {
     PanelFigures& shown = state.panelFigures;
-    if (state.panelShown == 0 || (shown.current && sameProfile(shown.of, state.editor.working))) {
+    const Profile& working = state.editor.working;
+    if (state.panelShown == 0) {
         return;
     }
-    shown.of = state.editor.working;
+    if (!shown.marked || !sameProfile(shown.marksOf, working)) {
+        shown.marksOf = working;
+        shown.marked = true;
+        shown.overhangs = findOverhangs(profilePoints(working), PRINT_SUPPORT_FREE_DEGREES);
+    }
+    const bool dragging = state.editor.dragged >= 0;
+    if (dragging || (shown.current && sameProfile(shown.of, working))) {
+        return;
+    }
+    shown.of = working;
     shown.current = true;
     const MeshRequest request = {.profile = profilePoints(shown.of),
                                  .sampling = MESH_SAMPLING_ROUND,
@@ -23,5 +33,4 @@ void refreshPanelFigures(VaseState& state)
     MeshProblem problem = {};
     shown.made = meshRequestProblem(request) == nullptr &&
                  measurePrint(request, shown.figures, problem);
-    shown.overhangs = findOverhangs(request.profile, PRINT_SUPPORT_FREE_DEGREES);
 }

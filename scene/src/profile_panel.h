@@ -56,7 +56,7 @@ struct PanelMarks {
 // OpenGL state as it found it, but the viewport, which it leaves at the
 // whole window.
 // With them, the maker's figures and the curve's overhangs in `figures`,
-// when they are current.
+// each when it was worked out for `profile`.
 void drawProfilePanel(const PanelLayout& layout, const PanelPlane& plane, const Profile& profile,
                       const PanelMarks& marks, const PanelFigures& figures);
 

@@ -54,13 +54,16 @@ struct ProfileEditor {
 
 // The maker's figures the profile panel shows, for the piece the export
 // would make of the working profile with the record's print options, and
-// the parts of the curve that overhang: worked out when the profile or the
-// options change while the panel is shown, never while a frame is drawn.
+// the parts of the curve that overhang: worked out when the profile changes
+// while the panel is shown, never while a frame is drawn. The figures take
+// a while, so a drag works out the overhangs alone until it ends.
 struct PanelFigures {
-    Profile of;    // the profile they were worked out for
+    Profile of;    // the profile the figures were worked out for
     bool current;  // false until they are worked out for `of`
     bool made;     // false: the options make no piece of that profile
     PrintFigures figures;
+    Profile marksOf;  // the profile the overhangs were found on
+    bool marked;      // false until they are found on `marksOf`
     OverhangRanges overhangs;
 };
 
