@@ -3,10 +3,10 @@
 // many frustums (less the cavity's, from its edge), the overhang from the
 // curve's direction.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
-#include <array>
 #include <vector>
 
 #include "mesh/print_figures.h"

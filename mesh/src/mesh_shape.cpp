@@ -33,15 +33,13 @@ constexpr auto TOLERANCE_PROBLEM = ConstantText<48>{}
                                        .addDecimal(MESH_MAX_TOLERANCE_MM)
                                        .add(" mm");
 
-constexpr ConstantText<56> shapingProblemText(const char* what)
-{
-    return ConstantText<56>{}.add(what).add(" must be above 0 and at most ").addWhole(
-        MESH_MAX_SHAPING_MM).add(" mm");
-}
-
-constexpr auto CUT_PROBLEM = shapingProblemText("the cut");
-constexpr auto WALL_PROBLEM = shapingProblemText("the wall");
-constexpr auto FLOOR_PROBLEM = shapingProblemText("the floor");
+constexpr auto SHAPING_LIMIT = ConstantText<40>{}
+                                   .add(" must be above 0 and at most ")
+                                   .addWhole(MESH_MAX_SHAPING_MM)
+                                   .add(" mm");
+constexpr auto CUT_PROBLEM = ConstantText<56>{}.add("the cut").add(SHAPING_LIMIT.text());
+constexpr auto WALL_PROBLEM = ConstantText<56>{}.add("the wall").add(SHAPING_LIMIT.text());
+constexpr auto FLOOR_PROBLEM = ConstantText<56>{}.add("the floor").add(SHAPING_LIMIT.text());
 
 double gridParameter(int index, int steps)
 {

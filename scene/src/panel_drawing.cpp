@@ -184,8 +184,8 @@ void drawFigures(const PixelBox& box, const PanelFigures& shown, const PanelSize
     const float descent = std::ceil(height / 2.0F);
     float widest = 0.0F;
     for (int i = 0; i < count; ++i) {
-        widest = std::max(widest, panelTextWidth(lines.at(static_cast<std::size_t>(i)).data(),
-                                                 height));
+        widest =
+            std::max(widest, panelTextWidth(lines.at(static_cast<std::size_t>(i)).data(), height));
     }
     const auto left = static_cast<float>(box.x);
     const auto bottom = static_cast<float>(box.y);

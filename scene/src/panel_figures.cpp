@@ -31,6 +31,6 @@ void refreshPanelFigures(VaseState& state)
                                  .shaping = state.print.shaping,
                                  .texels = state.texture};
     MeshProblem problem = {};
-    shown.made = meshRequestProblem(request) == nullptr &&
-                 measurePrint(request, shown.figures, problem);
+    shown.made =
+        meshRequestProblem(request) == nullptr && measurePrint(request, shown.figures, problem);
 }

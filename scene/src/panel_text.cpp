@@ -34,12 +34,15 @@ constexpr float GAP = 1.5F;
 // A digit, drawn by drawDigits, in grid units: as wide as its height asks.
 constexpr float DIGIT_WIDTH = 0.55F * GRID_HEIGHT;
 
-constexpr std::array<Stroke, 5> A = {{{0, 4, 4, 4}, {4, 4, 4, 0}, {0, 0, 4, 0}, {0, 0, 0, 2}, {0, 2, 4, 2}}};
+constexpr std::array<Stroke, 5> A = {
+    {{0, 4, 4, 4}, {4, 4, 4, 0}, {0, 0, 4, 0}, {0, 0, 0, 2}, {0, 2, 4, 2}}};
 constexpr std::array<Stroke, 4> B = {{{0, 6, 0, 0}, {0, 0, 4, 0}, {4, 0, 4, 4}, {0, 4, 4, 4}}};
 constexpr std::array<Stroke, 3> C = {{{0, 4, 4, 4}, {0, 4, 0, 0}, {0, 0, 4, 0}}};
 constexpr std::array<Stroke, 4> D = {{{4, 6, 4, 0}, {0, 0, 4, 0}, {0, 0, 0, 4}, {0, 4, 4, 4}}};
-constexpr std::array<Stroke, 5> E = {{{0, 4, 4, 4}, {4, 4, 4, 2}, {0, 2, 4, 2}, {0, 4, 0, 0}, {0, 0, 4, 0}}};
-constexpr std::array<Stroke, 5> G = {{{0, 4, 4, 4}, {0, 4, 0, 1}, {0, 1, 4, 1}, {4, 4, 4, -2}, {0, -2, 4, -2}}};
+constexpr std::array<Stroke, 5> E = {
+    {{0, 4, 4, 4}, {4, 4, 4, 2}, {0, 2, 4, 2}, {0, 4, 0, 0}, {0, 0, 4, 0}}};
+constexpr std::array<Stroke, 5> G = {
+    {{0, 4, 4, 4}, {0, 4, 0, 1}, {0, 1, 4, 1}, {4, 4, 4, -2}, {0, -2, 4, -2}}};
 constexpr std::array<Stroke, 3> H = {{{0, 6, 0, 0}, {0, 4, 4, 4}, {4, 4, 4, 0}}};
 constexpr std::array<Stroke, 2> I = {{{2, 4, 2, 0}, {2, 5, 2, 6}}};
 constexpr std::array<Stroke, 1> L = {{{2, 6, 2, 0}}};
@@ -48,21 +51,40 @@ constexpr std::array<Stroke, 3> N = {{{0, 4, 0, 0}, {0, 4, 4, 4}, {4, 4, 4, 0}}}
 constexpr std::array<Stroke, 4> O = {{{0, 0, 4, 0}, {4, 0, 4, 4}, {4, 4, 0, 4}, {0, 4, 0, 0}}};
 constexpr std::array<Stroke, 4> P = {{{0, 4, 0, -2}, {0, 4, 4, 4}, {4, 4, 4, 1}, {0, 1, 4, 1}}};
 constexpr std::array<Stroke, 2> R = {{{0, 4, 0, 0}, {0, 4, 3, 4}}};
-constexpr std::array<Stroke, 5> S = {{{0, 4, 4, 4}, {0, 4, 0, 2}, {0, 2, 4, 2}, {4, 2, 4, 0}, {0, 0, 4, 0}}};
+constexpr std::array<Stroke, 5> S = {
+    {{0, 4, 4, 4}, {0, 4, 0, 2}, {0, 2, 4, 2}, {4, 2, 4, 0}, {0, 0, 4, 0}}};
 constexpr std::array<Stroke, 3> T = {{{1, 6, 1, 0}, {0, 4, 3, 4}, {1, 0, 3, 0}}};
 constexpr std::array<Stroke, 2> V = {{{0, 4, 2, 0}, {2, 0, 4, 4}}};
 constexpr std::array<Stroke, 4> W = {{{0, 4, 1, 0}, {1, 0, 2, 3}, {2, 3, 3, 0}, {3, 0, 4, 4}}};
 constexpr std::array<Stroke, 1> DOT = {{{0.5F, 0, 0.5F, 0.8F}}};
-constexpr std::array<Stroke, 4> DEGREE = {{{0, 6, 1.5F, 6}, {1.5F, 6, 1.5F, 4.5F}, {1.5F, 4.5F, 0, 4.5F}, {0, 4.5F, 0, 6}}};
-constexpr std::array<Stroke, 4> CUBED = {{{0, 6, 1.5F, 6}, {1.5F, 6, 1.5F, 4}, {0, 5, 1.5F, 5}, {0, 4, 1.5F, 4}}};
+constexpr std::array<Stroke, 4> DEGREE = {
+    {{0, 6, 1.5F, 6}, {1.5F, 6, 1.5F, 4.5F}, {1.5F, 4.5F, 0, 4.5F}, {0, 4.5F, 0, 6}}};
+constexpr std::array<Stroke, 4> CUBED = {
+    {{0, 6, 1.5F, 6}, {1.5F, 6, 1.5F, 4}, {0, 5, 1.5F, 5}, {0, 4, 1.5F, 4}}};
 
 constexpr std::array<Glyph, 22> GLYPHS = {{
-    {U'a', 4, A},         {U'b', 4, B},      {U'c', 4, C},     {U'd', 4, D},
-    {U'e', 4, E},         {U'g', 4, G},      {U'h', 4, H},     {U'i', 4, I},
-    {U'l', 4, L},         {U'm', 4, M},      {U'n', 4, N},     {U'o', 4, O},
-    {U'p', 4, P},         {U'r', 3, R},      {U's', 4, S},     {U't', 3, T},
-    {U'v', 4, V},         {U'w', 4, W},      {U'.', 1, DOT},   {U'\u00b0', 1.5F, DEGREE},
-    {U'\u00b3', 1.5F, CUBED}, {U' ', 2, {}},
+    {U'a', 4, A},
+    {U'b', 4, B},
+    {U'c', 4, C},
+    {U'd', 4, D},
+    {U'e', 4, E},
+    {U'g', 4, G},
+    {U'h', 4, H},
+    {U'i', 4, I},
+    {U'l', 4, L},
+    {U'm', 4, M},
+    {U'n', 4, N},
+    {U'o', 4, O},
+    {U'p', 4, P},
+    {U'r', 3, R},
+    {U's', 4, S},
+    {U't', 3, T},
+    {U'v', 4, V},
+    {U'w', 4, W},
+    {U'.', 1, DOT},
+    {U'\u00b0', 1.5F, DEGREE},
+    {U'\u00b3', 1.5F, CUBED},
+    {U' ', 2, {}},
 }};
 
 // The character at `text` and the bytes it takes: ASCII, or the two bytes

@@ -324,7 +324,8 @@ void readValues(CommandLine& command, const Reading& reading)
         {reading.floor, meshShapingInRange, VALUE_FLOOR, &shaping.floorMm},
     }};
     for (const Length& length : lengths) {
-        if (length.text != nullptr && !readMillimetres(length.text, length.inRange, *length.value)) {
+        if (length.text != nullptr &&
+            !readMillimetres(length.text, length.inRange, *length.value)) {
             note(length.problem, length.text);
         }
     }
@@ -515,9 +516,7 @@ void sayValueError(const ValueError& error)
                     messageNumber(MESH_MAX_STEPS).data(), " steps"});
         break;
     case VALUE_HEIGHT: sayProblem({"--height ", error.text, HEIGHT_RANGE.text()}); break;
-    case VALUE_TOLERANCE:
-        sayProblem({"--tolerance ", error.text, TOLERANCE_RANGE.text()});
-        break;
+    case VALUE_TOLERANCE: sayProblem({"--tolerance ", error.text, TOLERANCE_RANGE.text()}); break;
     case VALUE_FLAT_BASE: sayProblem({"--flat-base ", error.text, SHAPING_RANGE.text()}); break;
     case VALUE_WALL: sayProblem({"--wall ", error.text, SHAPING_RANGE.text()}); break;
     case VALUE_FLOOR: sayProblem({"--floor ", error.text, SHAPING_RANGE.text()}); break;

@@ -59,14 +59,14 @@ constexpr auto TOLERANCE_MEANING = ConstantText<160>{}
                                        .add("); at most ")
                                        .add(MESH_MAX_STEPS)
                                        .add(" steps each way");
-constexpr auto SHAPING_RANGE = ConstantText<40>{}
-                                   .add(", above 0 up to ")
-                                   .addWhole(MESH_MAX_SHAPING_MM);
-constexpr auto FLAT_BASE_MEANING = ConstantText<192>{}
-                                       .add(
-                                           "cut the printed vase flat MM above its lowest point and "
-                                           "keep what is above, standing on the cut")
-                                       .add(SHAPING_RANGE.text());
+constexpr auto SHAPING_RANGE =
+    ConstantText<40>{}.add(", above 0 up to ").addWhole(MESH_MAX_SHAPING_MM);
+constexpr auto FLAT_BASE_MEANING =
+    ConstantText<192>{}
+        .add(
+            "cut the printed vase flat MM above its lowest point and "
+            "keep what is above, standing on the cut")
+        .add(SHAPING_RANGE.text());
 constexpr auto WALL_MEANING =
     ConstantText<128>{}
         .add("make the printed vase hollow and open at the mouth, its wall MM thick")

@@ -19,7 +19,8 @@ constexpr std::chrono::milliseconds EXPORT_TIMEOUT{60000};
 // The maker's line after the file's name, for --height 150 --flat-base 3
 // --wall 2.
 constexpr const char* PRINT_FIGURES =
-    ": 147.0 mm tall, 100.2 mm wide, base 71.7 mm across, 63.0 cm\u00b3, steepest overhang 75\u00b0 "
+    ": 147.0 mm tall, 100.2 mm wide, base 71.7 mm across, 63.0 cm\u00b3, steepest overhang "
+    "75\u00b0 "
     "from vertical at 0.2 mm\n";
 
 }  // namespace
@@ -137,8 +138,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(launch(PRINT_OPTIONS));
     }
 
-    static inline const std::vector<std::string> PRINT_OPTIONS = {"--height", "150", "--flat-base",
-                                                                   "3", "--wall", "2"};
+    static inline const std::vector<std::string> PRINT_OPTIONS = {
+        "--height", "150", "--flat-base", "3", "--wall", "2"};
 };
 
 // g and G export the vase the window shows under the next free name and say
@@ -178,7 +179,8 @@ TEST_F(PrintVase, GAndCapitalGExportThePieceToPrintUnderTheNextFreeNames)
     }
     EXPECT_TRUE(test_files::readFile(workPath("vase-002.stl")) ==
                 test_files::readFile(workPath("same.stl")));
-    const FinishedRun admesh = runWithoutDisplay({"admesh", "vase-001.stl"}, options, EXPORT_TIMEOUT);
+    const FinishedRun admesh =
+        runWithoutDisplay({"admesh", "vase-001.stl"}, options, EXPORT_TIMEOUT);
     ASSERT_EQ(admesh.status, 0) << admesh.err;
     for (const char* line : {"Number of parts       :     1", "Degenerate facets     :     0",
                              "Edges fixed           :     0", "Facets removed        :     0",

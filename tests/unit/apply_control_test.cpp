@@ -132,8 +132,8 @@ TEST_F(ApplyControl, GAndCapitalGExportThePieceToPrintWhateverTheGrid)
     ASSERT_NE(stl, std::string::npos) << err;
     EXPECT_EQ(err.substr(stl + 12), err.substr(12, stl - 12)) << "the same figures for both";
 
-    for (const auto& [saved, format] : {std::pair{"vase-001.glb", MESH_FORMAT_GLB},
-                                        std::pair{"vase-001.stl", MESH_FORMAT_STL}}) {
+    for (const auto& [saved, format] :
+         {std::pair{"vase-001.glb", MESH_FORMAT_GLB}, std::pair{"vase-001.stl", MESH_FORMAT_STL}}) {
         testing::internal::CaptureStderr();
         ASSERT_TRUE(exportVase(test.vase, {.path = "same",
                                            .format = format,

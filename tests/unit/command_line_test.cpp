@@ -167,11 +167,7 @@ const ParseCase PARSE_CASES[] = {
      USAGE_EXPORT_OUTPUT,
      "--export",
      "--output"},
-    {"PrintOptionsInTheWindow",
-     {"--height", "100", "--wall", "2"},
-     COMMAND_RUN,
-     nullptr,
-     {}},
+    {"PrintOptionsInTheWindow", {"--height", "100", "--wall", "2"}, COMMAND_RUN, nullptr, {}},
     {"PrintOptionsWithExport",
      {"--export", "v.stl", "--tolerance", "0.1", "--flat-base", "3", "--wall", "2", "--floor", "4"},
      COMMAND_RUN,
@@ -387,11 +383,7 @@ const ValueCase VALUE_CASES[] = {
      COMMAND_VALUE_ERROR,
      VALUE_FLAT_BASE,
      USAGE_FINE},
-    {"WallNegative",
-     {"--wall", "-1"},
-     COMMAND_VALUE_ERROR,
-     VALUE_WALL,
-     USAGE_FINE},
+    {"WallNegative", {"--wall", "-1"}, COMMAND_VALUE_ERROR, VALUE_WALL, USAGE_FINE},
     {"FloorZero",
      {"--export", "a.glb", "--wall", "2", "--floor", "0"},
      COMMAND_VALUE_ERROR,
@@ -458,8 +450,8 @@ TEST(ParseCommandLine, ReadsTheExportsFormatStepsAndHeight)
 // given, the defaults kept without the options.
 TEST(ParseCommandLine, ReadsThePieceToPrint)
 {
-    std::vector<std::string> given = {"vase",        "--wall", "2.5", "--flat-base",
-                                      "3",           "--tolerance", "0.01"};
+    std::vector<std::string> given = {"vase", "--wall",      "2.5", "--flat-base",
+                                      "3",    "--tolerance", "0.01"};
     const CommandLine command = parseArguments(given);
     ASSERT_EQ(command.action, COMMAND_RUN);
     EXPECT_EQ(command.print.heightMm, MESH_DEFAULT_HEIGHT_MM);

@@ -36,16 +36,17 @@ Profile profileOf(const std::vector<ProfilePoint>& points)
 }
 
 // docs/amphora.txt and tests/mesh/data/tulip.txt.
-const std::vector<ProfilePoint> AMPHORA = {{0, -5},   {1.6F, -5},   {1.2F, -4.2F}, {5.2F, -2.6F},
+const std::vector<ProfilePoint> AMPHORA = {{0, -5},      {1.6F, -5},   {1.2F, -4.2F}, {5.2F, -2.6F},
                                            {5.6F, 1.2F}, {0.6F, 1.6F}, {0.9F, 3.8F},  {1.2F, 4.4F},
                                            {2.6F, 5.2F}, {1.9F, 5.6F}};
-const std::vector<ProfilePoint> TULIP = {{0, 0},       {3, 0},       {4.2F, 0.5F}, {4.6F, 2.5F},
-                                         {3.2F, 5},    {2, 6.5F},    {2.6F, 8.2F}, {4.2F, 9.6F},
+const std::vector<ProfilePoint> TULIP = {{0, 0},        {3, 0},    {4.2F, 0.5F}, {4.6F, 2.5F},
+                                         {3.2F, 5},     {2, 6.5F}, {2.6F, 8.2F}, {4.2F, 9.6F},
                                          {4.4F, 10.2F}, {3.6F, 10}};
 
 class PanelPrint : public VaseFixture {
 protected:
-    RgbImage panelFrame(int width, int height, const Profile& profile, const MeshPrintOptions& print)
+    RgbImage panelFrame(int width, int height, const Profile& profile,
+                        const MeshPrintOptions& print)
     {
         const std::vector<std::uint8_t> texture = offscreen::uniformTextureFile({230, 120, 0});
         start(&texture, width, height, profile);
@@ -216,9 +217,9 @@ TEST_F(PanelPrint, FiguresFollowTheCommandsPieceInTheirCornerOnly)
     ASSERT_GE(corner.right, 40) << "no figures in " << offscreen::saveFailure(plain, "figures");
     EXPECT_EQ(corner.left, 0);
     EXPECT_EQ(corner.bottom, 299) << "in the bottom left corner";
-    for (const MeshPrintOptions& print :
-         {MeshPrintOptions{150.0, 0.05, {3.0, 0.0, 0.0}}, MeshPrintOptions{200.0, 0.05, {0.0, 80.0, 80.0}},
-          MeshPrintOptions{200.0, 0.05, {0.0, 2.0, 2.0}}}) {
+    for (const MeshPrintOptions& print : {MeshPrintOptions{150.0, 0.05, {3.0, 0.0, 0.0}},
+                                          MeshPrintOptions{200.0, 0.05, {0.0, 80.0, 80.0}},
+                                          MeshPrintOptions{200.0, 0.05, {0.0, 2.0, 2.0}}}) {
         const RgbImage frame = panelFrame(300, 300, defaultProfile(), print);
         const Box own = boxOf(frame, 120, FIGURES_BACK);
         int inside = 0;

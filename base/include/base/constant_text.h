@@ -66,9 +66,12 @@ struct ConstantText {
             return *this;
         }
         put('.');
-        for (long long unit = THOUSANDTHS / 10; fraction != 0; unit /= 10) {
-            put(static_cast<char>('0' + fraction / unit));
-            fraction %= unit;
+        constexpr std::array<long long, 3> PLACES = {100, 10, 1};
+        for (const long long place : PLACES) {
+            if (fraction != 0) {
+                put(static_cast<char>('0' + fraction / place));
+                fraction %= place;
+            }
         }
         return *this;
     }

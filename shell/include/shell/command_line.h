@@ -46,8 +46,8 @@ enum UsageProblem : int {
 // An option's value that is well placed but cannot be used.
 enum ValueProblem : int {
     VALUE_FINE = 0,
-    VALUE_SIZE,    // --size's `text`
-    VALUE_STEPS,   // --steps's `text`
+    VALUE_SIZE,       // --size's `text`
+    VALUE_STEPS,      // --steps's `text`
     VALUE_HEIGHT,     // --height's `text`
     VALUE_TOLERANCE,  // --tolerance's `text`
     VALUE_FLAT_BASE,  // --flat-base's `text`
