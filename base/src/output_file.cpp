@@ -22,11 +22,9 @@ namespace {
 
 constexpr mode_t NEW_FILE_MODE = 0644;
 constexpr mode_t PERMISSION_BITS = 07777;
-constexpr int LAST_NUMBER = 9999;
 // As many links as the kernel follows in one path.
 constexpr int MOST_LINKS = 40;
 constexpr const char* TEMPORARY_SUFFIX = ".XXXXXX";
-constexpr const char* NUMBER_FIELD = "%03d";
 // The most of a file already there that is read to find the mark.
 constexpr std::size_t MARK_READ_BYTES = 256;
 constexpr const char* TERMINAL_REASON = "it is a terminal, which binary data would garble";
@@ -294,21 +292,14 @@ bool openOutputFile(const char* path, OutputFile& file, const OutputRules& rules
     return refuse(file, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
 }
 
-bool openNumberedFile(const char* pattern, OutputFile& file)
+bool openNumberedFile(NumberedName name, OutputFile& file)
 {
     file = {};
     file.fd = -1;
     file.kind = OUTPUT_NUMBERED;
-    const char* const field = std::strstr(pattern, NUMBER_FIELD);
-    if (field == nullptr) {
-        compose(file.name, pattern, std::strlen(pattern), "");
-        return refuse(file, EINVAL);
-    }
-    const int prefix = static_cast<int>(field - pattern);
-    const char* const suffix = field + std::strlen(NUMBER_FIELD);
-    for (int number = 1; number <= LAST_NUMBER; ++number) {
-        std::snprintf(file.name.data(), file.name.size(), "%.*s%03d%s", prefix, pattern, number,
-                      suffix);
+    for (int number = 1; number <= NUMBERED_NAME_LAST; ++number) {
+        std::snprintf(file.name.data(), file.name.size(), "%s%03d%s", name.stem, number,
+                      name.ending);
         // O_EXCL: not even a link to a missing file is followed.
         // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg,hicpp-vararg): POSIX open
         file.fd = open(file.name.data(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NEW_FILE_MODE);

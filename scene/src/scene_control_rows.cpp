@@ -5,8 +5,14 @@
 #include <algorithm>
 #include <array>
 
+#include "base/constant_text.h"
+#include "mesh/mesh_limits.h"
+#include "profile/profile.h"
 #include "scene/controls.h"
+#include "scene/vase_export.h"
 #include "scene_key_actions.h"
+#include "shell/frame_file.h"
+#include "shell/profile_save.h"
 #include "view/view_control_rows.h"
 
 namespace {
@@ -16,11 +22,55 @@ constexpr ControlGroup PROFILE = CONTROL_GROUP_PROFILE;
 constexpr ControlAction NONE = {};
 constexpr std::array<int, 2> NO_SPECIAL = {0, 0};
 
+// The words that name a limit or a file read it from where it is written.
+constexpr auto AROUND_WORDS =
+    ConstantText<80>{}
+        .add("more / fewer mesh steps around each quarter (never fewer than ")
+        .add(MESH_MIN_STEPS)
+        .add(")");
+constexpr auto ALONG_WORDS =
+    ConstantText<80>{}
+        .add("more / fewer mesh steps along the profile (never fewer than ")
+        .add(MESH_MIN_STEPS)
+        .add(")");
+constexpr auto PICTURE_WORDS =
+    ConstantText<128>{}.add("save the picture as ").add(numberedNameWords(FRAME_FILE_NAME).text());
+// F12's short words stand for g and G too: the list has no room for more
+// rows at 300 x 300.
+constexpr auto SAVE_SHORT = ConstantText<48>{}
+                                .add("save ")
+                                .add(FRAME_FILE_NAME.ending)
+                                .add(" / ")
+                                .add(MESH_FILE_NAME.ending)
+                                .add(" / ")
+                                .add(PRINT_FILE_NAME.ending);
+constexpr const char* AS_EXPORT = ", as --export makes it with the command's print options";
+constexpr auto MESH_WORDS = ConstantText<192>{}
+                                .add("export the vase as ")
+                                .add(numberedNameWords(MESH_FILE_NAME).text())
+                                .add(AS_EXPORT);
+constexpr auto PRINT_WORDS = ConstantText<192>{}
+                                 .add("export the vase to print as ")
+                                 .add(numberedNameWords(PRINT_FILE_NAME).text())
+                                 .add(AS_EXPORT);
+constexpr auto ADD_POINT_WORDS =
+    ConstantText<112>{}
+        .add("add a point by degree elevation, which leaves the curve as it was (up to ")
+        .add(PROFILE_MAX_POINTS)
+        .add(" points)");
+constexpr auto REMOVE_POINT_WORDS = ConstantText<48>{}
+                                        .add("remove the chosen point (never fewer than ")
+                                        .add(PROFILE_MIN_POINTS)
+                                        .add(")");
+constexpr auto PROFILE_SAVE_WORDS = ConstantText<128>{}
+                                        .add("save the profile as ")
+                                        .add(numberedNameWords(PROFILE_FILE_NAME).text());
+
 // input, effect, keys, group, short input, short effect, action, special keys,
 // --keys refusal
 constexpr std::array<ControlBinding, 21> SCENE_ROWS = {{
     {"q / Q",
-     "more / fewer mesh steps around each quarter (never fewer than 3)",
+     AROUND_WORDS.text(),
      "qQ",
      KEYS,
      "q / Q   s / S",
@@ -28,7 +78,7 @@ constexpr std::array<ControlBinding, 21> SCENE_ROWS = {{
      {.vase = meshAroundByKey},
      NO_SPECIAL},
     {"s / S",
-     "more / fewer mesh steps along the profile (never fewer than 3)",
+     ALONG_WORDS.text(),
      "sS",
      KEYS,
      nullptr,
@@ -79,16 +129,15 @@ constexpr std::array<ControlBinding, 21> SCENE_ROWS = {{
      {.vase = fullScreenByKey},
      {GLUT_KEY_F11, 0}},
     {"F12",
-     "save the picture as vase-001.png, vase-002.png and so on, the first name not taken",
+     PICTURE_WORDS.text(),
      "",
      KEYS,
      "F12 / g / G",
-     "save .png / .glb / .stl",
+     SAVE_SHORT.text(),
      {.vase = savePictureByKey},
      {GLUT_KEY_F12, 0}},
     {"g",
-     "export the vase as vase-001.glb, vase-002.glb and so on, the first name not taken, as "
-     "--export makes it with the command's print options",
+     MESH_WORDS.text(),
      "g",
      KEYS,
      nullptr,
@@ -97,8 +146,7 @@ constexpr std::array<ControlBinding, 21> SCENE_ROWS = {{
      NO_SPECIAL,
      "saves a file of its own, which --keys does not"},
     {"G",
-     "export the vase to print as vase-001.stl, vase-002.stl and so on, the first name not "
-     "taken, as --export makes it with the command's print options",
+     PRINT_WORDS.text(),
      "G",
      KEYS,
      nullptr,
@@ -135,7 +183,7 @@ constexpr std::array<ControlBinding, 21> SCENE_ROWS = {{
      {.vase = moveAcrossByKey},
      NO_SPECIAL},
     {"d",
-     "add a point by degree elevation, which leaves the curve as it was (up to 30 points)",
+     ADD_POINT_WORDS.text(),
      "d",
      PROFILE,
      "d / D",
@@ -143,7 +191,7 @@ constexpr std::array<ControlBinding, 21> SCENE_ROWS = {{
      {.vase = addPointByKey},
      NO_SPECIAL},
     {"D",
-     "remove the chosen point (never fewer than 2)",
+     REMOVE_POINT_WORDS.text(),
      "D",
      PROFILE,
      nullptr,
@@ -176,8 +224,7 @@ constexpr std::array<ControlBinding, 21> SCENE_ROWS = {{
      {.vase = originalProfileByKey},
      NO_SPECIAL},
     {"w, Ctrl + S",
-     "save the profile as vase-profile-001.txt, vase-profile-002.txt and so on, the first name "
-     "not taken",
+     PROFILE_SAVE_WORDS.text(),
      "w\x13",
      PROFILE,
      "w",

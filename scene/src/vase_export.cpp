@@ -20,9 +20,8 @@
 
 namespace {
 
-// The window's keys' files: g's glTF, G's STL, each numbered.
-constexpr const char* NUMBERED_GLB = "vase-%03d.glb";
-constexpr const char* NUMBERED_STL = "vase-%03d.stl";
+constexpr auto MESH_FILE_SHORT = numberedNameShort(MESH_FILE_NAME);
+constexpr auto PRINT_FILE_SHORT = numberedNameShort(PRINT_FILE_NAME);
 constexpr std::size_t ENDING_LENGTH = 4;  // ".obj"
 
 using Generator = std::array<char, 32>;
@@ -262,8 +261,9 @@ bool exportVase(const VaseState& state, const VaseExport& request)
 bool saveVaseExport(const VaseState& state, MeshFormat format)
 {
     const bool stl = format == MESH_FORMAT_STL;
-    const char* const pattern = stl ? NUMBERED_STL : NUMBERED_GLB;
-    const MeshRequest mesh = sceneRequest(state, {.path = pattern,
+    const NumberedName name = stl ? PRINT_FILE_NAME : MESH_FILE_NAME;
+    const char* const shown = stl ? PRINT_FILE_SHORT.text() : MESH_FILE_SHORT.text();
+    const MeshRequest mesh = sceneRequest(state, {.path = shown,
                                                   .format = format,
                                                   .sampling = MESH_SAMPLING_ROUND,
                                                   .uSteps = 0,
@@ -272,8 +272,8 @@ bool saveVaseExport(const VaseState& state, MeshFormat format)
                                                   .inputs = {}});
     Prepared prepared = {};
     OutputFile file = {};
-    if (!prepare(mesh, format, stl ? "vase-NNN.stl" : "vase-NNN.glb", prepared) ||
-        !openNumberedFile(pattern, file) || !writeOneFile(prepared, format, file)) {
+    if (!prepare(mesh, format, shown, prepared) || !openNumberedFile(name, file) ||
+        !writeOneFile(prepared, format, file)) {
         return false;
     }
     // The figures first: once the name is out, all is said.

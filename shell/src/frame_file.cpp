@@ -7,16 +7,10 @@
 #include "base/output_file.h"
 #include "png_rows.h"
 
-namespace {
-
-constexpr const char* FILE_PATTERN = "vase-%03d.png";
-
-}  // namespace
-
 bool saveFrameFile(const FramePicture& picture, std::FILE* said)
 {
     OutputFile file = {};
-    if (!openNumberedFile(FILE_PATTERN, file)) {
+    if (!openNumberedFile(FRAME_FILE_NAME, file)) {
         return false;
     }
     writeRgbPng(file, {.width = picture.width, .height = picture.height, .rgb = picture.rgb});

@@ -9,18 +9,12 @@
 #include "base/output_file.h"
 #include "profile/profile_file.h"
 
-namespace {
-
-constexpr const char* FILE_PATTERN = "vase-profile-%03d.txt";
-
-}  // namespace
-
 bool saveProfileFile(const Profile& profile, std::FILE* said)
 {
     std::array<char, PROFILE_TEXT_MAX_BYTES> text = {};
     const int length = formatProfileText(profile, text);
     OutputFile file = {};
-    if (length < 0 || !openNumberedFile(FILE_PATTERN, file)) {
+    if (length < 0 || !openNumberedFile(PROFILE_FILE_NAME, file)) {
         return false;
     }
     // The text's chars as the bytes the writer takes.

@@ -652,7 +652,7 @@ TEST_F(NumberedFile, TakesTheFirstNameThatNothingHas)
     ASSERT_TRUE(special_files::lay(Lay::DEVICE_LINK, "t-005.txt", {}, "t-001.txt", held));
     ASSERT_TRUE(special_files::lay(Lay::SOCKET, "t-006.txt", {}, nullptr, held));
     OutputFile file = {};
-    ASSERT_TRUE(openNumberedFile("t-%03d.txt", file));
+    ASSERT_TRUE(openNumberedFile({.stem = "t-", .ending = ".txt"}, file));
     EXPECT_STREQ(outputFileName(file), "t-007.txt");
     EXPECT_TRUE(writeOutputBytes(file, bytesOf("seventh")));
     EXPECT_TRUE(finishOutputFile(file));
@@ -669,7 +669,7 @@ TEST_F(NumberedFile, TakesTheFirstNameThatNothingHas)
 TEST_F(NumberedFile, FailureLeavesNoFile)
 {
     OutputFile file = {};
-    ASSERT_TRUE(openNumberedFile("t-%03d.txt", file));
+    ASSERT_TRUE(openNumberedFile({.stem = "t-", .ending = ".txt"}, file));
     EXPECT_TRUE(writeOutputBytes(file, bytesOf("half")));
     failOutputFile(file, "the encoder gave up");
     testing::internal::CaptureStderr();

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <span>
 
+#include "base/numbered_name.h"
+
 enum OutputKind : int {
     OUTPUT_REPLACING = 0,  // a hidden new file, renamed over the target when whole
     OUTPUT_NUMBERED,       // a new file under the first free numbered name
@@ -75,11 +77,11 @@ struct OutputRules {
 // call.
 bool openOutputFile(const char* path, OutputFile& file, const OutputRules& rules);
 
-// The first free name from a printf pattern with one %03d ("vase-%03d.png"),
+// The first free numbered name ("vase-001.png", then "vase-002.png"),
 // created exclusively in the working folder; never overwrites anything, a
 // link or a FIFO included. On failure says one line ("vase: cannot save
 // NAME: REASON") and returns false.
-bool openNumberedFile(const char* pattern, OutputFile& file);
+bool openNumberedFile(NumberedName name, OutputFile& file);
 
 // The name the file will have once finished ("vase-003.png"), for the
 // "saved ..." line.

@@ -10,6 +10,10 @@
 
 struct VaseState;
 
+// The window's keys' files: g's glTF, G's STL to print.
+inline constexpr NumberedName MESH_FILE_NAME = {.stem = "vase-", .ending = ".glb"};
+inline constexpr NumberedName PRINT_FILE_NAME = {.stem = "vase-", .ending = ".stl"};
+
 struct VaseExport {
     const char* path;
     MeshFormat format;

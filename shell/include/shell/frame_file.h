@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <span>
 
+#include "base/numbered_name.h"
+
+inline constexpr NumberedName FRAME_FILE_NAME = {.stem = "vase-", .ending = ".png"};
+
 // An 8-bit RGB picture as OpenGL reads it: the bottom row first, rows packed.
 struct FramePicture {
     int width;

@@ -6,6 +6,10 @@
 
 #include <cstdio>
 
+#include "base/numbered_name.h"
+
+inline constexpr NumberedName PROFILE_FILE_NAME = {.stem = "vase-profile-", .ending = ".txt"};
+
 // Writes the profile's text, then says the file's name on `said` (standard
 // output unless the picture goes there), or what went wrong in one line on
 // standard error, where no partial file is left behind. Returns true when
