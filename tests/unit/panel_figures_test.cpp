@@ -3,6 +3,7 @@
 // worked out outside the frames, and the curve marked where the outside
 // overhangs more than 45 degrees, held against the profile's derivative in
 // double precision.
+#include <GL/glut.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -244,6 +245,54 @@ TEST_F(PanelPrint, FiguresFollowTheCommandsPieceInTheirCornerOnly)
         display();
         EXPECT_EQ(allocation_count::stop(), 0) << "a frame worked the figures out";
     }
+}
+
+int pixelsOf(const RgbImage& frame, int panel, const offscreen::Rgb& colour)
+{
+    int count = 0;
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < panel; ++x) {
+            count += offscreen::near(offscreen::pixelAt(frame, x, y), colour, 1) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// While a point is dragged the overhangs follow it and the figures, which
+// take a while, stand aside; they are back, for the new shape, once the
+// button is up.
+TEST_F(PanelPrint, ADragMovesTheOverhangsAndTheFiguresFollowAtItsEnd)
+{
+    const RgbImage before = panelFrame(300, 300, defaultProfile(), MESH_DEFAULT_PRINT);
+    const std::vector<Spot> spots = colour_spots::findSpots(before, 120, {255, 255, 255});
+    ASSERT_EQ(spots.size(), vaseProfile.size());
+    // The base's rim, point 1: the lowest spot right of the axis.
+    const Spot rim = std::ranges::max(spots, {}, [](const Spot& s) { return s.y * 1000 + s.x; });
+    const int x = static_cast<int>(std::lround(rim.x));
+    const int y = static_cast<int>(std::lround(rim.y));
+    sceneMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, x, y);
+    sceneMotion(x - 20, y - 25);
+    display();
+    const RgbImage held = offscreen::readFrame();
+    EXPECT_EQ(pixelsOf(held, 120, FIGURES_BACK), 0)
+        << "figures while held in " << offscreen::saveFailure(held, "figures_held");
+    EXPECT_GT(pixelsOf(held, 120, OVERHANG_RED), 0);
+    int moved = 0;
+    for (int row = 0; row < 300; ++row) {
+        for (int column = 0; column < 120; ++column) {
+            moved +=
+                offscreen::near(offscreen::pixelAt(held, column, row), OVERHANG_RED, 2) !=
+                        offscreen::near(offscreen::pixelAt(before, column, row), OVERHANG_RED, 2)
+                    ? 1
+                    : 0;
+        }
+    }
+    EXPECT_GT(moved, 10) << "the overhangs stayed where they were";
+    sceneMouse(GLUT_LEFT_BUTTON, GLUT_UP, x - 20, y - 25);
+    display();
+    const RgbImage released = offscreen::readFrame();
+    EXPECT_GT(pixelsOf(released, 120, FIGURES_BACK), 100)
+        << "no figures after the drag in " << offscreen::saveFailure(released, "figures_back");
 }
 
 }  // namespace
