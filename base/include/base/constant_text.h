@@ -80,6 +80,7 @@ struct ConstantText {
 
     // Stops the compilation of a text that cannot be written as asked: at()
     // past the end throws, which no constant expression may.
+    // cppcheck-suppress containerOutOfBounds ; out of bounds on purpose, as said
     constexpr void refuse() const { static_cast<void>(chars.at(chars.size())); }
 
     constexpr void put(char c)
