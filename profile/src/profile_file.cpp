@@ -20,10 +20,10 @@ constexpr const char* REASON_TOO_LARGE = TOO_LARGE.text();
 constexpr const char* REASON_UNREADABLE = "cannot be read";
 
 // One byte more than a file may hold, to see one that grew since fstat.
-std::array<char, PROFILE_FILE_MAX_BYTES + 1> fileText;
+using FileText = std::array<char, PROFILE_FILE_MAX_BYTES + 1>;
 
-// Reads the whole file into fileText; false with the reason when it cannot.
-bool readWhole(std::FILE* file, std::size_t& length, const char*& reason)
+// Reads the whole file into `text`; false with the reason when it cannot.
+bool readWhole(std::FILE* file, FileText& text, std::size_t& length, const char*& reason)
 {
     struct stat info = {};
     if (fstat(fileno(file), &info) != 0) {
@@ -34,7 +34,7 @@ bool readWhole(std::FILE* file, std::size_t& length, const char*& reason)
         reason = REASON_TOO_LARGE;
         return false;
     }
-    length = std::fread(fileText.data(), 1, fileText.size(), file);
+    length = std::fread(text.data(), 1, text.size(), file);
     if (std::ferror(file) != 0) {
         reason = REASON_UNREADABLE;
         return false;
@@ -56,13 +56,14 @@ bool readProfileFile(const char* path, Profile& profile, ProfileProblem& problem
         problem = {0, describeRegularFileStatus(status)};
         return false;
     }
+    FileText text;
     std::size_t length = 0;
     const char* reason = nullptr;
-    const bool read = readWhole(file, length, reason);
+    const bool read = readWhole(file, text, length, reason);
     std::fclose(file);
     if (!read) {
         problem = {0, reason};
         return false;
     }
-    return parseProfileText(std::span<const char>(fileText.data(), length), profile, problem);
+    return parseProfileText(std::span<const char>(text.data(), length), profile, problem);
 }

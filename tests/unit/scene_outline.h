@@ -151,9 +151,13 @@ inline Outline meshOutline(int uSteps, int vSteps, const View& view = {},
     }
     Outline outline;
     for (int row = 0; row < FRAME_SIZE; ++row) {
+        // A row no edge crosses keeps its infinite bounds, which no int holds.
+        if (left[row] > right[row]) {
+            continue;
+        }
         const int first = static_cast<int>(std::ceil(left[row] - 0.5));
         const int last = static_cast<int>(std::floor(right[row] - 0.5));
-        if (left[row] <= right[row] && first <= last) {
+        if (first <= last) {
             outline[row] = {true, std::max(first, 0), std::min(last, FRAME_SIZE - 1)};
         }
     }
