@@ -25,6 +25,16 @@ ControlEffects sceneKeyboard(VaseState& state, const ControlEvent& event)
     return event.kind == CONTROL_KEY ? done | REDRAW : done;
 }
 
+// The notice's time is up: it goes, unless a newer one took its place.
+ControlEffects noticeTimerTick(VaseState& state, int serial)
+{
+    if (serial != state.noticeSerial || state.notice[0] == '\0') {
+        return NO_EFFECTS;
+    }
+    state.notice[0] = '\0';
+    return REDRAW;
+}
+
 namespace {
 
 ControlEffects answerControl(VaseState& state, const ControlEvent& event)
@@ -39,7 +49,9 @@ ControlEffects answerControl(VaseState& state, const ControlEvent& event)
         return viewMouseWheelCallback(state.view, event.code, event.state, event.x, event.y);
     case CONTROL_RESHAPE: sceneReshape(state, event.x, event.y); return NO_EFFECTS;
     case CONTROL_MENU: return viewQuitMenuSelect(event.code);
-    case CONTROL_TIMER: return viewTurntableTick(state.view, event.code, event.timeMs);
+    case CONTROL_TIMER:
+        return event.code < 0 ? noticeTimerTick(state, -event.code)
+                              : viewTurntableTick(state.view, event.code, event.timeMs);
     }
     return NO_EFFECTS;
 }

@@ -9,20 +9,46 @@
 #include "shell/program_texts.h"
 #include "view/view_control.h"
 
+namespace {
+
+// A save that failed has said why on standard error, in full; the window
+// says that it did not save, and where to read why.
+constexpr const char* NOT_SAVED = "not saved: the terminal says why";
+
+// The files the keys save, each saying its name on the record's notices.
+// True when every one asked for was saved.
+bool saveFiles(VaseState& state, const ControlEffects& effects)
+{
+    bool saved = true;
+    if (hasEffect(effects, EFFECT_SAVE_PICTURE)) {
+        saved = saveShownFrame(state) && saved;
+    }
+    if (hasEffect(effects, EFFECT_EXPORT)) {
+        saved = saveVaseExport(state, MESH_FORMAT_GLB) && saved;
+    }
+    if (hasEffect(effects, EFFECT_EXPORT_STL)) {
+        saved = saveVaseExport(state, MESH_FORMAT_STL) && saved;
+    }
+    if (hasEffect(effects, EFFECT_SAVE_PROFILE)) {
+        saved = saveProfileFile(state.editor.working, state.notices) && saved;
+    }
+    return saved;
+}
+
+}  // namespace
+
 void carryOutControlEffects(VaseState& state, const ControlEffects& effects)
 {
     const WindowLayer& window = *state.window;
-    if (hasEffect(effects, EFFECT_SAVE_PICTURE)) {
-        saveShownFrame(state);
+    const int noticesBefore = state.noticeSerial;
+    if (!saveFiles(state, effects)) {
+        setNotice(state, NOT_SAVED);
     }
-    if (hasEffect(effects, EFFECT_EXPORT)) {
-        saveVaseExport(state, MESH_FORMAT_GLB);
-    }
-    if (hasEffect(effects, EFFECT_EXPORT_STL)) {
-        saveVaseExport(state, MESH_FORMAT_STL);
-    }
-    if (hasEffect(effects, EFFECT_SAVE_PROFILE)) {
-        saveProfileFile(state.editor.working, state.notices);
+    // A new notice is shown at once and taken away by its own timer, whose
+    // number is the notice's, negated: the turntable's are positive.
+    if (state.noticeSerial != noticesBefore) {
+        window.armTimer(window.context, NOTICE_SHOWN_MS, -state.noticeSerial);
+        window.postRedisplay(window.context);
     }
     if (hasEffect(effects, EFFECT_FULL_SCREEN)) {
         window.toggleFullScreen(window.context);

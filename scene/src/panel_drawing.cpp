@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <span>
+#include <string_view>
 
 #include "profile_panel.h"
 
@@ -29,17 +32,22 @@ constexpr Colour NUMBER = {0.86F, 0.89F, 0.93F};
 constexpr Colour OVERHANG = {1.0F, 0.2F, 0.35F};
 constexpr Colour FIGURES_BACK = {0.14F, 0.15F, 0.17F};
 constexpr Colour FIGURES = {0.78F, 0.93F, 0.8F};
+constexpr Colour TICK = {0.55F, 0.59F, 0.65F};
 
 // Straight pieces of the drawn curve: smooth at any size the panel takes.
 constexpr int CURVE_PIECES = 128;
 // Grid lines never closer than this many pixels.
 constexpr double GRID_SPACING_PIXELS = 14.0;
 
-// 1, 2, 5, 10, 20, 50 ... units: the first whose lines are far enough apart.
-double gridStep(double pixelsPerUnit)
+// Tick labels never closer than this many digits' heights.
+constexpr double TICK_SPACING_DIGITS = 4.0;
+
+// 1, 2, 5, 10, 20, 50 ... units: the first whose lines are `spacing` pixels
+// apart or more.
+double gridStep(double pixelsPerUnit, double spacing = GRID_SPACING_PIXELS)
 {
     double step = 1.0;
-    for (int i = 0; i < 12 && step * pixelsPerUnit < GRID_SPACING_PIXELS; ++i) {
+    for (int i = 0; i < 12 && step * pixelsPerUnit < spacing; ++i) {
         step *= (i % 3 == 1) ? 2.5 : 2.0;
     }
     return step;
@@ -47,12 +55,9 @@ double gridStep(double pixelsPerUnit)
 
 void colour(const Colour& rgb) { glColor3fv(rgb.data()); }
 
-// The window pixel a point of the plane falls in, at its centre.
 std::array<float, 2> pixelOf(const PanelPlane& plane, const ProfilePoint& point)
 {
-    return {
-        static_cast<float>(std::floor(plane.originX + point.radius * plane.pixelsPerUnit)) + 0.5F,
-        static_cast<float>(std::floor(plane.originY + point.height * plane.pixelsPerUnit)) + 0.5F};
+    return panelPixelOf(plane, point.radius, point.height);
 }
 
 void fillBox(const PixelBox& box)
@@ -232,20 +237,92 @@ void drawPoints(const PanelPlane& plane, const Profile& profile, const PanelMark
     }
 }
 
-// Each point's number to its upper right.
+using NumberText = std::array<char, 32>;
+
+// A number in the fewest digits that read back as it.
+template <typename Number>
+std::string_view numberText(Number value, NumberText& text)
+{
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+    return {text.data(), static_cast<std::size_t>(end - text.data())};
+}
+
+// Each point's number to its upper right, or wherever beside it no number
+// drawn before it lies.
 void drawNumbers(const PanelPlane& plane, const Profile& profile, const PanelSizes& sizes)
 {
     colour(NUMBER);
+    const auto height = static_cast<float>(sizes.digitHeight);
     const float offset = sizes.selectedSize / 2.0F + 2.0F;
-    for (int i = 0; i < profile.count; ++i) {
-        const std::array<float, 2> at =
-            pixelOf(plane, profile.points.at(static_cast<std::size_t>(i)));
-        drawDigits(i, std::floor(at[0] + offset) + 0.5F, std::floor(at[1] + offset / 2.0F) + 0.5F,
-                   static_cast<float>(sizes.digitHeight));
+    std::array<LabelBox, PROFILE_MAX_POINTS> placed = {};
+    NumberText text = {};
+    const auto points = static_cast<std::size_t>(profile.count);
+    for (std::size_t i = 0; i < points; ++i) {
+        const std::array<float, 2> at = pixelOf(plane, profile.points.at(i));
+        const std::string_view digits = numberText(i, text);
+        placed.at(i) = placeLabel(
+            std::span(placed).first(i), at[0], at[1],
+            {.width = numberTextWidth(digits, height), .height = height, .offset = offset});
+        drawNumberText(digits, placed.at(i).left, placed.at(i).bottom, height);
     }
 }
 
-// Window pixels over the panel, flat colour, nothing drawn outside it.
+// The values of the grid's lines, every few lines, along the bottom (the
+// radius) and the left edge (the height).
+void drawTicks(const PixelBox& box, const PanelPlane& plane, const PanelSizes& sizes)
+{
+    const auto height = static_cast<float>(sizes.digitHeight);
+    const double unit = plane.pixelsPerUnit;
+    const double step = gridStep(unit, TICK_SPACING_DIGITS * height);
+    const float gap = std::ceil(height / 4.0F);
+    colour(TICK);
+    NumberText text = {};
+    const auto first = [&](double low) { return static_cast<long>(std::ceil(low / step)); };
+    const auto last = [&](double high) { return static_cast<long>(std::floor(high / step)); };
+    for (long column = first((box.x - plane.originX) / unit);
+         column <= last((box.x + box.width - plane.originX) / unit); ++column) {
+        const double value = static_cast<double>(column) * step;
+        const auto x = static_cast<float>(std::floor(plane.originX + value * unit) + 0.5);
+        drawNumberText(numberText(std::lround(value), text), x + gap,
+                       static_cast<float>(box.y) + gap + 0.5F, height);
+    }
+    for (long row = first((box.y - plane.originY) / unit);
+         row <= last((box.y + box.height - static_cast<double>(height) - plane.originY) / unit);
+         ++row) {
+        const double value = static_cast<double>(row) * step;
+        const auto y = static_cast<float>(std::floor(plane.originY + value * unit) + 0.5);
+        drawNumberText(numberText(std::lround(value), text), static_cast<float>(box.x) + gap + 0.5F,
+                       y + gap, height);
+    }
+}
+
+// The chosen point's radius and height, as its file would hold them, at
+// the panel's top right.
+void drawChosenPoint(const PixelBox& box, const ProfilePoint& point, const PanelSizes& sizes)
+{
+    const auto height = static_cast<float>(sizes.digitHeight);
+    NumberText radiusText = {};
+    NumberText heightText = {};
+    const std::string_view radius = numberText(point.radius, radiusText);
+    const std::string_view up = numberText(point.height, heightText);
+    const float space = height;
+    const float width = numberTextWidth(radius, height) + space + numberTextWidth(up, height);
+    const float left =
+        std::floor(static_cast<float>(box.x + box.width) - width - 2.0F * space) + 0.5F;
+    const float bottom = std::floor(static_cast<float>(box.y + box.height) - 2.0F * height) + 0.5F;
+    colour(SELECTED);
+    drawNumberText(radius, left, bottom, height);
+    drawNumberText(up, left + numberTextWidth(radius, height) + space, bottom, height);
+}
+
+}  // namespace
+
+std::array<float, 2> panelPixelOf(const PanelPlane& plane, double radius, double height)
+{
+    return {static_cast<float>(std::floor(plane.originX + radius * plane.pixelsPerUnit)) + 0.5F,
+            static_cast<float>(std::floor(plane.originY + height * plane.pixelsPerUnit)) + 0.5F};
+}
+
 void enterPanelState(const PixelBox& panel)
 {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
@@ -277,8 +354,6 @@ void leavePanelState()
     glPopAttrib();
 }
 
-}  // namespace
-
 void drawProfilePanel(const PanelLayout& layout, const PanelPlane& plane, const Profile& profile,
                       const PanelMarks& marks, const PanelFigures& figures)
 {
@@ -297,8 +372,12 @@ void drawProfilePanel(const PanelLayout& layout, const PanelPlane& plane, const 
     drawPolygon(plane, profile);
     drawCurve(plane, profile, sizes.curveWidth, marked ? &figures.overhangs : nullptr);
     glLineWidth(sizes.lineWidth);
+    drawTicks(panel, plane, sizes);
     // The numbers under the points, so that no number hides a point.
     drawNumbers(plane, profile, sizes);
+    if (marks.selected >= 0) {
+        drawChosenPoint(panel, profile.points.at(static_cast<std::size_t>(marks.selected)), sizes);
+    }
     drawPoints(plane, profile, marks, sizes);
     colour(EDGE);
     fillBox({panel.x + panel.width - static_cast<int>(sizes.lineWidth), panel.y,

@@ -28,6 +28,9 @@ constexpr int BASE_HEIGHT = 300;
 constexpr float POINT_SIZE = 5.0F;
 constexpr float SELECTED_SIZE = 9.0F;
 constexpr int DIGIT_HEIGHT = 7;
+// Beyond the steps, the digits keep a fortieth of the window's height, so
+// that a projector's room reads them.
+constexpr int DIGIT_HEIGHT_DIVISOR = 40;
 constexpr int PICK_RADIUS = 7;
 
 }  // namespace
@@ -50,7 +53,8 @@ PanelSizes panelSizes(int windowHeight)
             .selectedSize = SELECTED_SIZE * grow,
             .lineWidth = grow,
             .curveWidth = 2.0F * grow,
-            .digitHeight = DIGIT_HEIGHT * static_cast<int>(grow),
+            .digitHeight = std::max(DIGIT_HEIGHT * static_cast<int>(grow),
+                                    windowHeight / DIGIT_HEIGHT_DIVISOR),
             .pickRadius = PICK_RADIUS * static_cast<int>(grow)};
 }
 

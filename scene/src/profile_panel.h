@@ -4,6 +4,10 @@
 // and its drawing.
 #pragma once
 
+#include <array>
+#include <span>
+#include <string_view>
+
 #include "profile/profile.h"
 #include "scene/vase_state.h"
 
@@ -71,3 +75,30 @@ void drawDigits(int value, float x, float y, float height);
 void drawPanelText(const char* text, float x, float y, float height);
 // How far the text reaches to the right, in pixels.
 float panelTextWidth(const char* text, float height);
+// A number written out (digits, '-' and '.') the same way, and its width.
+void drawNumberText(std::string_view text, float x, float y, float height);
+float numberTextWidth(std::string_view text, float height);
+
+// A label's rectangle in window pixels.
+struct LabelBox {
+    float left;
+    float bottom;
+    float right;
+    float top;
+};
+struct LabelSize {
+    float width;
+    float height;
+    float offset;  // from the point to the label's corner
+};
+// The first place beside the point (x, y) that none of `placed` covers: up
+// and to the right by `offset`, else to the left, else a line lower each
+// time.
+LabelBox placeLabel(std::span<const LabelBox> placed, float x, float y, const LabelSize& size);
+
+// Window pixels over the panel, flat colour, nothing drawn outside it; and
+// back to what was before.
+void enterPanelState(const PixelBox& panel);
+void leavePanelState();
+// The window pixel a point of the plane falls in, at its centre.
+std::array<float, 2> panelPixelOf(const PanelPlane& plane, double radius, double height);

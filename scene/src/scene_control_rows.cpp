@@ -19,6 +19,7 @@ namespace {
 
 constexpr ControlGroup KEYS = CONTROL_GROUP_KEYS;
 constexpr ControlGroup PROFILE = CONTROL_GROUP_PROFILE;
+constexpr ControlGroup TEACH = CONTROL_GROUP_TEACHING;
 constexpr ControlAction NONE = {};
 constexpr std::array<int, 2> NO_SPECIAL = {0, 0};
 
@@ -35,24 +36,40 @@ constexpr auto ALONG_WORDS =
         .add(")");
 constexpr auto PICTURE_WORDS =
     ConstantText<128>{}.add("save the picture as ").add(numberedNameWords(FRAME_FILE_NAME).text());
-// F12's short words stand for g and G too: the list has no room for more
-// rows at 300 x 300.
-constexpr auto SAVE_SHORT = ConstantText<48>{}
-                                .add("save ")
-                                .add(FRAME_FILE_NAME.ending)
-                                .add(" / ")
-                                .add(MESH_FILE_NAME.ending)
-                                .add(" / ")
-                                .add(PRINT_FILE_NAME.ending);
+constexpr auto PICTURE_SHORT =
+    ConstantText<48>{}.add("save ").add(numberedNameShort(FRAME_FILE_NAME).text());
 constexpr const char* AS_EXPORT = ", as --export makes it with the command's print options";
 constexpr auto MESH_WORDS = ConstantText<192>{}
                                 .add("export the vase as ")
                                 .add(numberedNameWords(MESH_FILE_NAME).text())
                                 .add(AS_EXPORT);
+constexpr auto MESH_SHORT =
+    ConstantText<48>{}.add("export ").add(numberedNameShort(MESH_FILE_NAME).text());
 constexpr auto PRINT_WORDS = ConstantText<192>{}
                                  .add("export the vase to print as ")
                                  .add(numberedNameWords(PRINT_FILE_NAME).text())
                                  .add(AS_EXPORT);
+constexpr auto PRINT_SHORT =
+    ConstantText<48>{}.add("export ").add(numberedNameShort(PRINT_FILE_NAME).text());
+// The overlays' words, from the construction's steps and the arc's handle.
+// 0.55F is a hair above 0.55: its hundredths are the whole part.
+constexpr int HANDLE_HUNDREDTHS = static_cast<int>(ARC_HANDLE * 100.0F);
+constexpr auto CURVE_WORDS = ConstantText<128>{}
+                                 .add("move the construction's t down / up by ")
+                                 .addHundredths(CURVE_STEP_PLAIN * 100 / CURVE_STEPS)
+                                 .add(" (")
+                                 .addHundredths(CURVE_STEP_FINE * 100 / CURVE_STEPS)
+                                 .add(" with Alt), within 0 and 1; it starts at ")
+                                 .addHundredths(CURVE_START_STEP * 100 / CURVE_STEPS);
+constexpr auto CURVE_SHORT = ConstantText<48>{}
+                                 .add("de Casteljau, t -/+ ")
+                                 .addHundredths(CURVE_STEP_PLAIN * 100 / CURVE_STEPS);
+constexpr auto ARC_WORDS = ConstantText<176>{}
+                               .add(
+                                   "show or hide the quarter arc against the circle: the exact "
+                                   "circle, the cubic arc of handle ")
+                               .addHundredths(HANDLE_HUNDREDTHS)
+                               .add(", their radial difference magnified and its largest value");
 constexpr auto ADD_POINT_WORDS =
     ConstantText<112>{}
         .add("add a point by degree elevation, which leaves the curve as it was (up to ")
@@ -68,7 +85,7 @@ constexpr auto PROFILE_SAVE_WORDS = ConstantText<128>{}
 
 // input, effect, keys, group, short input, short effect, action, special keys,
 // --keys refusal
-constexpr std::array<ControlBinding, 21> SCENE_ROWS = {{
+constexpr std::array<ControlBinding, 28> SCENE_ROWS = {{
     {"q / Q",
      AROUND_WORDS.text(),
      "qQ",
@@ -112,11 +129,12 @@ constexpr std::array<ControlBinding, 21> SCENE_ROWS = {{
      {.vase = profilePanelByKey},
      NO_SPECIAL},
     {"h",
-     "show or hide the list of controls over the picture",
+     "show the list of controls over the picture, a page at a time: each press the next page, "
+     "then none",
      "h",
      KEYS,
      "h",
-     "this list",
+     "this list, next page",
      {.vase = controlListByKey},
      NO_SPECIAL,
      "draws the list of controls with GLUT's fonts, which need a window"},
@@ -132,16 +150,16 @@ constexpr std::array<ControlBinding, 21> SCENE_ROWS = {{
      PICTURE_WORDS.text(),
      "",
      KEYS,
-     "F12 / g / G",
-     SAVE_SHORT.text(),
+     "F12",
+     PICTURE_SHORT.text(),
      {.vase = savePictureByKey},
      {GLUT_KEY_F12, 0}},
     {"g",
      MESH_WORDS.text(),
      "g",
      KEYS,
-     nullptr,
-     nullptr,
+     "g",
+     MESH_SHORT.text(),
      {.vase = exportMeshByKey},
      NO_SPECIAL,
      "saves a file of its own, which --keys does not"},
@@ -149,11 +167,70 @@ constexpr std::array<ControlBinding, 21> SCENE_ROWS = {{
      PRINT_WORDS.text(),
      "G",
      KEYS,
-     nullptr,
-     nullptr,
+     "G",
+     PRINT_SHORT.text(),
      {.vase = exportStlByKey},
      NO_SPECIAL,
      "saves a file of its own, which --keys does not"},
+    {"1",
+     "show or hide the control net: the lines joining the control points of the four quarter "
+     "patches, along the profile and around each arc, with the profile points' numbers",
+     "1",
+     TEACH,
+     "1 2 3",
+     "net, iso lines, normals",
+     {.vase = overlayByKey},
+     NO_SPECIAL},
+    {"2",
+     "show or hide the iso-parameter lines: the u and v lines of the evaluator's grid",
+     "2",
+     TEACH,
+     nullptr,
+     nullptr,
+     {.vase = overlayByKey},
+     NO_SPECIAL},
+    {"3",
+     "show or hide the normals: a short segment along the outward normal at each grid point",
+     "3",
+     TEACH,
+     nullptr,
+     nullptr,
+     {.vase = overlayByKey},
+     NO_SPECIAL},
+    {"4",
+     "show or hide the de Casteljau construction at t: with the panel (e), every intermediate "
+     "polygon, the point C(t), its tangent and the Bernstein weights; on the vase, the circle "
+     "of latitude at t",
+     "4",
+     TEACH,
+     "4   [ / ]",
+     CURVE_SHORT.text(),
+     {.vase = overlayByKey},
+     NO_SPECIAL},
+    {"[ / ]",
+     CURVE_WORDS.text(),
+     "[]",
+     TEACH,
+     nullptr,
+     nullptr,
+     {.vase = curveParameterByKey},
+     NO_SPECIAL},
+    {"5",
+     ARC_WORDS.text(),
+     "5",
+     TEACH,
+     "5 / 6",
+     "arc vs circle / cutaway",
+     {.vase = overlayByKey},
+     NO_SPECIAL},
+    {"6",
+     "show or hide the cutaway: one quarter of the vase taken away so that its inside shows",
+     "6",
+     TEACH,
+     nullptr,
+     nullptr,
+     {.vase = overlayByKey},
+     NO_SPECIAL},
     {"left drag on a point in the profile panel",
      "move the point with the pointer, the curve and the vase following; the point under the "
      "pointer is marked",
@@ -210,8 +287,8 @@ constexpr std::array<ControlBinding, 21> SCENE_ROWS = {{
      "undo / redo, as u / U",
      "\x1a",
      PROFILE,
-     nullptr,
-     nullptr,
+     "Ctrl+Z / Ctrl+Y",
+     "undo / redo",
      {.vase = undoOrRedoWithShiftByKey},
      NO_SPECIAL},
     {"Ctrl + Y", "redo, as U", "\x19", PROFILE, nullptr, nullptr, {.vase = redoByKey}, NO_SPECIAL},
@@ -227,7 +304,7 @@ constexpr std::array<ControlBinding, 21> SCENE_ROWS = {{
      PROFILE_SAVE_WORDS.text(),
      "w\x13",
      PROFILE,
-     "w",
+     "w, Ctrl+S",
      "save the profile",
      {.vase = saveProfileByKey},
      NO_SPECIAL},

@@ -19,6 +19,10 @@ ControlEffects savePictureByKey(VaseState& state, const KeyInput& press);
 ControlEffects exportMeshByKey(VaseState& state, const KeyInput& press);
 ControlEffects exportStlByKey(VaseState& state, const KeyInput& press);
 
+// The overlays 1 to 6, and t of the construction moved by [ and ].
+ControlEffects overlayByKey(VaseState& state, const KeyInput& press);
+ControlEffects curveParameterByKey(VaseState& state, const KeyInput& press);
+
 // The profile: the panel, the chosen point and its moves, the points added
 // and removed, the history, the start profile and the file.
 ControlEffects profilePanelByKey(VaseState& state, const KeyInput& press);

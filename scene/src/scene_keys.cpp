@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "mesh/vase_mesh.h"
+#include "scene/controls.h"
+#include "scene/controls_overlay.h"
 #include "scene_key_actions.h"
 
 namespace {
@@ -42,9 +44,12 @@ ControlEffects controlPointsByKey(VaseState& state, const KeyInput& /*press*/)
     return NO_EFFECTS;
 }
 
+// The list's next page, and after its last page none.
 ControlEffects controlListByKey(VaseState& state, const KeyInput& /*press*/)
 {
-    toggle(state.controlsShown);
+    const int pages =
+        controlsOverlayPages(programControls(), ALL_CONTROL_GROUPS, state.windowHeight);
+    state.controlsShown = state.controlsShown >= pages ? 0 : state.controlsShown + 1;
     return NO_EFFECTS;
 }
 

@@ -15,6 +15,8 @@ void startVaseState(VaseState& state, const Profile& start, const WindowLayer& w
     // none), the evaluator takes as many points as a profile may have.
     state.evaluatorOrder = PROFILE_MAX_POINTS;
     state.notices = stdout;
+    state.notice = {};
+    state.noticeSerial = 0;
     state.window = &window;
     state.print = MESH_DEFAULT_PRINT;
     state.panelFigures.current = false;

@@ -2,9 +2,12 @@
 // font, so they look the same in the window, offscreen and in the tests.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
+#include <string_view>
 
 #include "profile_panel.h"
 
@@ -38,10 +41,13 @@ constexpr std::array<Segment, 7> SEGMENTS = {{
 constexpr std::array<std::uint8_t, DECIMAL> DIGIT_SEGMENTS = {
     0x3FU, 0x06U, 0x5BU, 0x4FU, 0x66U, 0x6DU, 0x7DU, 0x07U, 0x7FU, 0x6FU,
 };
+constexpr std::uint8_t MINUS_SEGMENTS = 0x40U;
+// The decimal point: a small square on the base line, this fraction of the
+// height on each side.
+constexpr float POINT_SIDE = 0.16F;
 
-void drawDigit(int digit, float x, float y, float width, float height)
+void drawSegments(unsigned lit, float x, float y, float width, float height)
 {
-    const unsigned lit = DIGIT_SEGMENTS.at(static_cast<std::size_t>(digit));
     for (std::size_t i = 0; i < SEGMENTS.size(); ++i) {
         if ((lit >> i & 1U) != 0U) {
             const Segment& segment = SEGMENTS.at(i);
@@ -49,6 +55,31 @@ void drawDigit(int digit, float x, float y, float width, float height)
             glVertex2f(x + segment.x1 * width, y + segment.y1 * height);
         }
     }
+}
+
+float digitWidth(float height) { return static_cast<float>(std::lround(height * DIGIT_WIDTH)); }
+float pointSide(float height) { return std::max(1.0F, std::round(height * POINT_SIDE)); }
+float glyphGap(float height) { return std::ceil(height * DIGIT_GAP); }
+
+float glyphAdvance(char glyph, float height)
+{
+    return (glyph == '.' ? pointSide(height) : digitWidth(height)) + glyphGap(height);
+}
+
+void drawPoint(float x, float y, float side)
+{
+    for (const auto& [x0, y0, x1, y1] : std::array<Segment, 4>{{{0.0F, 0.0F, 1.0F, 0.0F},
+                                                                {1.0F, 0.0F, 1.0F, 1.0F},
+                                                                {1.0F, 1.0F, 0.0F, 1.0F},
+                                                                {0.0F, 1.0F, 0.0F, 0.0F}}}) {
+        glVertex2f(x + x0 * side, y + y0 * side);
+        glVertex2f(x + x1 * side, y + y1 * side);
+    }
+}
+
+void drawDigit(int digit, float x, float y, float width, float height)
+{
+    drawSegments(DIGIT_SEGMENTS.at(static_cast<std::size_t>(digit)), x, y, width, height);
 }
 
 }  // namespace
@@ -64,5 +95,30 @@ void drawDigits(int value, float x, float y, float height)
         x += advance;
     }
     drawDigit(value % DECIMAL, x, y, width, height);
+    glEnd();
+}
+
+float numberTextWidth(std::string_view text, float height)
+{
+    const float width = std::accumulate(
+        text.begin(), text.end(), 0.0F,
+        [height](float sum, char glyph) { return sum + glyphAdvance(glyph, height); });
+    return text.empty() ? 0.0F : width - glyphGap(height);
+}
+
+void drawNumberText(std::string_view text, float x, float y, float height)
+{
+    const float width = digitWidth(height);
+    glBegin(GL_LINES);
+    for (const char glyph : text) {
+        if (glyph >= '0' && glyph <= '9') {
+            drawDigit(glyph - '0', x, y, width, height);
+        } else if (glyph == '-') {
+            drawSegments(MINUS_SEGMENTS, x, y, width, height);
+        } else if (glyph == '.') {
+            drawPoint(x, y, pointSide(height));
+        }
+        x += glyphAdvance(glyph, height);
+    }
     glEnd();
 }

@@ -17,6 +17,7 @@
 #include "mesh/vase_mesh.h"
 #include "shell/command_defaults.h"
 #include "shell/command_help.h"
+#include "shell/de_casteljau_text.h"
 #include "shell/option_table.h"
 #include "shell/program_texts.h"
 #include "shell/vase_version.h"
@@ -70,6 +71,7 @@ struct Reading {
     const char* flatBase;
     const char* wall;
     const char* floor;
+    const char* curve;
 };
 
 constexpr int DECIMAL = 10;
@@ -256,6 +258,7 @@ void readOption(CommandLine& command, Reading& reading, char* argument)
     case OPTION_FLAT_BASE: noteValue(command, reading.flatBase, argument, value); break;
     case OPTION_WALL: noteValue(command, reading.wall, argument, value); break;
     case OPTION_FLOOR: noteValue(command, reading.floor, argument, value); break;
+    case OPTION_DE_CASTELJAU: noteValue(command, reading.curve, argument, value); break;
     case OPTION_END: reading.optionsEnded = true; break;
     case OPTION_GLUT: readGlutOption(command, reading, argument, value); break;
     case OPTION_GEOMETRY: readGeometry(command, reading, argument, value); break;
@@ -282,7 +285,13 @@ void checkCombinations(CommandLine& command, const Reading& reading)
         noteProblem(command, USAGE_STEPS_TOLERANCE, "--steps", "--tolerance");
     }
     if (command.mesh != nullptr && command.output != nullptr) {
-        noteProblem(command, USAGE_EXPORT_OUTPUT, "--export", "--output");
+        noteProblem(command, USAGE_EXCLUSIVE_OPTIONS, "--export", "--output");
+    }
+    for (const char* const drawn : {command.output, command.mesh}) {
+        if (reading.curve != nullptr && drawn != nullptr) {
+            noteProblem(command, USAGE_EXCLUSIVE_OPTIONS, "--de-casteljau",
+                        drawn == command.output ? "--output" : "--export");
+        }
     }
     if (command.mesh != nullptr && reading.firstGlutOption != nullptr) {
         noteProblem(command, USAGE_GLUT_WITH_EXPORT, reading.firstGlutOption);
@@ -332,6 +341,10 @@ void readValues(CommandLine& command, const Reading& reading)
     // The floor is as thick as the wall unless said otherwise.
     if (reading.floor == nullptr) {
         shaping.floorMm = shaping.wallMm;
+    }
+    command.curveGiven = reading.curve != nullptr;
+    if (command.curveGiven && !readCurveParameter(reading.curve, command.curveT)) {
+        note(VALUE_CURVE_PARAMETER, reading.curve);
     }
 }
 
@@ -400,6 +413,8 @@ CommandLine parseCommandLine(int argc, char** argv, ControlTable controls)
                            .uSteps = 0,
                            .vSteps = 0,
                            .print = MESH_DEFAULT_PRINT,
+                           .curveGiven = false,
+                           .curveT = 0.0,
                            .display = nullptr,
                            .geometry = NO_WINDOW_GEOMETRY,
                            .glutArgc = argc > 0 ? 1 : 0,
@@ -419,7 +434,8 @@ CommandLine parseCommandLine(int argc, char** argv, ControlTable controls)
                        .tolerance = nullptr,
                        .flatBase = nullptr,
                        .wall = nullptr,
-                       .floor = nullptr};
+                       .floor = nullptr,
+                       .curve = nullptr};
     while (reading.next < argc) {
         char* const argument = argv[reading.next++];
         if (!reading.optionsEnded && isOption(argument)) {
@@ -484,7 +500,7 @@ void sayUsageError(const UsageError& error)
     case USAGE_KEYS_ALONE:
         sayProblem({"option '", argument, "' needs '--output' or '--export'"});
         break;
-    case USAGE_EXPORT_OUTPUT:
+    case USAGE_EXCLUSIVE_OPTIONS:
         sayProblem({"options '", argument, "' and '", other, "' exclude each other"});
         break;
     case USAGE_GLUT_WITH_EXPORT:
@@ -520,6 +536,9 @@ void sayValueError(const ValueError& error)
     case VALUE_FLAT_BASE: sayProblem({"--flat-base ", error.text, SHAPING_RANGE.text()}); break;
     case VALUE_WALL: sayProblem({"--wall ", error.text, SHAPING_RANGE.text()}); break;
     case VALUE_FLOOR: sayProblem({"--floor ", error.text, SHAPING_RANGE.text()}); break;
+    case VALUE_CURVE_PARAMETER:
+        sayProblem({"--de-casteljau ", error.text, ": give T, a number from 0 to 1"});
+        break;
     case VALUE_FINE: break;
     }
 }
@@ -536,7 +555,10 @@ int answerCommand(const CommandLine& command, ControlTable controls)
         sayUsageError(command.error);
         printUsage(stderr);
         return EXIT_USAGE;
-    case COMMAND_VALUE_ERROR: sayValueError(command.value); return EXIT_FAILED;
+    case COMMAND_VALUE_ERROR:
+        sayValueError(command.value);
+        // T is the construction's whole question: a wrong one is a usage slip.
+        return command.value.problem == VALUE_CURVE_PARAMETER ? EXIT_USAGE : EXIT_FAILED;
     case COMMAND_RUN: break;
     }
     return EXIT_QUIT;

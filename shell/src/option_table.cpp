@@ -84,7 +84,7 @@ constexpr auto HEIGHT_MEANING = ConstantText<96>{}
                                     .addWhole(MESH_DEFAULT_HEIGHT_MM)
                                     .add(")");
 
-constexpr std::array<OptionRow, 15> PROGRAM_OPTIONS = {{
+constexpr std::array<OptionRow, 16> PROGRAM_OPTIONS = {{
     {OPTION_PICTURE, "PICTURE", nullptr, nullptr, PICTURE_MEANING.text()},
     {OPTION_HELP, "--help", "-h", nullptr,
      "print the usage, the options and the controls, and exit"},
@@ -108,6 +108,10 @@ constexpr std::array<OptionRow, 15> PROGRAM_OPTIONS = {{
     {OPTION_FLAT_BASE, "--flat-base", nullptr, "MM", FLAT_BASE_MEANING.text()},
     {OPTION_WALL, "--wall", nullptr, "MM", WALL_MEANING.text()},
     {OPTION_FLOOR, "--floor", nullptr, "MM", FLOOR_MEANING.text()},
+    {OPTION_DE_CASTELJAU, "--de-casteljau", nullptr, "T",
+     "print the de Casteljau construction of the profile's curve at T (0 to 1) and exit, "
+     "without a display: each level's points as radius and height, the Bernstein weights, the "
+     "point and its tangent"},
     {OPTION_END, "--", nullptr, nullptr,
      "end of options: what follows is the picture, even if it starts with -"},
 }};

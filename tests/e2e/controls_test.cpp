@@ -79,8 +79,8 @@ TEST_F(ControlsTest, WheelDuringADragLeavesTheDragGoing)
     expectPicture(both, "Shift drag 40 right, then a 25-pixel Ctrl drag");
 }
 
-// h shows the list over a dark panel in the corner; h again gives back the
-// start picture bit for bit.
+// h shows the list over a dark panel in the corner; past its last page h
+// gives back the start picture bit for bit.
 TEST_F(ControlsTest, HShowsTheListAndHAgainRestoresThePicture)
 {
     type("h");
@@ -100,8 +100,9 @@ TEST_F(ControlsTest, HShowsTheListAndHAgainRestoresThePicture)
         EXPECT_TRUE(nearColour(pixelAt(shown, 295, 295), pixelAt(start_, 295, 295), 0))
             << "the bottom right corner stays as it was";
     }
-    type("h");
-    expectPicture(start_, "h twice");
+    // Its second page, then none: every key takes two pages at 300 x 300.
+    type("hh");
+    expectPicture(start_, "h three times");
     EXPECT_EQ(programOutput(), "") << "h prints nothing";
 }
 

@@ -164,7 +164,7 @@ const ParseCase PARSE_CASES[] = {
      COMMAND_USAGE_ERROR,
      nullptr,
      {},
-     USAGE_EXPORT_OUTPUT,
+     USAGE_EXCLUSIVE_OPTIONS,
      "--export",
      "--output"},
     {"PrintOptionsInTheWindow", {"--height", "100", "--wall", "2"}, COMMAND_RUN, nullptr, {}},

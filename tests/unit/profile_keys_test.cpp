@@ -230,6 +230,38 @@ TEST_F(ProfileSave, WAndCtrlSSaveUnderTheNextFreeName)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(mine), {}), "mine");
 }
 
+// In the window, the name said is shown over the picture as well, until
+// its timer runs out; a second save's notice outlives the first's timer.
+TEST_F(ProfileSave, TheWindowShowsTheNameSavedUntilItsTimerRunsOut)
+{
+    showNoticesInWindow(test.vase);
+    testing::internal::CaptureStdout();
+    press("w");
+    std::fflush(test.vase.notices);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "saved vase-profile-001.txt\n");
+    EXPECT_STREQ(test.vase.notice.data(), "saved vase-profile-001.txt");
+    ASSERT_EQ(pendingTimers(), 1);
+    const int firstTimer = test.window.timers.front();
+    testing::internal::CaptureStdout();
+    press("w");
+    testing::internal::GetCapturedStdout();
+    EXPECT_STREQ(test.vase.notice.data(), "saved vase-profile-002.txt");
+    test.window.timers = {firstTimer};
+    fireTimers();
+    EXPECT_STREQ(test.vase.notice.data(), "saved vase-profile-002.txt");
+    const int glyphsBefore = glyphs();
+    display();
+    EXPECT_GT(glyphs(), glyphsBefore) << "the notice is not drawn";
+    test.window.timers = {-test.vase.noticeSerial};
+    const int redrawsBefore = redisplayRequests();
+    fireTimers();
+    EXPECT_STREQ(test.vase.notice.data(), "");
+    EXPECT_EQ(redisplayRequests(), redrawsBefore + 1);
+    EXPECT_EQ(pendingTimers(), 0) << "nothing more is drawn until asked";
+    std::fclose(test.vase.notices);
+    test.vase.notices = stdout;
+}
+
 // Point 2 (4.5, -4; n chooses point 0 first) three tenths down, out to the
 // next unit, then three tenths back in: the file reads the decimals the
 // keys made.

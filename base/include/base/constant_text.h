@@ -76,11 +76,31 @@ struct ConstantText {
         return *this;
     }
 
+    // A number of hundredths as a decimal, no trailing zero: 5 is "0.05",
+    // 50 "0.5", 100 "1".
+    constexpr ConstantText& addHundredths(int hundredths)
+    {
+        if (hundredths < 0) {
+            refuse();
+        }
+        add(hundredths / 100);
+        const int tenths = hundredths % 100 / 10;
+        const int last = hundredths % 10;
+        if (tenths != 0 || last != 0) {
+            put('.');
+            put(static_cast<char>('0' + tenths));
+        }
+        if (last != 0) {
+            put(static_cast<char>('0' + last));
+        }
+        return *this;
+    }
+
     [[nodiscard]] constexpr const char* text() const { return chars.data(); }
 
     // Stops the compilation of a text that cannot be written as asked: at()
     // past the end throws, which no constant expression may.
-    // cppcheck-suppress containerOutOfBounds ; out of bounds on purpose, as said
+    // cppcheck-suppress containerOutOfBounds ; the deliberate stop
     constexpr void refuse() const { static_cast<void>(chars.at(chars.size())); }
 
     constexpr void put(char c)

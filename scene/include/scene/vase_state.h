@@ -19,6 +19,12 @@
 
 using TextureImage = std::array<std::uint8_t, TEXTURE_BYTES>;
 
+// A line said over the picture: the file just saved, or that it was not.
+inline constexpr std::size_t NOTICE_BYTES = 256;
+using NoticeText = std::array<char, NOTICE_BYTES>;
+// How long a notice stays over the picture.
+inline constexpr unsigned NOTICE_SHOWN_MS = 4000;
+
 // The plane in the profile panel: the pixel (window coordinates) of radius
 // 0, height 0, and the pixels one unit spans on both axes.
 struct PanelPlane {
@@ -83,6 +89,12 @@ struct VaseState {
     // Where the name of a saved file is said: standard output, unless a
     // frame drawn without a window goes there.
     std::FILE* notices;
+    // The last line said on the notices while the window shows them, drawn
+    // over the picture until the timer numbered -noticeSerial takes it
+    // away; empty: none. Each new line counts one more, so that an older
+    // notice's timer leaves a newer one alone.
+    NoticeText notice;
+    int noticeSerial;
     const WindowLayer* window;
     // The piece to print the export, g and G make: the command line's
     // --height, --tolerance, --flat-base, --wall and --floor.
@@ -98,6 +110,8 @@ inline constexpr SceneState SCENE_START_STATE = {
     .vSteps = MESH_DEFAULT_STEPS,
     .wireframe = 0,
     .showControlPoints = 0,
+    .overlays = 0U,
+    .curveStep = CURVE_START_STEP,
 };
 
 // `state` as the program starts, with `start` as the profile the vase starts
@@ -109,3 +123,9 @@ void startVaseState(VaseState& state, const Profile& start, const WindowLayer& w
 // Works the panel's figures out again when the panel is shown and they are
 // not for the working profile: after every event, never in a frame.
 void refreshPanelFigures(VaseState& state);
+// From now on, whatever is said on the record's notices (the name of a file
+// saved) is said on standard output and shown over the picture too. For the
+// window, once it is open: the stream is the program's until it ends.
+void showNoticesInWindow(VaseState& state);
+// The notice's line set, counted, as when a saver says it.
+void setNotice(VaseState& state, const char* text);

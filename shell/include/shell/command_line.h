@@ -22,37 +22,38 @@ enum CommandAction : int {
 
 enum UsageProblem : int {
     USAGE_FINE = 0,
-    USAGE_UNKNOWN_OPTION,    // `argument`
-    USAGE_MISSING_VALUE,     // `argument` ends the line without its value
-    USAGE_TWO_PICTURES,      // `argument` and `other`
-    USAGE_REPEATED_OPTION,   // `argument` a second time
-    USAGE_NEEDS_OUTPUT,      // `argument` (--size, --keys) without --output
-    USAGE_DIRECT_INDIRECT,   // -direct and -indirect together
-    USAGE_GLUT_WITH_OUTPUT,  // `argument`, a GLUT option, with --output
-    USAGE_OUTPUT_EMPTY,      // --output ""
-    USAGE_OUTPUT_ENDING,     // `argument`, --output's name, does not end in .png
-    USAGE_NEEDS_EXPORT,      // `argument` (--steps) without --export
-    USAGE_NEEDS_WALL,        // --floor without --wall
-    USAGE_STEPS_TOLERANCE,   // --steps and --tolerance together
-    USAGE_KEYS_ALONE,        // --keys with neither --output nor --export
-    USAGE_EXPORT_OUTPUT,     // --export and --output together
-    USAGE_GLUT_WITH_EXPORT,  // `argument`, a GLUT option, with --export
-    USAGE_EXPORT_ENDING,     // `argument`, --export's name, ends in none of the formats
-    USAGE_BAD_GEOMETRY,      // `argument`, -geometry's value, is no size and place
-    USAGE_KEY_UNKNOWN,       // `argument` starts a --keys character no row binds
-    USAGE_KEY_REFUSED,       // `argument`, a row's input, `other` why --keys refuses it
+    USAGE_UNKNOWN_OPTION,     // `argument`
+    USAGE_MISSING_VALUE,      // `argument` ends the line without its value
+    USAGE_TWO_PICTURES,       // `argument` and `other`
+    USAGE_REPEATED_OPTION,    // `argument` a second time
+    USAGE_NEEDS_OUTPUT,       // `argument` (--size, --keys) without --output
+    USAGE_DIRECT_INDIRECT,    // -direct and -indirect together
+    USAGE_GLUT_WITH_OUTPUT,   // `argument`, a GLUT option, with --output
+    USAGE_OUTPUT_EMPTY,       // --output ""
+    USAGE_OUTPUT_ENDING,      // `argument`, --output's name, does not end in .png
+    USAGE_NEEDS_EXPORT,       // `argument` (--steps) without --export
+    USAGE_NEEDS_WALL,         // --floor without --wall
+    USAGE_STEPS_TOLERANCE,    // --steps and --tolerance together
+    USAGE_KEYS_ALONE,         // --keys with neither --output nor --export
+    USAGE_EXCLUSIVE_OPTIONS,  // `argument` and `other`: --export, --output, --de-casteljau
+    USAGE_GLUT_WITH_EXPORT,   // `argument`, a GLUT option, with --export
+    USAGE_EXPORT_ENDING,      // `argument`, --export's name, ends in none of the formats
+    USAGE_BAD_GEOMETRY,       // `argument`, -geometry's value, is no size and place
+    USAGE_KEY_UNKNOWN,        // `argument` starts a --keys character no row binds
+    USAGE_KEY_REFUSED,        // `argument`, a row's input, `other` why --keys refuses it
 };
 
 // An option's value that is well placed but cannot be used.
 enum ValueProblem : int {
     VALUE_FINE = 0,
-    VALUE_SIZE,       // --size's `text`
-    VALUE_STEPS,      // --steps's `text`
-    VALUE_HEIGHT,     // --height's `text`
-    VALUE_TOLERANCE,  // --tolerance's `text`
-    VALUE_FLAT_BASE,  // --flat-base's `text`
-    VALUE_WALL,       // --wall's `text`
-    VALUE_FLOOR,      // --floor's `text`
+    VALUE_SIZE,             // --size's `text`
+    VALUE_STEPS,            // --steps's `text`
+    VALUE_HEIGHT,           // --height's `text`
+    VALUE_TOLERANCE,        // --tolerance's `text`
+    VALUE_FLAT_BASE,        // --flat-base's `text`
+    VALUE_WALL,             // --wall's `text`
+    VALUE_FLOOR,            // --floor's `text`
+    VALUE_CURVE_PARAMETER,  // --de-casteljau's `text`, not a number from 0 to 1: status 2
 };
 
 struct ValueError {
@@ -90,6 +91,10 @@ struct CommandLine {
     // --wall's and --floor's thicknesses (0 without them; the floor is the
     // wall's unless given).
     MeshPrintOptions print;
+    // --de-casteljau's parameter, when curveGiven: the construction is
+    // printed in place of any frame.
+    bool curveGiven;
+    double curveT;
     const char* display;  // -display's value as given (the last one), or nullptr
     // -geometry's parts (the last one's); never handed to glutInit.
     WindowGeometry geometry;

@@ -20,6 +20,7 @@ enum OptionKind : int {
     OPTION_FLAT_BASE,
     OPTION_WALL,
     OPTION_FLOOR,
+    OPTION_DE_CASTELJAU,
     OPTION_END,       // "--": what follows is the picture
     OPTION_GLUT,      // handed on to glutInit, with its value if it has one
     OPTION_GEOMETRY,  // a window option the program reads itself
@@ -37,7 +38,7 @@ inline constexpr const char* PROGRAM_SYNOPSIS =
     "vase [GLUT options] [--help] [--version] [--profile FILE] "
     "[--height MM] [--tolerance MM] [--flat-base MM] [--wall MM [--floor MM]] "
     "[--output FILE.png [--size WxH] [--keys KEYS]] "
-    "[--export FILE.glb|.obj|.stl [--steps UxV] [--keys KEYS]] [PICTURE]";
+    "[--export FILE.glb|.obj|.stl [--steps UxV] [--keys KEYS]] [--de-casteljau T] [PICTURE]";
 
 // The program's own options, and the picture.
 std::span<const OptionRow> programOptions();

@@ -32,7 +32,8 @@ inline constexpr std::array<ExitStatusRow, 3> EXIT_STATUSES = {{
      "usage error: an unknown option, an option without its value, more than one picture, "
      "an --output name that is empty or does not end in .png, an --export name that ends "
      "in none of .glb, .obj and .stl, --steps with --tolerance, or --floor without --wall; "
-     "one line says what was wrong, then the usage line follows"},
+     "one line says what was wrong, then the usage line follows; or a --de-casteljau T that "
+     "is no number from 0 to 1, in one line alone"},
 }};
 
 // The default texture's file and where it is looked for, as sentences of
