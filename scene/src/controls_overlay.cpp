@@ -1,6 +1,7 @@
 // The on-screen list of controls: the table's short forms in two columns
 // over a translucent dark panel in the top left corner.
 #include "scene/controls_overlay.h"
+#include "flat_drawing.h"
 
 #include <GL/gl.h>
 
@@ -210,15 +211,6 @@ void enterOverlayState(int width, int height)
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void leaveOverlayState()
-{
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    glPopAttrib();
-}
-
 }  // namespace
 
 int controlsOverlayPages(ControlTable table, ControlGroups groups, int windowHeight)
@@ -247,7 +239,7 @@ void drawControlsOverlay(const WindowLayer& window, ControlTable table, ControlG
     drawPanel(left, bottom, right, top);
     drawList(window, table, groups, type, lines, page, left + type.padding, top - type.padding,
              effectColumn);
-    leaveOverlayState();
+    leaveFlatDrawing();
 }
 
 void drawNoticeLine(const WindowLayer& window, const char* text)
@@ -263,5 +255,5 @@ void drawNoticeLine(const WindowLayer& window, const char* text)
     drawPanel(left, bottom, right, top);
     drawText(window, type.font, left + type.padding, top - type.padding - type.baselineDrop, text,
              INPUT_COLOUR);
-    leaveOverlayState();
+    leaveFlatDrawing();
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "flat_drawing.h"
 #include "vase_overlays.h"
 
 namespace {
@@ -46,15 +47,6 @@ void enterFlatState(const std::array<int, 4>& viewport)
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_MAP2_VERTEX_3);
     glDisable(GL_AUTO_NORMAL);
-}
-
-void leaveFlatState()
-{
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    glPopAttrib();
 }
 
 using Matrix = std::array<double, 16>;
@@ -114,7 +106,7 @@ void drawNetNumbers(const VaseState& state)
             {.width = numberTextWidth(text, height), .height = height, .offset = height / 2.0F});
         drawNumberText(text, placed.at(i).left, placed.at(i).bottom, height);
     }
-    leaveFlatState();
+    leaveFlatDrawing();
 }
 
 ArcDeparture arcDeparture()
@@ -215,5 +207,5 @@ void drawArcOverlay(const VaseState& state, const PixelBox& view)
     drawCircleAndArc();
     drawDeparture();
     glPopMatrix();
-    leaveFlatState();
+    leaveFlatDrawing();
 }

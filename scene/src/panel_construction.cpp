@@ -10,6 +10,7 @@
 #include <span>
 #include <string_view>
 
+#include "flat_drawing.h"
 #include "profile/de_casteljau.h"
 #include "vase_overlays.h"
 
@@ -118,6 +119,6 @@ void drawPanelConstruction(const VaseState& state, const PanelLayout& layout,
     glBegin(GL_POINTS);
     vertexOf(plane, construction.point);
     glEnd();
-    leavePanelState();
+    leaveFlatDrawing();
     glViewport(0, 0, layout.panel.width + layout.vase.width, layout.vase.height);
 }

@@ -12,6 +12,7 @@
 #include <span>
 #include <string_view>
 
+#include "flat_drawing.h"
 #include "profile_panel.h"
 
 namespace {
@@ -345,15 +346,6 @@ void enterPanelState(const PixelBox& panel)
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
 }
 
-void leavePanelState()
-{
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    glPopAttrib();
-}
-
 void drawProfilePanel(const PanelLayout& layout, const PanelPlane& plane, const Profile& profile,
                       const PanelMarks& marks, const PanelFigures& figures)
 {
@@ -382,6 +374,6 @@ void drawProfilePanel(const PanelLayout& layout, const PanelPlane& plane, const 
     colour(EDGE);
     fillBox({panel.x + panel.width - static_cast<int>(sizes.lineWidth), panel.y,
              static_cast<int>(sizes.lineWidth), panel.height});
-    leavePanelState();
+    leaveFlatDrawing();
     glViewport(0, 0, layout.panel.width + layout.vase.width, layout.vase.height);
 }

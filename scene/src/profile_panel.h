@@ -96,9 +96,8 @@ struct LabelSize {
 // time.
 LabelBox placeLabel(std::span<const LabelBox> placed, float x, float y, const LabelSize& size);
 
-// Window pixels over the panel, flat colour, nothing drawn outside it; and
-// back to what was before.
+// Window pixels over the panel, flat colour, nothing drawn outside it;
+// leaveFlatDrawing goes back to what was before.
 void enterPanelState(const PixelBox& panel);
-void leavePanelState();
 // The window pixel a point of the plane falls in, at its centre.
 std::array<float, 2> panelPixelOf(const PanelPlane& plane, double radius, double height);
