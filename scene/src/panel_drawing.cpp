@@ -14,6 +14,7 @@
 
 #include "flat_drawing.h"
 #include "profile_panel.h"
+#include "stroke_text.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ void drawFigures(const PixelBox& box, const PanelFigures& shown, const PanelSize
     float widest = 0.0F;
     for (int i = 0; i < count; ++i) {
         widest =
-            std::max(widest, panelTextWidth(lines.at(static_cast<std::size_t>(i)).data(), height));
+            std::max(widest, strokeTextWidth(lines.at(static_cast<std::size_t>(i)).data(), height));
     }
     const auto left = static_cast<float>(box.x);
     const auto bottom = static_cast<float>(box.y);
@@ -201,8 +202,8 @@ void drawFigures(const PixelBox& box, const PanelFigures& shown, const PanelSize
     colour(FIGURES);
     for (int i = 0; i < count; ++i) {
         const float y = bottom + descent + static_cast<float>(count - 1 - i) * step + 0.5F;
-        drawPanelText(lines.at(static_cast<std::size_t>(i)).data(), left + margin + 0.5F, y,
-                      height);
+        drawStrokeText(lines.at(static_cast<std::size_t>(i)).data(), left + margin + 0.5F, y,
+                       height);
     }
 }
 
@@ -263,8 +264,8 @@ void drawNumbers(const PanelPlane& plane, const Profile& profile, const PanelSiz
         const std::string_view digits = numberText(i, text);
         placed.at(i) = placeLabel(
             std::span(placed).first(i), at[0], at[1],
-            {.width = numberTextWidth(digits, height), .height = height, .offset = offset});
-        drawNumberText(digits, placed.at(i).left, placed.at(i).bottom, height);
+            {.width = strokeTextWidth(digits, height), .height = height, .offset = offset});
+        drawStrokeText(digits, placed.at(i).left, placed.at(i).bottom, height);
     }
 }
 
@@ -284,7 +285,7 @@ void drawTicks(const PixelBox& box, const PanelPlane& plane, const PanelSizes& s
          column <= last((box.x + box.width - plane.originX) / unit); ++column) {
         const double value = static_cast<double>(column) * step;
         const auto x = static_cast<float>(std::floor(plane.originX + value * unit) + 0.5);
-        drawNumberText(numberText(std::lround(value), text), x + gap,
+        drawStrokeText(numberText(std::lround(value), text), x + gap,
                        static_cast<float>(box.y) + gap + 0.5F, height);
     }
     for (long row = first((box.y - plane.originY) / unit);
@@ -292,7 +293,7 @@ void drawTicks(const PixelBox& box, const PanelPlane& plane, const PanelSizes& s
          ++row) {
         const double value = static_cast<double>(row) * step;
         const auto y = static_cast<float>(std::floor(plane.originY + value * unit) + 0.5);
-        drawNumberText(numberText(std::lround(value), text), static_cast<float>(box.x) + gap + 0.5F,
+        drawStrokeText(numberText(std::lround(value), text), static_cast<float>(box.x) + gap + 0.5F,
                        y + gap, height);
     }
 }
@@ -307,13 +308,13 @@ void drawChosenPoint(const PixelBox& box, const ProfilePoint& point, const Panel
     const std::string_view radius = numberText(point.radius, radiusText);
     const std::string_view up = numberText(point.height, heightText);
     const float space = height;
-    const float width = numberTextWidth(radius, height) + space + numberTextWidth(up, height);
+    const float width = strokeTextWidth(radius, height) + space + strokeTextWidth(up, height);
     const float left =
         std::floor(static_cast<float>(box.x + box.width) - width - 2.0F * space) + 0.5F;
     const float bottom = std::floor(static_cast<float>(box.y + box.height) - 2.0F * height) + 0.5F;
     colour(SELECTED);
-    drawNumberText(radius, left, bottom, height);
-    drawNumberText(up, left + numberTextWidth(radius, height) + space, bottom, height);
+    drawStrokeText(radius, left, bottom, height);
+    drawStrokeText(up, left + strokeTextWidth(radius, height) + space, bottom, height);
 }
 
 }  // namespace

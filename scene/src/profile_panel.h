@@ -6,7 +6,6 @@
 
 #include <array>
 #include <span>
-#include <string_view>
 
 #include "profile/profile.h"
 #include "scene/vase_state.h"
@@ -63,21 +62,6 @@ struct PanelMarks {
 // each when it was worked out for `profile`.
 void drawProfilePanel(const PanelLayout& layout, const PanelPlane& plane, const Profile& profile,
                       const PanelMarks& marks, const PanelFigures& figures);
-
-// Draws the number `value` (0 to 99) with its bottom left corner at (x, y),
-// in pixels of the current projection, `height` pixels tall, as line segments:
-// no font, so that frames drawn without a display show them too.
-void drawDigits(int value, float x, float y, float height);
-
-// A line of text, its baseline's left end at (x, y), the letters `height`
-// pixels tall: the digits, the lower-case letters the figures use, '.', ' ',
-// the degree sign and the cube. Anything else is left out.
-void drawPanelText(const char* text, float x, float y, float height);
-// How far the text reaches to the right, in pixels.
-float panelTextWidth(const char* text, float height);
-// A number written out (digits, '-' and '.') the same way, and its width.
-void drawNumberText(std::string_view text, float x, float y, float height);
-float numberTextWidth(std::string_view text, float height);
 
 // A label's rectangle in window pixels.
 struct LabelBox {

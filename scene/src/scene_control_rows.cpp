@@ -52,23 +52,25 @@ constexpr auto PRINT_WORDS = ConstantText<192>{}
 constexpr auto PRINT_SHORT =
     ConstantText<48>{}.add("export ").add(numberedNameShort(PRINT_FILE_NAME).text());
 // The overlays' words, from the construction's steps and the arc's handle.
-// 0.55F is a hair above 0.55: its hundredths are the whole part.
-constexpr int HANDLE_HUNDREDTHS = static_cast<int>(ARC_HANDLE * 100.0F);
+// 0.55F is a hair above 0.55: its hundredths are the whole part, the value
+// the words state.
+constexpr double HANDLE_STATED = static_cast<int>(ARC_HANDLE * 100.0F) / 100.0;
+// A number of the construction's steps as the part of t it moves.
+constexpr double curveStepsAsT(int steps) { return static_cast<double>(steps) / CURVE_STEPS; }
 constexpr auto CURVE_WORDS = ConstantText<128>{}
                                  .add("move the construction's t down / up by ")
-                                 .addHundredths(CURVE_STEP_PLAIN * 100 / CURVE_STEPS)
+                                 .addDecimal(curveStepsAsT(CURVE_STEP_PLAIN))
                                  .add(" (")
-                                 .addHundredths(CURVE_STEP_FINE * 100 / CURVE_STEPS)
+                                 .addDecimal(curveStepsAsT(CURVE_STEP_FINE))
                                  .add(" with Alt), within 0 and 1; it starts at ")
-                                 .addHundredths(CURVE_START_STEP * 100 / CURVE_STEPS);
-constexpr auto CURVE_SHORT = ConstantText<48>{}
-                                 .add("de Casteljau, t -/+ ")
-                                 .addHundredths(CURVE_STEP_PLAIN * 100 / CURVE_STEPS);
+                                 .addDecimal(curveStepsAsT(CURVE_START_STEP));
+constexpr auto CURVE_SHORT =
+    ConstantText<48>{}.add("de Casteljau, t -/+ ").addDecimal(curveStepsAsT(CURVE_STEP_PLAIN));
 constexpr auto ARC_WORDS = ConstantText<176>{}
                                .add(
                                    "show or hide the quarter arc against the circle: the exact "
                                    "circle, the cubic arc of handle ")
-                               .addHundredths(HANDLE_HUNDREDTHS)
+                               .addDecimal(HANDLE_STATED)
                                .add(", their radial difference magnified and its largest value");
 constexpr auto ADD_POINT_WORDS =
     ConstantText<112>{}

@@ -49,8 +49,9 @@ struct ConstantText {
         return add(whole);
     }
 
-    // A number of millimetres with up to three decimals, as a tolerance of
-    // 0.001 mm is: the shortest that states it, "0.05", "10".
+    // A number of at most three decimals, as a tolerance of 0.001 mm or a
+    // step of 0.05 along a curve is: the shortest that states it, "0.05",
+    // "0.5", "10". Stops the compilation of one with more, or below 0.
     constexpr ConstantText& addDecimal(double number)
     {
         constexpr long long THOUSANDTHS = 1000;
@@ -72,26 +73,6 @@ struct ConstantText {
                 put(static_cast<char>('0' + fraction / place));
                 fraction %= place;
             }
-        }
-        return *this;
-    }
-
-    // A number of hundredths as a decimal, no trailing zero: 5 is "0.05",
-    // 50 "0.5", 100 "1".
-    constexpr ConstantText& addHundredths(int hundredths)
-    {
-        if (hundredths < 0) {
-            refuse();
-        }
-        add(hundredths / 100);
-        const int tenths = hundredths % 100 / 10;
-        const int last = hundredths % 10;
-        if (tenths != 0 || last != 0) {
-            put('.');
-            put(static_cast<char>('0' + tenths));
-        }
-        if (last != 0) {
-            put(static_cast<char>('0' + last));
         }
         return *this;
     }
