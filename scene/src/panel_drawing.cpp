@@ -152,11 +152,10 @@ void drawCurve(const PanelPlane& plane, const Profile& profile, float width,
 }
 
 using FigureLine = std::array<char, 48>;
-constexpr int FIGURE_LINES = 5;
 
 // The maker's figures as five short lines, top to bottom, or one line when
 // the options make no piece of this profile.
-int figureLines(const PanelFigures& shown, std::array<FigureLine, FIGURE_LINES>& lines)
+int figureLines(const PanelFigures& shown, std::array<FigureLine, PANEL_FIGURE_LINES>& lines)
 {
     constexpr double MM3_PER_CM3 = 1000.0;
     const PrintFigures& figures = shown.figures;
@@ -175,35 +174,26 @@ int figureLines(const PanelFigures& shown, std::array<FigureLine, FIGURE_LINES>&
     } else {
         std::snprintf(lines[4].data(), lines[4].size(), "no overhang");
     }
-    return FIGURE_LINES;
+    return PANEL_FIGURE_LINES;
 }
 
-// The figures in the panel's bottom left corner, below the base, on a
-// backing of their own.
-void drawFigures(const PixelBox& box, const PanelFigures& shown, const PanelSizes& sizes)
+// The figures in the band under the grid, on a backing of their own, a
+// line each from the band's top.
+void drawFigures(const PixelBox& panel, const PanelFigures& shown, const PanelSizes& sizes)
 {
-    std::array<FigureLine, FIGURE_LINES> lines = {};
+    std::array<FigureLine, PANEL_FIGURE_LINES> lines = {};
     const int count = figureLines(shown, lines);
     const auto height = static_cast<float>(sizes.digitHeight);
-    const float step = height + std::ceil(height / 4.0F);
-    const float margin = std::ceil(height / 4.0F);
-    // Room below the last line for the g's tail.
-    const float descent = std::ceil(height / 2.0F);
-    float widest = 0.0F;
-    for (int i = 0; i < count; ++i) {
-        widest =
-            std::max(widest, strokeTextWidth(lines.at(static_cast<std::size_t>(i)).data(), height));
-    }
-    const auto left = static_cast<float>(box.x);
-    const auto bottom = static_cast<float>(box.y);
+    const auto step = static_cast<float>(sizes.figureStep);
+    const float margin = step - height;
+    const PixelBox grid = panelGrid(panel);
     colour(FIGURES_BACK);
-    glRectf(left, bottom, left + widest + 2.0F * margin,
-            bottom + descent + static_cast<float>(count) * step);
+    fillBox({panel.x, panel.y, panel.width, grid.y - panel.y});
     colour(FIGURES);
+    const auto left = static_cast<float>(panel.x) + margin + 0.5F;
     for (int i = 0; i < count; ++i) {
-        const float y = bottom + descent + static_cast<float>(count - 1 - i) * step + 0.5F;
-        drawStrokeText(lines.at(static_cast<std::size_t>(i)).data(), left + margin + 0.5F, y,
-                       height);
+        const float y = static_cast<float>(grid.y) - static_cast<float>(i + 1) * step + 0.5F;
+        drawStrokeText(lines.at(static_cast<std::size_t>(i)).data(), left, y, height);
     }
 }
 
@@ -365,7 +355,7 @@ void drawProfilePanel(const PanelLayout& layout, const PanelPlane& plane, const 
     drawPolygon(plane, profile);
     drawCurve(plane, profile, sizes.curveWidth, marked ? &figures.overhangs : nullptr);
     glLineWidth(sizes.lineWidth);
-    drawTicks(panel, plane, sizes);
+    drawTicks(panelGrid(panel), plane, sizes);
     // The numbers under the points, so that no number hides a point.
     drawNumbers(plane, profile, sizes);
     if (marks.selected >= 0) {

@@ -33,12 +33,23 @@ struct PanelSizes {
     float curveWidth;
     int digitHeight;
     int pickRadius;  // how near the pointer must be to a point's centre, in pixels
+    // The maker's figures: from one line's baseline to the next's, and the
+    // band under the plane that holds them all.
+    int figureStep;
+    int figuresBand;
 };
+
+// The maker's figures are at most this many lines.
+inline constexpr int PANEL_FIGURE_LINES = 5;
 
 PanelLayout panelLayout(int windowWidth, int windowHeight, bool shown);
 PanelSizes panelSizes(int windowHeight);
+// The part of the panel above the figures' band, which the plane, its
+// grid's labels and the points keep to, so that the figures cover none of
+// them.
+PixelBox panelGrid(const PixelBox& panel);
 // The scale that shows the vase's own outline and every point of `profile`
-// in the panel, centred.
+// in the panel's grid, centred.
 PanelPlane panelPlane(const PixelBox& panel, const Profile& profile);
 
 // A window pixel's centre (x from the left, y from the top, as GLUT reports

@@ -207,7 +207,7 @@ Box boxOf(const RgbImage& frame, int panel, const offscreen::Rgb& colour)
 }
 
 // The figures follow the command's piece: a vase cut and made shorter, or
-// one its wall cannot hollow, changes the panel in the figures' corner and
+// one its wall cannot hollow, changes the panel in the figures' band and
 // nowhere else, in strokes (no glyph asked of the window), and the frames
 // work nothing out: the hollow vase's figures, which take memory, are
 // worked out once, outside them.
@@ -217,7 +217,7 @@ TEST_F(PanelPrint, FiguresFollowTheCommandsPieceInTheirCornerOnly)
     const Box corner = boxOf(plain, 120, FIGURES_BACK);
     ASSERT_GE(corner.right, 40) << "no figures in " << offscreen::saveFailure(plain, "figures");
     EXPECT_EQ(corner.left, 0);
-    EXPECT_EQ(corner.bottom, 299) << "in the bottom left corner";
+    EXPECT_EQ(corner.bottom, 299) << "in the band at the panel's foot";
     for (const MeshPrintOptions& print : {MeshPrintOptions{150.0, 0.05, {3.0, 0.0, 0.0}},
                                           MeshPrintOptions{200.0, 0.05, {0.0, 80.0, 80.0}},
                                           MeshPrintOptions{200.0, 0.05, {0.0, 2.0, 2.0}}}) {
@@ -246,6 +246,69 @@ TEST_F(PanelPrint, FiguresFollowTheCommandsPieceInTheirCornerOnly)
         EXPECT_EQ(allocation_count::stop(), 0) << "a frame worked the figures out";
     }
 }
+
+struct BandCase {
+    const char* name;
+    int width;
+    int height;
+    const std::vector<ProfilePoint>* points;
+    MeshPrintOptions print;
+};
+
+void PrintTo(const BandCase& c, std::ostream* out) { *out << c.name; }
+
+class FiguresBand : public PanelPrint, public ::testing::WithParamInterface<BandCase> {};
+
+// The figures' band holds the figures and nothing else of the panel: no
+// tick label, point, number, polygon or curve is drawn over it, while the
+// radius's tick labels stand right above it and every point's white square
+// lies whole above it.
+TEST_P(FiguresBand, CoversNoneOfThePlane)
+{
+    const BandCase& c = GetParam();
+    const Profile profile = c.points != nullptr ? profileOf(*c.points) : defaultProfile();
+    const RgbImage frame = panelFrame(c.width, c.height, profile, c.print);
+    const int panel = std::min(c.width * 2 / 5, c.height / 2);
+    const Box band = boxOf(frame, panel, FIGURES_BACK);
+    ASSERT_GE(band.right, 40) << "no figures in " << offscreen::saveFailure(frame, c.name);
+    EXPECT_EQ(band.bottom, c.height - 1);
+    constexpr offscreen::Rgb TEXT = {199, 237, 204};
+    constexpr offscreen::Rgb EDGE = {31, 33, 38};
+    int foreign = 0;
+    for (int y = band.top; y <= band.bottom; ++y) {
+        for (int x = 0; x < panel; ++x) {
+            const offscreen::Rgb pixel = offscreen::pixelAt(frame, x, y);
+            foreign += offscreen::near(pixel, FIGURES_BACK, 1) || offscreen::near(pixel, TEXT, 1) ||
+                               offscreen::near(pixel, EDGE, 1)
+                           ? 0
+                           : 1;
+        }
+    }
+    EXPECT_EQ(foreign, 0) << "pixels of the plane over the figures' band in "
+                          << offscreen::saveFailure(frame, c.name);
+    const int digits = std::max(7 * (c.height / 300), c.height / 40);
+    constexpr offscreen::Rgb TICK = {140, 150, 166};
+    int ticks = 0;
+    for (int y = band.top - 2 * digits; y < band.top; ++y) {
+        for (int x = 0; x < panel; ++x) {
+            ticks += offscreen::near(offscreen::pixelAt(frame, x, y), TICK, 1) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(ticks, digits) << "no radius labels above the band in "
+                             << offscreen::saveFailure(frame, c.name);
+    const std::vector<Spot> spots = colour_spots::findSpots(frame, panel, {255, 255, 255});
+    EXPECT_EQ(spots.size(), static_cast<std::size_t>(profile.count));
+    for (const Spot& spot : spots) {
+        EXPECT_LT(spot.y + 5.0 * (c.height / 300), band.top) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, FiguresBand,
+    ::testing::Values(BandCase{"Default300", 300, 300, nullptr, MESH_DEFAULT_PRINT},
+                      BandCase{"HollowAmphora1024", 1024, 768, &AMPHORA,
+                               MeshPrintOptions{200.0, 0.05, {3.0, 2.0, 2.0}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 int pixelsOf(const RgbImage& frame, int panel, const offscreen::Rgb& colour)
 {
