@@ -286,7 +286,9 @@ TEST_P(FiguresBand, CoversNoneOfThePlane)
     }
     EXPECT_EQ(foreign, 0) << "pixels of the plane over the figures' band in "
                           << offscreen::saveFailure(frame, c.name);
-    const int digits = std::max(7 * (c.height / 300), c.height / 40);
+    // The panel's sizes grow by whole steps of 300 pixels of height.
+    const int grow = c.height / 300;
+    const int digits = std::max(7 * grow, c.height / 40);
     constexpr offscreen::Rgb TICK = {140, 150, 166};
     int ticks = 0;
     for (int y = band.top - 2 * digits; y < band.top; ++y) {
@@ -299,7 +301,7 @@ TEST_P(FiguresBand, CoversNoneOfThePlane)
     const std::vector<Spot> spots = colour_spots::findSpots(frame, panel, {255, 255, 255});
     EXPECT_EQ(spots.size(), static_cast<std::size_t>(profile.count));
     for (const Spot& spot : spots) {
-        EXPECT_LT(spot.y + 5.0 * (c.height / 300), band.top) << c.name;
+        EXPECT_LT(spot.y + 5.0 * grow, band.top) << c.name;
     }
 }
 
