@@ -12,6 +12,7 @@
 
 #include "flat_drawing.h"
 #include "profile/de_casteljau.h"
+#include "stroke_text.h"
 #include "vase_overlays.h"
 
 namespace {
@@ -93,8 +94,8 @@ void drawWeights(const PanelPlane& plane, const DeCasteljau& construction, float
                                                      construction.levels[0].at(i).height);
         placed.at(i) = placeLabel(
             std::span(placed).first(i), at[0], at[1] - 2.0F * height,
-            {.width = numberTextWidth(weight, height), .height = height, .offset = height / 2.0F});
-        drawNumberText(weight, placed.at(i).left, placed.at(i).bottom, height);
+            {.width = strokeTextWidth(weight, height), .height = height, .offset = height / 2.0F});
+        drawStrokeText(weight, placed.at(i).left, placed.at(i).bottom, height);
     }
 }
 

@@ -17,6 +17,7 @@ ControlEffects fullScreenByKey(VaseState& state, const KeyInput& press);
 ControlEffects savePictureByKey(VaseState& state, const KeyInput& press);
 // g: the vase on screen as vase-NNN.glb.
 ControlEffects exportMeshByKey(VaseState& state, const KeyInput& press);
+ControlEffects exportStlByKey(VaseState& state, const KeyInput& press);
 
 // The overlays 1 to 6, and t of the construction moved by [ and ].
 ControlEffects overlayByKey(VaseState& state, const KeyInput& press);

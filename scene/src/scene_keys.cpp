@@ -70,3 +70,8 @@ ControlEffects exportMeshByKey(VaseState& /*state*/, const KeyInput& /*press*/)
 {
     return controlEffect(EFFECT_EXPORT);
 }
+
+ControlEffects exportStlByKey(VaseState& /*state*/, const KeyInput& /*press*/)
+{
+    return controlEffect(EFFECT_EXPORT_STL);
+}

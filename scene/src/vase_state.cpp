@@ -18,6 +18,9 @@ void startVaseState(VaseState& state, const Profile& start, const WindowLayer& w
     state.notice = {};
     state.noticeSerial = 0;
     state.window = &window;
+    state.print = MESH_DEFAULT_PRINT;
+    state.panelFigures.current = false;
+    state.panelFigures.marked = false;
 }
 
 const std::uint8_t* textureImage(const VaseState& state) { return state.texture.data(); }
