@@ -35,7 +35,9 @@ ControlEffects noticeTimerTick(VaseState& state, int serial)
     return REDRAW;
 }
 
-ControlEffects applyControl(VaseState& state, const ControlEvent& event)
+namespace {
+
+ControlEffects answerControl(VaseState& state, const ControlEvent& event)
 {
     switch (event.kind) {
     case CONTROL_KEY:
@@ -52,6 +54,15 @@ ControlEffects applyControl(VaseState& state, const ControlEvent& event)
                               : viewTurntableTick(state.view, event.code, event.timeMs);
     }
     return NO_EFFECTS;
+}
+
+}  // namespace
+
+ControlEffects applyControl(VaseState& state, const ControlEvent& event)
+{
+    const ControlEffects done = answerControl(state, event);
+    refreshPanelFigures(state);
+    return done;
 }
 
 void typeKeys(VaseState& state, const char* keys)

@@ -24,7 +24,10 @@ bool saveEach(VaseState& state, const ControlEffects& effects)
         saved = saveShownFrame(state) && saved;
     }
     if (hasEffect(effects, EFFECT_EXPORT)) {
-        saved = saveVaseExport(state) && saved;
+        saved = saveVaseExport(state, MESH_FORMAT_GLB) && saved;
+    }
+    if (hasEffect(effects, EFFECT_EXPORT_STL)) {
+        saved = saveVaseExport(state, MESH_FORMAT_STL) && saved;
     }
     if (hasEffect(effects, EFFECT_SAVE_PROFILE)) {
         saved = saveProfileFile(state.editor.working, state.notices) && saved;

@@ -29,7 +29,8 @@ void drawFrame(const VaseState& state)
     if (state.panelShown != 0) {
         const PanelPlane plane = currentPanelPlane(state);
         drawProfilePanel(layout, plane, editor.working,
-                         {.selected = editor.selected, .hovered = editor.hovered});
+                         {.selected = editor.selected, .hovered = editor.hovered},
+                         state.panelFigures);
         drawPanelConstruction(state, layout, plane);
     }
 }

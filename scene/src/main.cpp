@@ -24,6 +24,7 @@ bool loadStartProfile(const CommandLine& command, Profile& start)
 bool loadVaseInputs(const CommandLine& command, const Profile& start, VaseState& state)
 {
     startVaseState(state, start, windowlessLayer());
+    state.print = command.print;
     if (command.picture != nullptr) {
         return loadPictureArgument(command.picture, state.texture);
     }

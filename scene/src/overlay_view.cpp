@@ -9,6 +9,7 @@
 #include <cstddef>
 
 #include "flat_drawing.h"
+#include "stroke_text.h"
 #include "vase_overlays.h"
 
 namespace {
@@ -103,8 +104,8 @@ void drawNetNumbers(const VaseState& state)
             windowPoint(modelView, projection, viewport, point.radius, point.height, 0.0);
         placed.at(i) = placeLabel(
             std::span(placed).first(i), static_cast<float>(at[0]), static_cast<float>(at[1]),
-            {.width = numberTextWidth(text, height), .height = height, .offset = height / 2.0F});
-        drawNumberText(text, placed.at(i).left, placed.at(i).bottom, height);
+            {.width = strokeTextWidth(text, height), .height = height, .offset = height / 2.0F});
+        drawStrokeText(text, placed.at(i).left, placed.at(i).bottom, height);
     }
     leaveFlatDrawing();
 }
@@ -198,7 +199,7 @@ void drawArcOverlay(const VaseState& state, const PixelBox& view)
                                           std::chars_format::fixed, 5)
                                 .ptr;
     glColor3fv(DEPARTURE.data());
-    drawNumberText({text.data(), static_cast<std::size_t>(end - text.data())}, left + margin,
+    drawStrokeText({text.data(), static_cast<std::size_t>(end - text.data())}, left + margin,
                    bottom + margin, height);
     glPushMatrix();
     glTranslatef(left + margin, bottom + margin, 0.0F);

@@ -9,6 +9,7 @@
 
 #include "flat_drawing.h"
 #include "profile/de_casteljau.h"
+#include "stroke_text.h"
 #include "vase_overlays.h"
 
 namespace {
@@ -81,7 +82,7 @@ void drawWeights(const VaseState& state, const DeCasteljau& construction, float 
     WeightText text = {};
     const auto points = static_cast<std::size_t>(construction.count);
     for (std::size_t i = 0; i < points; ++i) {
-        drawNumberText(weightText(construction.weights.at(i), text), labels.weights.at(i).left,
+        drawStrokeText(weightText(construction.weights.at(i), text), labels.weights.at(i).left,
                        labels.weights.at(i).bottom, height);
     }
 }

@@ -16,6 +16,7 @@
 #include "profile/de_casteljau.h"
 #include "profile_editor.h"
 #include "profile_panel.h"
+#include "stroke_text.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ void placeWeights(const VaseState& state, const PanelPlane& plane, const PanelSi
         const WeightPlacing placing = {.labels = labels,
                                        .polygon = std::span(polygon).first(points),
                                        .placed = static_cast<int>(i)};
-        const float width = numberTextWidth(weightText(construction.weights.at(i), text), height);
+        const float width = strokeTextWidth(weightText(construction.weights.at(i), text), height);
         labels.weights.at(i) = placeWeight(placing, polygon.at(i), width, height, away);
     }
     labels.weightsShown = 1;
@@ -175,9 +176,11 @@ void panelLabels(const VaseState& state, PanelLabels& labels)
     const PanelPlane plane = currentPanelPlane(state);
     const PanelSizes sizes = panelSizes(layout.panel.height);
     const Profile& profile = state.editor.working;
-    labels.panel = {static_cast<float>(layout.panel.x), static_cast<float>(layout.panel.y),
-                    static_cast<float>(layout.panel.x + layout.panel.width),
-                    static_cast<float>(layout.panel.y + layout.panel.height)};
+    // The plane's part, above the maker's figures, which nothing else covers.
+    const PixelBox grid = panelGrid(layout.panel);
+    labels.panel = {static_cast<float>(grid.x), static_cast<float>(grid.y),
+                    static_cast<float>(grid.x + grid.width),
+                    static_cast<float>(grid.y + grid.height)};
     labels.points = profile.count;
     placePointNumbers(plane, profile, sizes, labels.numbers);
     const float half = sizes.selectedSize / 2.0F + sizes.lineWidth;
@@ -194,11 +197,11 @@ void panelLabels(const VaseState& state, PanelLabels& labels)
     }
     NumberText text = {};
     const auto digitHeight = static_cast<float>(sizes.digitHeight);
-    eachTickLabel(layout.panel, plane, digitHeight,
+    eachTickLabel(grid, plane, digitHeight,
                   [&labels, &text, digitHeight](long value, float left, float bottom) {
                       if (static_cast<std::size_t>(labels.ticks) < labels.tickLabels.size()) {
                           const float width =
-                              numberTextWidth(wholeNumberText(value, text), digitHeight);
+                              strokeTextWidth(wholeNumberText(value, text), digitHeight);
                           labels.tickLabels.at(static_cast<std::size_t>(labels.ticks++)) = {
                               left, bottom, left + width, bottom + digitHeight};
                       }

@@ -35,12 +35,23 @@ struct PanelSizes {
     float curveWidth;
     int digitHeight;
     int pickRadius;  // how near the pointer must be to a point's centre, in pixels
+    // The maker's figures: from one line's baseline to the next's, and the
+    // band under the plane that holds them all.
+    int figureStep;
+    int figuresBand;
 };
+
+// The maker's figures are at most this many lines.
+inline constexpr int PANEL_FIGURE_LINES = 5;
 
 PanelLayout panelLayout(int windowWidth, int windowHeight, bool shown);
 PanelSizes panelSizes(int windowHeight);
+// The part of the panel above the figures' band, which the plane, its
+// grid's labels and the points keep to, so that the figures cover none of
+// them.
+PixelBox panelGrid(const PixelBox& panel);
 // The scale that shows the vase's own outline and every point of `profile`
-// in the panel, centred.
+// in the panel's grid, centred.
 PanelPlane panelPlane(const PixelBox& panel, const Profile& profile);
 
 // A window pixel's centre (x from the left, y from the top, as GLUT reports
@@ -60,16 +71,10 @@ struct PanelMarks {
 // Draws the panel into its part of the window and leaves every piece of
 // OpenGL state as it found it, but the viewport, which it leaves at the
 // whole window.
+// With them, the maker's figures and the curve's overhangs in `figures`,
+// each when it was worked out for `profile`.
 void drawProfilePanel(const PanelLayout& layout, const PanelPlane& plane, const Profile& profile,
-                      const PanelMarks& marks);
-
-// Draws the number `value` (0 to 99) with its bottom left corner at (x, y),
-// in pixels of the current projection, `height` pixels tall, as line segments:
-// no font, so that frames drawn without a display show them too.
-void drawDigits(int value, float x, float y, float height);
-// A number written out (digits, '-' and '.') the same way, and its width.
-void drawNumberText(std::string_view text, float x, float y, float height);
-float numberTextWidth(std::string_view text, float height);
+                      const PanelMarks& marks, const PanelFigures& figures);
 
 struct LabelSize {
     float width;

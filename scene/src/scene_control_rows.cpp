@@ -38,28 +38,39 @@ constexpr auto PICTURE_WORDS =
     ConstantText<128>{}.add("save the picture as ").add(numberedNameWords(FRAME_FILE_NAME).text());
 constexpr auto PICTURE_SHORT =
     ConstantText<48>{}.add("save ").add(numberedNameShort(FRAME_FILE_NAME).text());
-constexpr auto MESH_WORDS =
-    ConstantText<128>{}.add("export the vase as ").add(numberedNameWords(MESH_FILE_NAME).text());
+constexpr const char* AS_EXPORT = ", as --export makes it with the command's print options";
+constexpr auto MESH_WORDS = ConstantText<192>{}
+                                .add("export the vase as ")
+                                .add(numberedNameWords(MESH_FILE_NAME).text())
+                                .add(AS_EXPORT);
 constexpr auto MESH_SHORT =
     ConstantText<48>{}.add("export ").add(numberedNameShort(MESH_FILE_NAME).text());
+constexpr auto PRINT_WORDS = ConstantText<192>{}
+                                 .add("export the vase to print as ")
+                                 .add(numberedNameWords(PRINT_FILE_NAME).text())
+                                 .add(AS_EXPORT);
+constexpr auto PRINT_SHORT =
+    ConstantText<48>{}.add("export ").add(numberedNameShort(PRINT_FILE_NAME).text());
 // The overlays' words, from the construction's steps and the arc's handle.
-// 0.55F is a hair above 0.55: its hundredths are the whole part.
-constexpr int HANDLE_HUNDREDTHS = static_cast<int>(ARC_HANDLE * 100.0F);
+// 0.55F is a hair above 0.55: its hundredths are the whole part, the value
+// the words state.
+constexpr double HANDLE_STATED = static_cast<int>(ARC_HANDLE * 100.0F) / 100.0;
+// A number of the construction's steps as the part of t it moves.
+constexpr double curveStepsAsT(int steps) { return static_cast<double>(steps) / CURVE_STEPS; }
 constexpr auto CURVE_WORDS = ConstantText<128>{}
                                  .add("move the construction's t down / up by ")
-                                 .addHundredths(CURVE_STEP_PLAIN * 100 / CURVE_STEPS)
+                                 .addDecimal(curveStepsAsT(CURVE_STEP_PLAIN))
                                  .add(" (")
-                                 .addHundredths(CURVE_STEP_FINE * 100 / CURVE_STEPS)
+                                 .addDecimal(curveStepsAsT(CURVE_STEP_FINE))
                                  .add(" with Alt), within 0 and 1; it starts at ")
-                                 .addHundredths(CURVE_START_STEP * 100 / CURVE_STEPS);
-constexpr auto CURVE_SHORT = ConstantText<48>{}
-                                 .add("de Casteljau, t -/+ ")
-                                 .addHundredths(CURVE_STEP_PLAIN * 100 / CURVE_STEPS);
+                                 .addDecimal(curveStepsAsT(CURVE_START_STEP));
+constexpr auto CURVE_SHORT =
+    ConstantText<48>{}.add("de Casteljau, t -/+ ").addDecimal(curveStepsAsT(CURVE_STEP_PLAIN));
 constexpr auto ARC_WORDS = ConstantText<176>{}
                                .add(
                                    "show or hide the quarter arc against the circle: the exact "
                                    "circle, the cubic arc of handle ")
-                               .addHundredths(HANDLE_HUNDREDTHS)
+                               .addDecimal(HANDLE_STATED)
                                .add(", their radial difference magnified and its largest value");
 constexpr auto ADD_POINT_WORDS =
     ConstantText<112>{}
@@ -76,7 +87,7 @@ constexpr auto PROFILE_SAVE_WORDS = ConstantText<128>{}
 
 // input, effect, keys, group, short input, short effect, action, special keys,
 // --keys refusal
-constexpr std::array<ControlBinding, 27> SCENE_ROWS = {{
+constexpr std::array<ControlBinding, 28> SCENE_ROWS = {{
     {"q / Q",
      AROUND_WORDS.text(),
      "qQ",
@@ -111,7 +122,8 @@ constexpr std::array<ControlBinding, 27> SCENE_ROWS = {{
      NO_SPECIAL},
     {"e",
      "show or hide the profile panel beside the vase: the plane of radius and height with the "
-     "axis, the control polygon, the curve and the points numbered from 0 at the base",
+     "axis, the control polygon, the curve and the points numbered from 0 at the base, with the "
+     "maker's figures and the overhangs marked",
      "e",
      KEYS,
      "e",
@@ -151,6 +163,15 @@ constexpr std::array<ControlBinding, 27> SCENE_ROWS = {{
      "g",
      MESH_SHORT.text(),
      {.vase = exportMeshByKey},
+     NO_SPECIAL,
+     "saves a file of its own, which --keys does not"},
+    {"G",
+     PRINT_WORDS.text(),
+     "G",
+     KEYS,
+     "G",
+     PRINT_SHORT.text(),
+     {.vase = exportStlByKey},
      NO_SPECIAL,
      "saves a file of its own, which --keys does not"},
     {"1",

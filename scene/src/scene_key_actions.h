@@ -17,6 +17,7 @@ ControlEffects fullScreenByKey(VaseState& state, const KeyInput& press);
 ControlEffects savePictureByKey(VaseState& state, const KeyInput& press);
 // g: the vase on screen as vase-NNN.glb.
 ControlEffects exportMeshByKey(VaseState& state, const KeyInput& press);
+ControlEffects exportStlByKey(VaseState& state, const KeyInput& press);
 
 // r's part beyond the view's: the view volume fitted to the profile as it
 // stands, so that a profile shaped taller than the view is seen whole.

@@ -77,3 +77,8 @@ ControlEffects refitViewByKey(VaseState& state, const KeyInput& /*press*/)
     fitViewToProfile(state);
     return NO_EFFECTS;
 }
+
+ControlEffects exportStlByKey(VaseState& /*state*/, const KeyInput& /*press*/)
+{
+    return controlEffect(EFFECT_EXPORT_STL);
+}

@@ -19,6 +19,9 @@ void startVaseState(VaseState& state, const Profile& start, const WindowLayer& w
     state.noticeSerial = 0;
     state.problems = nullptr;
     state.window = &window;
+    state.print = MESH_DEFAULT_PRINT;
+    state.panelFigures.current = false;
+    state.panelFigures.marked = false;
 }
 
 const std::uint8_t* textureImage(const VaseState& state) { return state.texture.data(); }

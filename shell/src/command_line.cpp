@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/constant_text.h"
 #include "base/message.h"
 #include "base/output_file.h"
 #include "mesh/vase_mesh.h"
@@ -24,6 +25,21 @@
 namespace {
 
 constexpr const char* PNG_ENDING = ".png";
+
+// What a length out of range should have been, after its option and value.
+constexpr auto HEIGHT_RANGE = ConstantText<64>{}
+                                  .add(": give millimetres, a number from ")
+                                  .addWhole(MESH_MIN_HEIGHT_MM)
+                                  .add(" to ")
+                                  .addWhole(MESH_MAX_HEIGHT_MM);
+constexpr auto TOLERANCE_RANGE = ConstantText<64>{}
+                                     .add(": give millimetres, a number from ")
+                                     .addDecimal(MESH_MIN_TOLERANCE_MM)
+                                     .add(" up to ")
+                                     .addDecimal(MESH_MAX_TOLERANCE_MM);
+constexpr auto SHAPING_RANGE = ConstantText<64>{}
+                                   .add(": give millimetres, a number above 0 up to ")
+                                   .addWhole(MESH_MAX_SHAPING_MM);
 
 // --export's name says the format; nothing else does.
 struct ExportEnding {
@@ -51,6 +67,10 @@ struct Reading {
     const char* keys;
     const char* steps;
     const char* height;
+    const char* tolerance;
+    const char* flatBase;
+    const char* wall;
+    const char* floor;
     const char* curve;
 };
 
@@ -84,16 +104,25 @@ bool readPair(const char* text, int most, int& first, int& second)
 
 bool isFrameSide(int side) { return side >= 1 && side <= FRAME_OUTPUT_MAX_SIDE; }
 
-// A plain decimal number: no sign, no spaces, no infinity, within the mesh's range.
-bool readHeight(const char* text, double& height)
+// A plain decimal number of millimetres: no sign, no spaces, no infinity,
+// within the range the mesh's own check allows.
+bool readMillimetres(const char* text, bool (*inRange)(double), double& value)
 {
     if ((*text < '0' || *text > '9') && *text != '.') {
         return false;
     }
     char* end = nullptr;
-    height = std::strtod(text, &end);
-    return *end == '\0' && meshHeightInRange(height);
+    value = std::strtod(text, &end);
+    return *end == '\0' && inRange(value);
 }
+
+// One of the lengths the piece to print takes, when given.
+struct Length {
+    const char* text;
+    bool (*inRange)(double);
+    ValueProblem problem;
+    double* value;
+};
 
 bool isOption(const char* argument) { return argument[0] == '-' && argument[1] != '\0'; }
 
@@ -225,6 +254,10 @@ void readOption(CommandLine& command, Reading& reading, char* argument)
         break;
     case OPTION_STEPS: noteValue(command, reading.steps, argument, value); break;
     case OPTION_HEIGHT: noteValue(command, reading.height, argument, value); break;
+    case OPTION_TOLERANCE: noteValue(command, reading.tolerance, argument, value); break;
+    case OPTION_FLAT_BASE: noteValue(command, reading.flatBase, argument, value); break;
+    case OPTION_WALL: noteValue(command, reading.wall, argument, value); break;
+    case OPTION_FLOOR: noteValue(command, reading.floor, argument, value); break;
     case OPTION_DE_CASTELJAU: noteValue(command, reading.curve, argument, value); break;
     case OPTION_END: reading.optionsEnded = true; break;
     case OPTION_GLUT: readGlutOption(command, reading, argument, value); break;
@@ -245,8 +278,11 @@ void checkCombinations(CommandLine& command, const Reading& reading)
     if (command.mesh == nullptr && reading.steps != nullptr) {
         noteProblem(command, USAGE_NEEDS_EXPORT, "--steps");
     }
-    if (command.mesh == nullptr && reading.height != nullptr) {
-        noteProblem(command, USAGE_NEEDS_EXPORT, "--height");
+    if (reading.wall == nullptr && reading.floor != nullptr) {
+        noteProblem(command, USAGE_NEEDS_WALL, "--floor");
+    }
+    if (reading.steps != nullptr && reading.tolerance != nullptr) {
+        noteProblem(command, USAGE_STEPS_TOLERANCE, "--steps", "--tolerance");
     }
     if (command.mesh != nullptr && command.output != nullptr) {
         noteProblem(command, USAGE_EXCLUSIVE_OPTIONS, "--export", "--output");
@@ -288,8 +324,23 @@ void readValues(CommandLine& command, const Reading& reading)
           meshStepsInRange(command.uSteps) && meshStepsInRange(command.vSteps))) {
         note(VALUE_STEPS, reading.steps);
     }
-    if (reading.height != nullptr && !readHeight(reading.height, command.heightMm)) {
-        note(VALUE_HEIGHT, reading.height);
+    MeshShaping& shaping = command.print.shaping;
+    const std::array<Length, 5> lengths = {{
+        {reading.height, meshHeightInRange, VALUE_HEIGHT, &command.print.heightMm},
+        {reading.tolerance, meshToleranceInRange, VALUE_TOLERANCE, &command.print.toleranceMm},
+        {reading.flatBase, meshShapingInRange, VALUE_FLAT_BASE, &shaping.flatBaseMm},
+        {reading.wall, meshShapingInRange, VALUE_WALL, &shaping.wallMm},
+        {reading.floor, meshShapingInRange, VALUE_FLOOR, &shaping.floorMm},
+    }};
+    for (const Length& length : lengths) {
+        if (length.text != nullptr &&
+            !readMillimetres(length.text, length.inRange, *length.value)) {
+            note(length.problem, length.text);
+        }
+    }
+    // The floor is as thick as the wall unless said otherwise.
+    if (reading.floor == nullptr) {
+        shaping.floorMm = shaping.wallMm;
     }
     command.curveGiven = reading.curve != nullptr;
     if (command.curveGiven && !readCurveParameter(reading.curve, command.curveT)) {
@@ -361,7 +412,7 @@ CommandLine parseCommandLine(int argc, char** argv, ControlTable controls)
                            .stepsGiven = false,
                            .uSteps = 0,
                            .vSteps = 0,
-                           .heightMm = MESH_DEFAULT_HEIGHT_MM,
+                           .print = MESH_DEFAULT_PRINT,
                            .curveGiven = false,
                            .curveT = 0.0,
                            .display = nullptr,
@@ -380,6 +431,10 @@ CommandLine parseCommandLine(int argc, char** argv, ControlTable controls)
                        .keys = nullptr,
                        .steps = nullptr,
                        .height = nullptr,
+                       .tolerance = nullptr,
+                       .flatBase = nullptr,
+                       .wall = nullptr,
+                       .floor = nullptr,
                        .curve = nullptr};
     while (reading.next < argc) {
         char* const argument = argv[reading.next++];
@@ -438,6 +493,10 @@ void sayUsageError(const UsageError& error)
                     ", or be - for standard output"});
         break;
     case USAGE_NEEDS_EXPORT: sayProblem({"option '", argument, "' needs '--export'"}); break;
+    case USAGE_NEEDS_WALL: sayProblem({"option '", argument, "' needs '--wall'"}); break;
+    case USAGE_STEPS_TOLERANCE:
+        sayProblem({"options '", argument, "' and '", other, "' exclude each other"});
+        break;
     case USAGE_KEYS_ALONE:
         sayProblem({"option '", argument, "' needs '--output' or '--export'"});
         break;
@@ -472,11 +531,11 @@ void sayValueError(const ValueError& error)
                     messageNumber(MESH_MIN_STEPS).data(), " to ",
                     messageNumber(MESH_MAX_STEPS).data(), " steps"});
         break;
-    case VALUE_HEIGHT:
-        sayProblem({"--height ", error.text, ": give millimetres, a number from ",
-                    messageNumber(std::lround(MESH_MIN_HEIGHT_MM)).data(), " to ",
-                    messageNumber(std::lround(MESH_MAX_HEIGHT_MM)).data()});
-        break;
+    case VALUE_HEIGHT: sayProblem({"--height ", error.text, HEIGHT_RANGE.text()}); break;
+    case VALUE_TOLERANCE: sayProblem({"--tolerance ", error.text, TOLERANCE_RANGE.text()}); break;
+    case VALUE_FLAT_BASE: sayProblem({"--flat-base ", error.text, SHAPING_RANGE.text()}); break;
+    case VALUE_WALL: sayProblem({"--wall ", error.text, SHAPING_RANGE.text()}); break;
+    case VALUE_FLOOR: sayProblem({"--floor ", error.text, SHAPING_RANGE.text()}); break;
     case VALUE_CURVE_PARAMETER:
         sayProblem({"--de-casteljau ", error.text, ": give T, a number from 0 to 1"});
         break;

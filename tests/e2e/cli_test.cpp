@@ -74,9 +74,9 @@ std::string squeezed(const std::string& text)
 }
 
 constexpr const char* SYNOPSIS =
-    "vase [GLUT options] [--help] [--version] [--profile FILE] [--output FILE.png [--size WxH] "
-    "[--keys KEYS]] [--export FILE.glb|.obj|.stl [--steps UxV] [--height MM] [--keys KEYS]] "
-    "[--de-casteljau T] [PICTURE]";
+    "vase [GLUT options] [--help] [--version] [--profile FILE] [--height MM] [--tolerance MM] "
+    "[--flat-base MM] [--wall MM [--floor MM]] [--output FILE.png [--size WxH] [--keys KEYS]] "
+    "[--export FILE.glb|.obj|.stl [--steps UxV] [--keys KEYS]] [--de-casteljau T] [PICTURE]";
 
 class HelpOption : public ::testing::TestWithParam<const char*> {};
 

@@ -9,6 +9,7 @@
 
 #include "mesh_readers.h"
 #include "mesh_run.h"
+#include "testkit/print_oracle.h"
 #include "testkit/test_files.h"
 
 namespace {
@@ -109,6 +110,58 @@ TEST(ExportFacts, TextureIsTheRawFileUpright)
     RgbImage upright;
     ASSERT_TRUE(readPng(folder.file("upright.png"), upright));
     EXPECT_TRUE(mesh.texture.rgb == upright.rgb) << "the embedded picture is not the raw file's";
+}
+
+// A hollow vase in glTF and OBJ shows its inside on a web page: at mid
+// height, where the wall stands, the outside's normals face away from the
+// axis and the inside's face the cavity (a step along one goes deeper into
+// it), and every texture coordinate lies on the picture.
+TEST(ExportFacts, HollowFacesItsCavity)
+{
+    const WorkFolder folder;
+    copyDefaultTexture(folder.path);
+    constexpr double WALL = 2.0;
+    constexpr double TOLERANCE = 0.05;
+    const print_oracle::Vase vase =
+        print_oracle::sizeVase({vase_bezier::PROFILE.begin(), vase_bezier::PROFILE.end()}, 200.0);
+    for (const std::string name : {"vase.glb", "vase.obj"}) {
+        const FinishedRun run = runVaseIn(folder, {"--export", name, "--wall", "2"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const ReadMesh mesh =
+            name == "vase.glb" ? readGlb(folder.file(name)) : readObj(folder.file(name));
+        ASSERT_EQ(mesh.problem, "");
+        int outside = 0;
+        int inside = 0;
+        for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+            const auto& uv = mesh.texCoords[i];
+            EXPECT_TRUE(uv[0] >= 0.0F && uv[0] <= 1.0F && uv[1] >= 0.0F && uv[1] <= 1.0F)
+                << name << " vertex " << i;
+            // Millimetres, in the meridian plane.
+            const Vec p = {mesh.positions[i][0] * 1000.0, mesh.positions[i][1] * 1000.0,
+                           mesh.positions[i][2] * 1000.0};
+            const Vec n = toVec(mesh.normals[i]);
+            if (p[1] < 50.0 || p[1] > 150.0) {
+                continue;
+            }
+            const double radius = std::hypot(p[0], p[2]);
+            const double outward = (n[0] * p[0] + n[2] * p[2]) / radius;
+            const double d = print_oracle::distance(vase, {radius, p[1]});
+            if (d <= TOLERANCE) {
+                ++outside;
+                EXPECT_GT(outward, 0.0) << name << " outside, vertex " << i;
+            } else if (d >= WALL - TOLERANCE) {
+                ++inside;
+                EXPECT_LT(outward, 0.0) << name << " inside, vertex " << i;
+                constexpr double STEP = 0.01;
+                const Vec q = {p[0] + STEP * n[0], p[1] + STEP * n[1], p[2] + STEP * n[2]};
+                EXPECT_GT(print_oracle::distance(vase, {std::hypot(q[0], q[2]), q[1]}),
+                          d + STEP / 2.0)
+                    << name << " inside, vertex " << i;
+            }
+        }
+        EXPECT_GT(outside, 0) << name;
+        EXPECT_GT(inside, 0) << name;
+    }
 }
 
 }  // namespace

@@ -49,22 +49,30 @@ struct ConstantText {
         return add(whole);
     }
 
-    // A number of hundredths as a decimal, no trailing zero: 5 is "0.05",
-    // 50 "0.5", 100 "1".
-    constexpr ConstantText& addHundredths(int hundredths)
+    // A number of at most three decimals, as a tolerance of 0.001 mm or a
+    // step of 0.05 along a curve is: the shortest that states it, "0.05",
+    // "0.5", "10". Stops the compilation of one with more, or below 0.
+    constexpr ConstantText& addDecimal(double number)
     {
-        if (hundredths < 0) {
+        constexpr long long THOUSANDTHS = 1000;
+        const double scaled = number * THOUSANDTHS;
+        const auto rounded = static_cast<long long>(scaled + (scaled < 0.0 ? -0.5 : 0.5));
+        const double off = scaled - static_cast<double>(rounded);
+        if (number < 0.0 || off > 1e-6 || off < -1e-6) {
             refuse();
         }
-        add(hundredths / 100);
-        const int tenths = hundredths % 100 / 10;
-        const int last = hundredths % 10;
-        if (tenths != 0 || last != 0) {
-            put('.');
-            put(static_cast<char>('0' + tenths));
+        add(static_cast<int>(rounded / THOUSANDTHS));
+        long long fraction = rounded % THOUSANDTHS;
+        if (fraction == 0) {
+            return *this;
         }
-        if (last != 0) {
-            put(static_cast<char>('0' + last));
+        put('.');
+        constexpr std::array<long long, 3> PLACES = {100, 10, 1};
+        for (const long long place : PLACES) {
+            if (fraction != 0) {
+                put(static_cast<char>('0' + fraction / place));
+                fraction %= place;
+            }
         }
         return *this;
     }

@@ -23,7 +23,7 @@ struct LabelBox {
 inline constexpr std::size_t PANEL_TICK_LABELS_MAX = 256;
 
 struct PanelLabels {
-    LabelBox panel;  // what the panel covers of the window
+    LabelBox panel;  // the panel's plane, above its figures, in the window
     int points;
     // Each point's mark, as large as the chosen one's with its ring; each
     // point's number; with the construction (4), its weight at t.

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "mesh/mesh_limits.h"
+#include "mesh/print_figures.h"
 #include "profile/profile.h"
 #include "profile/profile_history.h"
 #include "scene/vase_scene.h"
@@ -57,6 +58,21 @@ struct ProfileEditor {
     ProfileHistory history;
 };
 
+// The maker's figures the profile panel shows, for the piece the export
+// would make of the working profile with the record's print options, and
+// the parts of the curve that overhang: worked out when the profile changes
+// while the panel is shown, never while a frame is drawn. The figures take
+// a while, so a drag works out the overhangs alone until it ends.
+struct PanelFigures {
+    Profile of;    // the profile the figures were worked out for
+    bool current;  // false until they are worked out for `of`
+    bool made;     // false: the options make no piece of that profile
+    PrintFigures figures;
+    Profile marksOf;  // the profile the overhangs were found on
+    bool marked;      // false until they are found on `marksOf`
+    OverhangRanges overhangs;
+};
+
 struct VaseState {
     ViewState view;
     SceneState scene;
@@ -84,6 +100,10 @@ struct VaseState {
     // standard error alone.
     std::FILE* problems;
     const WindowLayer* window;
+    // The piece to print the export, g and G make: the command line's
+    // --height, --tolerance, --flat-base, --wall and --floor.
+    MeshPrintOptions print;
+    PanelFigures panelFigures;
     // Texels as red, green, blue bytes, row after row, as GL takes them.
     TextureImage texture;
 };
@@ -104,6 +124,9 @@ inline constexpr SceneState SCENE_START_STATE = {
 // loadSceneTexels to fill.
 void startVaseState(VaseState& state, const Profile& start, const WindowLayer& window);
 
+// Works the panel's figures out again when the panel is shown and they are
+// not for the working profile: after every event, never in a frame.
+void refreshPanelFigures(VaseState& state);
 // From now on, whatever is said on the record's notices (the name of a file
 // saved) is said on standard output and shown over the picture too, and so
 // is why a save failed, on standard error. For the window, once it is open:

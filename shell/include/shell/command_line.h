@@ -31,7 +31,9 @@ enum UsageProblem : int {
     USAGE_GLUT_WITH_OUTPUT,   // `argument`, a GLUT option, with --output
     USAGE_OUTPUT_EMPTY,       // --output ""
     USAGE_OUTPUT_ENDING,      // `argument`, --output's name, does not end in .png
-    USAGE_NEEDS_EXPORT,       // `argument` (--steps, --height) without --export
+    USAGE_NEEDS_EXPORT,       // `argument` (--steps) without --export
+    USAGE_NEEDS_WALL,         // --floor without --wall
+    USAGE_STEPS_TOLERANCE,    // --steps and --tolerance together
     USAGE_KEYS_ALONE,         // --keys with neither --output nor --export
     USAGE_EXCLUSIVE_OPTIONS,  // `argument` and `other`: --export, --output, --de-casteljau
     USAGE_GLUT_WITH_EXPORT,   // `argument`, a GLUT option, with --export
@@ -47,6 +49,10 @@ enum ValueProblem : int {
     VALUE_SIZE,             // --size's `text`
     VALUE_STEPS,            // --steps's `text`
     VALUE_HEIGHT,           // --height's `text`
+    VALUE_TOLERANCE,        // --tolerance's `text`
+    VALUE_FLAT_BASE,        // --flat-base's `text`
+    VALUE_WALL,             // --wall's `text`
+    VALUE_FLOOR,            // --floor's `text`
     VALUE_CURVE_PARAMETER,  // --de-casteljau's `text`, not a number from 0 to 1: status 2
 };
 
@@ -79,7 +85,12 @@ struct CommandLine {
     bool stepsGiven;
     int uSteps;
     int vSteps;
-    double heightMm;  // --height's, or the export's default
+    // The size and shape of the piece to print, which --export writes and
+    // the window's figures and its g and G keys take: --height's height or
+    // the default, --tolerance's or the default, and --flat-base's cut,
+    // --wall's and --floor's thicknesses (0 without them; the floor is the
+    // wall's unless given).
+    MeshPrintOptions print;
     // --de-casteljau's parameter, when curveGiven: the construction is
     // printed in place of any frame.
     bool curveGiven;

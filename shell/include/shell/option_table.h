@@ -16,6 +16,10 @@ enum OptionKind : int {
     OPTION_EXPORT,
     OPTION_STEPS,
     OPTION_HEIGHT,
+    OPTION_TOLERANCE,
+    OPTION_FLAT_BASE,
+    OPTION_WALL,
+    OPTION_FLOOR,
     OPTION_DE_CASTELJAU,
     OPTION_END,       // "--": what follows is the picture
     OPTION_GLUT,      // handed on to glutInit, with its value if it has one
@@ -32,9 +36,9 @@ struct OptionRow {
 
 inline constexpr const char* PROGRAM_SYNOPSIS =
     "vase [GLUT options] [--help] [--version] [--profile FILE] "
+    "[--height MM] [--tolerance MM] [--flat-base MM] [--wall MM [--floor MM]] "
     "[--output FILE.png [--size WxH] [--keys KEYS]] "
-    "[--export FILE.glb|.obj|.stl [--steps UxV] [--height MM] [--keys KEYS]] "
-    "[--de-casteljau T] [PICTURE]";
+    "[--export FILE.glb|.obj|.stl [--steps UxV] [--keys KEYS]] [--de-casteljau T] [PICTURE]";
 
 // The program's own options, and the picture.
 std::span<const OptionRow> programOptions();
