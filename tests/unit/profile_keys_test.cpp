@@ -322,6 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
     Savers, FailedSave,
     testing::Values(FailedSaveCase{"picture", 0, GLUT_KEY_F12, "vase-001.png"},
                     FailedSaveCase{"mesh", 'g', 0, "vase-001.glb"},
+                    FailedSaveCase{"solid", 'G', 0, "vase-001.stl"},
                     FailedSaveCase{"profile", 'w', 0, "vase-profile-001.txt"}),
     [](const testing::TestParamInfo<FailedSaveCase>& info) { return info.param.name; });
 
