@@ -27,20 +27,22 @@ constexpr std::array<std::array<int, 2>, 8> DIRECTIONS = {
 // Rings a line apart, far enough to cross a crowded panel of the smallest
 // window.
 constexpr int RINGS = 16;
-// Pixels kept free between a weight and whatever it must not cover.
+// Pixels kept free between a weight and whatever it must not cover, at
+// the least: closer than a quarter of a label's height, two labels read as
+// one.
 constexpr float CLEARANCE = 1.0F;
+constexpr float GAP_HEIGHTS = 0.25F;
 
-bool intersects(const LabelBox& a, const LabelBox& b)
+bool intersects(const LabelBox& a, const LabelBox& b, float gap)
 {
-    return a.left < b.right + CLEARANCE && b.left < a.right + CLEARANCE &&
-           a.bottom < b.top + CLEARANCE && b.bottom < a.top + CLEARANCE;
+    return a.left < b.right + gap && b.left < a.right + gap && a.bottom < b.top + gap &&
+           b.bottom < a.top + gap;
 }
 
-bool coversAny(const LabelBox& box, std::span<const LabelBox> others)
+bool coversAny(const LabelBox& box, std::span<const LabelBox> others, float gap)
 {
-    return std::ranges::any_of(others, [&box](const LabelBox& other) {
-        return intersects(box, other);
-    });
+    return std::ranges::any_of(
+        others, [&box, gap](const LabelBox& other) { return intersects(box, other, gap); });
 }
 
 // Whether the segment from a to b passes through the box (Liang and
@@ -76,6 +78,7 @@ struct WeightPlacing {
     const PanelLabels& labels;
     std::span<const std::array<float, 2>> polygon;
     int placed;  // the weights placed so far
+    float gap;
 };
 
 bool isFree(const WeightPlacing& placing, const LabelBox& box)
@@ -85,13 +88,16 @@ bool isFree(const WeightPlacing& placing, const LabelBox& box)
     const LabelBox& panel = labels.panel;
     const bool inside = box.left >= panel.left && box.bottom >= panel.bottom &&
                         box.right <= panel.right && box.top <= panel.top;
-    return inside && !coversAny(box, std::span(labels.marks).first(points)) &&
-           !coversAny(box, std::span(labels.numbers).first(points)) &&
-           !coversAny(box, std::span(labels.weights)
-                               .first(static_cast<std::size_t>(placing.placed))) &&
-           !(labels.chosenShown != 0 && intersects(box, labels.chosen)) &&
+    const float gap = placing.gap;
+    return inside && !coversAny(box, std::span(labels.marks).first(points), CLEARANCE) &&
+           !coversAny(box, std::span(labels.numbers).first(points), gap) &&
            !coversAny(box,
-                      std::span(labels.tickLabels).first(static_cast<std::size_t>(labels.ticks)));
+                      std::span(labels.weights).first(static_cast<std::size_t>(placing.placed)),
+                      gap) &&
+           !(labels.chosenShown != 0 && intersects(box, labels.chosen, gap)) &&
+           !coversAny(box,
+                      std::span(labels.tickLabels).first(static_cast<std::size_t>(labels.ticks)),
+                      gap);
 }
 
 bool crossesPolygon(const WeightPlacing& placing, const LabelBox& box)
@@ -152,7 +158,8 @@ void placeWeights(const VaseState& state, const PanelPlane& plane, const PanelSi
     for (std::size_t i = 0; i < points; ++i) {
         const WeightPlacing placing = {.labels = labels,
                                        .polygon = std::span(polygon).first(points),
-                                       .placed = static_cast<int>(i)};
+                                       .placed = static_cast<int>(i),
+                                       .gap = std::max(CLEARANCE, std::ceil(height * GAP_HEIGHTS))};
         const float width = strokeTextWidth(weightText(construction.weights.at(i), text), height);
         labels.weights.at(i) = placeWeight(placing, polygon.at(i), width, height, away);
     }
@@ -191,8 +198,8 @@ void panelLabels(const VaseState& state, PanelLabels& labels)
     }
     const int selected = state.editor.selected;
     if (selected >= 0 && selected < profile.count) {
-        labels.chosen =
-            chosenPointBox(layout.panel, profile.points.at(static_cast<std::size_t>(selected)), sizes);
+        labels.chosen = chosenPointBox(
+            layout.panel, profile.points.at(static_cast<std::size_t>(selected)), sizes);
         labels.chosenShown = 1;
     }
     NumberText text = {};

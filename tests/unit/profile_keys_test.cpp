@@ -318,13 +318,14 @@ TEST_P(FailedSave, TheWindowSaysWhyAsTheTerminalDoes)
     EXPECT_TRUE(fs::is_empty(folder_.path));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Savers, FailedSave,
-    testing::Values(FailedSaveCase{"picture", 0, GLUT_KEY_F12, "vase-001.png"},
-                    FailedSaveCase{"mesh", 'g', 0, "vase-001.glb"},
-                    FailedSaveCase{"solid", 'G', 0, "vase-001.stl"},
-                    FailedSaveCase{"profile", 'w', 0, "vase-profile-001.txt"}),
-    [](const testing::TestParamInfo<FailedSaveCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Savers, FailedSave,
+                         testing::Values(FailedSaveCase{"picture", 0, GLUT_KEY_F12, "vase-001.png"},
+                                         FailedSaveCase{"mesh", 'g', 0, "vase-001.glb"},
+                                         FailedSaveCase{"solid", 'G', 0, "vase-001.stl"},
+                                         FailedSaveCase{"profile", 'w', 0, "vase-profile-001.txt"}),
+                         [](const testing::TestParamInfo<FailedSaveCase>& info) {
+                             return info.param.name;
+                         });
 
 // Point 2 (4.5, -4; n chooses point 0 first) three tenths down, out to the
 // next unit, then three tenths back in: the file reads the decimals the
