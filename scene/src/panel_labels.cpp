@@ -47,7 +47,7 @@ bool coversAny(const LabelBox& box, std::span<const LabelBox> others, float gap)
 
 // Whether the segment from a to b passes through the box (Liang and
 // Barsky's clipping: the part of the segment within each pair of sides).
-bool crosses(const LabelBox& box, std::array<float, 2> a, std::array<float, 2> b)
+bool crosses(const LabelBox& box, const std::array<float, 2>& a, const std::array<float, 2>& b)
 {
     const float dx = b[0] - a[0];
     const float dy = b[1] - a[1];
@@ -94,7 +94,7 @@ bool isFree(const WeightPlacing& placing, const LabelBox& box)
            !coversAny(box,
                       std::span(labels.weights).first(static_cast<std::size_t>(placing.placed)),
                       gap) &&
-           !(labels.chosenShown != 0 && intersects(box, labels.chosen, gap)) &&
+           (labels.chosenShown == 0 || !intersects(box, labels.chosen, gap)) &&
            !coversAny(box,
                       std::span(labels.tickLabels).first(static_cast<std::size_t>(labels.ticks)),
                       gap);
@@ -112,8 +112,8 @@ bool crossesPolygon(const WeightPlacing& placing, const LabelBox& box)
 
 // The place of the ring and direction around the point at `at`, `away`
 // pixels from the point's centre to the label's nearest side.
-LabelBox placeAround(std::array<float, 2> at, float width, float height, float away, int ring,
-                     const std::array<int, 2>& direction)
+LabelBox placeAround(const std::array<float, 2>& at, float width, float height, float away,
+                     int ring, const std::array<int, 2>& direction)
 {
     const float reach = static_cast<float>(ring) * height;
     const auto dx = static_cast<float>(direction[0]);
@@ -125,7 +125,7 @@ LabelBox placeAround(std::array<float, 2> at, float width, float height, float a
     return {left, bottom, left + width, bottom + height};
 }
 
-LabelBox placeWeight(const WeightPlacing& placing, std::array<float, 2> at, float width,
+LabelBox placeWeight(const WeightPlacing& placing, const std::array<float, 2>& at, float width,
                      float height, float away)
 {
     for (const bool overLines : {false, true}) {
@@ -191,7 +191,8 @@ void panelLabels(const VaseState& state, PanelLabels& labels)
     labels.points = profile.count;
     placePointNumbers(plane, profile, sizes, labels.numbers);
     const float half = sizes.selectedSize / 2.0F + sizes.lineWidth;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(profile.count); ++i) {
+    const auto points = static_cast<std::size_t>(profile.count);
+    for (std::size_t i = 0; i < points; ++i) {
         const std::array<float, 2> at =
             panelPixelOf(plane, profile.points.at(i).radius, profile.points.at(i).height);
         labels.marks.at(i) = {at[0] - half, at[1] - half, at[0] + half, at[1] + half};

@@ -28,7 +28,7 @@ void keepLine(VaseState& state, std::string_view line)
         line.remove_suffix(1);
     }
     const std::size_t length = std::min(line.size(), NOTICE_BYTES - 1);
-    std::copy_n(line.data(), length, state.notice.begin());
+    line.copy(state.notice.data(), length);
     state.notice.at(length) = '\0';
     state.noticeSerial += 1;
 }
