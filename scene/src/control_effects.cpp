@@ -1,6 +1,7 @@
 // What follows an event, carried out the same way for the window and for
 // the keys typed without one: the record's window layer does what only a
 // window can, and the files are saved here.
+#include <cstdio>
 #include <cstdlib>
 
 #include "scene/vase_export.h"
@@ -11,13 +12,12 @@
 
 namespace {
 
-// A save that failed has said why on standard error, in full; the window
-// says that it did not save, and where to read why.
-constexpr const char* NOT_SAVED = "not saved: the terminal says why";
+// A save that failed and said nothing of why, which no saver does.
+constexpr const char* NOT_SAVED = "not saved";
 
 // The files the keys save, each saying its name on the record's notices.
 // True when every one asked for was saved.
-bool saveFiles(VaseState& state, const ControlEffects& effects)
+bool saveEach(VaseState& state, const ControlEffects& effects)
 {
     bool saved = true;
     if (hasEffect(effects, EFFECT_SAVE_PICTURE)) {
@@ -35,13 +35,31 @@ bool saveFiles(VaseState& state, const ControlEffects& effects)
     return saved;
 }
 
+// Why a save failed is said on standard error, one line from deep in the
+// writer every saver shares; while the window shows notices, standard
+// error stands for the record's stream of problems during the saves, so
+// that the window says the line the terminal gets, whichever saver failed.
+bool saveFiles(VaseState& state, const ControlEffects& effects)
+{
+    std::FILE* const terminal = stderr;
+    if (state.problems != nullptr) {
+        stderr = state.problems;
+    }
+    const bool saved = saveEach(state, effects);
+    if (state.problems != nullptr) {
+        std::fflush(state.problems);
+    }
+    stderr = terminal;
+    return saved;
+}
+
 }  // namespace
 
 void carryOutControlEffects(VaseState& state, const ControlEffects& effects)
 {
     const WindowLayer& window = *state.window;
     const int noticesBefore = state.noticeSerial;
-    if (!saveFiles(state, effects)) {
+    if (!saveFiles(state, effects) && state.noticeSerial == noticesBefore) {
         setNotice(state, NOT_SAVED);
     }
     // A new notice is shown at once and taken away by its own timer, whose

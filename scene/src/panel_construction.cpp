@@ -5,10 +5,7 @@
 #include <GL/gl.h>
 
 #include <array>
-#include <charconv>
 #include <cstddef>
-#include <span>
-#include <string_view>
 
 #include "flat_drawing.h"
 #include "profile/de_casteljau.h"
@@ -76,26 +73,17 @@ void drawTangent(const PanelPlane& plane, const DeCasteljau& construction)
     glEnd();
 }
 
-// Each control point's weight below it, in hundredths, where no weight
-// written before it lies.
-void drawWeights(const PanelPlane& plane, const DeCasteljau& construction, float height)
+// Each control point's weight where panelLabels puts it.
+void drawWeights(const VaseState& state, const DeCasteljau& construction, float height)
 {
     glColor3fv(WEIGHT.data());
-    std::array<char, 16> text = {};
-    std::array<LabelBox, PROFILE_MAX_POINTS> placed = {};
+    PanelLabels labels;
+    panelLabels(state, labels);
+    WeightText text = {};
     const auto points = static_cast<std::size_t>(construction.count);
     for (std::size_t i = 0; i < points; ++i) {
-        const char* const end =
-            std::to_chars(text.data(), text.data() + text.size(), construction.weights.at(i),
-                          std::chars_format::fixed, 2)
-                .ptr;
-        const std::string_view weight(text.data(), static_cast<std::size_t>(end - text.data()));
-        const std::array<float, 2> at = panelPixelOf(plane, construction.levels[0].at(i).radius,
-                                                     construction.levels[0].at(i).height);
-        placed.at(i) = placeLabel(
-            std::span(placed).first(i), at[0], at[1] - 2.0F * height,
-            {.width = strokeTextWidth(weight, height), .height = height, .offset = height / 2.0F});
-        drawStrokeText(weight, placed.at(i).left, placed.at(i).bottom, height);
+        drawStrokeText(weightText(construction.weights.at(i), text), labels.weights.at(i).left,
+                       labels.weights.at(i).bottom, height);
     }
 }
 
@@ -114,7 +102,7 @@ void drawPanelConstruction(const VaseState& state, const PanelLayout& layout,
     glLineWidth(sizes.lineWidth);
     drawLevels(plane, construction, sizes.pointSize - sizes.lineWidth);
     drawTangent(plane, construction);
-    drawWeights(plane, construction, static_cast<float>(sizes.digitHeight));
+    drawWeights(state, construction, static_cast<float>(sizes.digitHeight));
     glPointSize(sizes.selectedSize);
     glColor3fv(POINT_ON_CURVE.data());
     glBegin(GL_POINTS);

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "flat_drawing.h"
+#include "panel_ticks.h"
 #include "profile_panel.h"
 #include "stroke_text.h"
 
@@ -38,22 +39,6 @@ constexpr Colour TICK = {0.55F, 0.59F, 0.65F};
 
 // Straight pieces of the drawn curve: smooth at any size the panel takes.
 constexpr int CURVE_PIECES = 128;
-// Grid lines never closer than this many pixels.
-constexpr double GRID_SPACING_PIXELS = 14.0;
-
-// Tick labels never closer than this many digits' heights.
-constexpr double TICK_SPACING_DIGITS = 4.0;
-
-// 1, 2, 5, 10, 20, 50 ... units: the first whose lines are `spacing` pixels
-// apart or more.
-double gridStep(double pixelsPerUnit, double spacing = GRID_SPACING_PIXELS)
-{
-    double step = 1.0;
-    for (int i = 0; i < 12 && step * pixelsPerUnit < spacing; ++i) {
-        step *= (i % 3 == 1) ? 2.5 : 2.0;
-    }
-    return step;
-}
 
 void colour(const Colour& rgb) { glColor3fv(rgb.data()); }
 
@@ -229,8 +214,6 @@ void drawPoints(const PanelPlane& plane, const Profile& profile, const PanelMark
     }
 }
 
-using NumberText = std::array<char, 32>;
-
 // A number in the fewest digits that read back as it.
 template <typename Number>
 std::string_view numberText(Number value, NumberText& text)
@@ -239,23 +222,17 @@ std::string_view numberText(Number value, NumberText& text)
     return {text.data(), static_cast<std::size_t>(end - text.data())};
 }
 
-// Each point's number to its upper right, or wherever beside it no number
-// drawn before it lies.
+// Each point's number where placePointNumbers puts it.
 void drawNumbers(const PanelPlane& plane, const Profile& profile, const PanelSizes& sizes)
 {
     colour(NUMBER);
-    const auto height = static_cast<float>(sizes.digitHeight);
-    const float offset = sizes.selectedSize / 2.0F + 2.0F;
     std::array<LabelBox, PROFILE_MAX_POINTS> placed = {};
+    placePointNumbers(plane, profile, sizes, placed);
     NumberText text = {};
     const auto points = static_cast<std::size_t>(profile.count);
     for (std::size_t i = 0; i < points; ++i) {
-        const std::array<float, 2> at = pixelOf(plane, profile.points.at(i));
-        const std::string_view digits = numberText(i, text);
-        placed.at(i) = placeLabel(
-            std::span(placed).first(i), at[0], at[1],
-            {.width = strokeTextWidth(digits, height), .height = height, .offset = offset});
-        drawStrokeText(digits, placed.at(i).left, placed.at(i).bottom, height);
+        drawStrokeText(numberText(i, text), placed.at(i).left, placed.at(i).bottom,
+                       static_cast<float>(sizes.digitHeight));
     }
 }
 
@@ -264,28 +241,11 @@ void drawNumbers(const PanelPlane& plane, const Profile& profile, const PanelSiz
 void drawTicks(const PixelBox& box, const PanelPlane& plane, const PanelSizes& sizes)
 {
     const auto height = static_cast<float>(sizes.digitHeight);
-    const double unit = plane.pixelsPerUnit;
-    const double step = gridStep(unit, TICK_SPACING_DIGITS * height);
-    const float gap = std::ceil(height / 4.0F);
     colour(TICK);
     NumberText text = {};
-    const auto first = [&](double low) { return static_cast<long>(std::ceil(low / step)); };
-    const auto last = [&](double high) { return static_cast<long>(std::floor(high / step)); };
-    for (long column = first((box.x - plane.originX) / unit);
-         column <= last((box.x + box.width - plane.originX) / unit); ++column) {
-        const double value = static_cast<double>(column) * step;
-        const auto x = static_cast<float>(std::floor(plane.originX + value * unit) + 0.5);
-        drawStrokeText(numberText(std::lround(value), text), x + gap,
-                       static_cast<float>(box.y) + gap + 0.5F, height);
-    }
-    for (long row = first((box.y - plane.originY) / unit);
-         row <= last((box.y + box.height - static_cast<double>(height) - plane.originY) / unit);
-         ++row) {
-        const double value = static_cast<double>(row) * step;
-        const auto y = static_cast<float>(std::floor(plane.originY + value * unit) + 0.5);
-        drawStrokeText(numberText(std::lround(value), text), static_cast<float>(box.x) + gap + 0.5F,
-                       y + gap, height);
-    }
+    eachTickLabel(box, plane, height, [&text, height](long value, float left, float bottom) {
+        drawStrokeText(numberText(value, text), left, bottom, height);
+    });
 }
 
 // The chosen point's radius and height, as its file would hold them, at
@@ -297,17 +257,44 @@ void drawChosenPoint(const PixelBox& box, const ProfilePoint& point, const Panel
     NumberText heightText = {};
     const std::string_view radius = numberText(point.radius, radiusText);
     const std::string_view up = numberText(point.height, heightText);
-    const float space = height;
-    const float width = strokeTextWidth(radius, height) + space + strokeTextWidth(up, height);
-    const float left =
-        std::floor(static_cast<float>(box.x + box.width) - width - 2.0F * space) + 0.5F;
-    const float bottom = std::floor(static_cast<float>(box.y + box.height) - 2.0F * height) + 0.5F;
+    const LabelBox place = chosenPointBox(box, point, sizes);
     colour(SELECTED);
-    drawStrokeText(radius, left, bottom, height);
-    drawStrokeText(up, left + strokeTextWidth(radius, height) + space, bottom, height);
+    drawStrokeText(radius, place.left, place.bottom, height);
+    drawStrokeText(up, place.left + strokeTextWidth(radius, height) + height, place.bottom, height);
 }
 
 }  // namespace
+
+std::string_view wholeNumberText(long value, NumberText& text) { return numberText(value, text); }
+
+LabelBox chosenPointBox(const PixelBox& box, const ProfilePoint& point, const PanelSizes& sizes)
+{
+    const auto height = static_cast<float>(sizes.digitHeight);
+    NumberText text = {};
+    // A digit's height between the two numbers.
+    const float width = strokeTextWidth(numberText(point.radius, text), height) + height +
+                        strokeTextWidth(numberText(point.height, text), height);
+    const float left =
+        std::floor(static_cast<float>(box.x + box.width) - width - 2.0F * height) + 0.5F;
+    const float bottom = std::floor(static_cast<float>(box.y + box.height) - 2.0F * height) + 0.5F;
+    return {left, bottom, left + width, bottom + height};
+}
+
+void placePointNumbers(const PanelPlane& plane, const Profile& profile, const PanelSizes& sizes,
+                       std::span<LabelBox> boxes)
+{
+    const auto height = static_cast<float>(sizes.digitHeight);
+    const float offset = sizes.selectedSize / 2.0F + 2.0F;
+    NumberText text = {};
+    const std::size_t points = std::min(static_cast<std::size_t>(profile.count), boxes.size());
+    for (std::size_t i = 0; i < points; ++i) {
+        const std::array<float, 2> at = pixelOf(plane, profile.points.at(i));
+        const std::string_view digits = numberText(i, text);
+        boxes[i] = placeLabel(
+            boxes.first(i), at[0], at[1],
+            {.width = strokeTextWidth(digits, height), .height = height, .offset = offset});
+    }
+}
 
 std::array<float, 2> panelPixelOf(const PanelPlane& plane, double radius, double height)
 {

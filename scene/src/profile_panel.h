@@ -6,8 +6,10 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 
 #include "profile/profile.h"
+#include "scene/panel_labels.h"
 #include "scene/vase_state.h"
 
 // Window pixels, x from the left and y from the bottom, as OpenGL counts them.
@@ -74,13 +76,6 @@ struct PanelMarks {
 void drawProfilePanel(const PanelLayout& layout, const PanelPlane& plane, const Profile& profile,
                       const PanelMarks& marks, const PanelFigures& figures);
 
-// A label's rectangle in window pixels.
-struct LabelBox {
-    float left;
-    float bottom;
-    float right;
-    float top;
-};
 struct LabelSize {
     float width;
     float height;
@@ -90,6 +85,21 @@ struct LabelSize {
 // and to the right by `offset`, else to the left, else a line lower each
 // time.
 LabelBox placeLabel(std::span<const LabelBox> placed, float x, float y, const LabelSize& size);
+
+// A whole number, and a weight in hundredths, as the panel writes them.
+using NumberText = std::array<char, 32>;
+std::string_view wholeNumberText(long value, NumberText& text);
+using WeightText = std::array<char, 16>;
+std::string_view weightText(double weight, WeightText& text);
+
+// Where the panel writes each point's number: up and to the right of the
+// point, or wherever beside it no number placed before it lies (placeLabel),
+// one box a point, as many as `boxes` holds.
+void placePointNumbers(const PanelPlane& plane, const Profile& profile, const PanelSizes& sizes,
+                       std::span<LabelBox> boxes);
+
+// Where the panel writes the chosen point's radius and height: its top right.
+LabelBox chosenPointBox(const PixelBox& box, const ProfilePoint& point, const PanelSizes& sizes);
 
 // Window pixels over the panel, flat colour, nothing drawn outside it;
 // leaveFlatDrawing goes back to what was before.

@@ -312,6 +312,9 @@ constexpr std::array<ControlBinding, 28> SCENE_ROWS = {{
      NO_SPECIAL},
 }};
 
+// The view's rows, then the scene's. The view's start view (r) knows nothing
+// of the vase: the scene adds to that row the volume fitted to the profile
+// as it stands.
 template <std::size_t FIRST, std::size_t SECOND>
 constexpr std::array<ControlBinding, FIRST + SECOND> joinRows(
     const std::array<ControlBinding, FIRST>& first,
@@ -320,6 +323,11 @@ constexpr std::array<ControlBinding, FIRST + SECOND> joinRows(
     std::array<ControlBinding, FIRST + SECOND> rows = {};
     std::ranges::copy(first, rows.begin());
     std::ranges::copy(second, rows.begin() + FIRST);
+    for (ControlBinding& row : rows) {
+        if (row.act.view == backToStartByKey) {
+            row.act.vase = refitViewByKey;
+        }
+    }
     return rows;
 }
 

@@ -6,6 +6,7 @@
 #include "scene/controls.h"
 #include "scene/controls_overlay.h"
 #include "scene_key_actions.h"
+#include "scene_start.h"
 
 namespace {
 
@@ -69,6 +70,12 @@ ControlEffects savePictureByKey(VaseState& /*state*/, const KeyInput& /*press*/)
 ControlEffects exportMeshByKey(VaseState& /*state*/, const KeyInput& /*press*/)
 {
     return controlEffect(EFFECT_EXPORT);
+}
+
+ControlEffects refitViewByKey(VaseState& state, const KeyInput& /*press*/)
+{
+    fitViewToProfile(state);
+    return NO_EFFECTS;
 }
 
 ControlEffects exportStlByKey(VaseState& /*state*/, const KeyInput& /*press*/)

@@ -50,6 +50,17 @@ ViewVolume fittedViewVolume(const Profile& profile)
             .farPlane = depth};
 }
 
+void fitViewToProfile(VaseState& state)
+{
+    const ViewVolume volume = fittedViewVolume(state.editor.working);
+    viewSetVolume(state.view, static_cast<float>(volume.left), static_cast<float>(volume.right),
+                  static_cast<float>(volume.bottom), static_cast<float>(volume.top),
+                  static_cast<float>(volume.nearPlane), static_cast<float>(volume.farPlane));
+    if (state.windowWidth > 0 && state.windowHeight > 0) {
+        sceneReshape(state, state.windowWidth, state.windowHeight);
+    }
+}
+
 bool startVase(VaseState& state)
 {
     const bool drawable = startVaseScene(state);
@@ -60,10 +71,7 @@ bool startVase(VaseState& state)
 bool startVaseScene(VaseState& state)
 {
     initScene(state);
-    const ViewVolume volume = fittedViewVolume(state.editor.start);
-    viewSetVolume(state.view, static_cast<float>(volume.left), static_cast<float>(volume.right),
-                  static_cast<float>(volume.bottom), static_cast<float>(volume.top),
-                  static_cast<float>(volume.nearPlane), static_cast<float>(volume.farPlane));
+    fitViewToProfile(state);
     viewSetPanFactor(state.view, VASE_PAN_FACTOR);
     readEvaluatorOrder(state);
     return evaluatorTakes(state, state.editor.working.count);

@@ -17,6 +17,7 @@ void startVaseState(VaseState& state, const Profile& start, const WindowLayer& w
     state.notices = stdout;
     state.notice = {};
     state.noticeSerial = 0;
+    state.problems = nullptr;
     state.window = &window;
     state.print = MESH_DEFAULT_PRINT;
     state.panelFigures.current = false;

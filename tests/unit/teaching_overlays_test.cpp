@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "profile/de_casteljau.h"
+#include "scene/panel_labels.h"
 #include "scene/vase_scene.h"
 #include "testkit/allocation_count.h"
 #include "testkit/offscreen.h"
@@ -215,6 +216,67 @@ TEST(ArcAgainstCircle, LargestDepartureIsTheClosedForm)
     EXPECT_NEAR(departure.largest, closedForm, 1e-12);
     EXPECT_NEAR(departure.atU, 0.5, 1e-4);
 }
+
+// The construction's weights: each inside the panel, where it covers no
+// point's mark, no point's number, no weight before it, no grid value and
+// not the chosen point's figures; for the vase's own profile and for a
+// crowded one of thirty points, at the small window and a projector's.
+// Only the boxes: no frame is drawn.
+struct WeightsCase {
+    const char* name;
+    int width;
+    int height;
+    const char* keys;
+};
+
+void PrintTo(const WeightsCase& c, std::ostream* out) { *out << c.name; }
+
+class Weights : public Overlays, public ::testing::WithParamInterface<WeightsCase> {};
+
+bool intersect(const LabelBox& a, const LabelBox& b)
+{
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+TEST_P(Weights, CoverNoPointNoLabelAndNoOtherWeight)
+{
+    const WeightsCase& c = GetParam();
+    const std::vector<std::uint8_t> texture = offscreen::uniformTextureFile(ORANGE);
+    VaseFixture::start(&texture, c.width, c.height);
+    type(c.keys);
+    PanelLabels labels;
+    panelLabels(test.vase, labels);
+    ASSERT_EQ(labels.weightsShown, 1);
+    ASSERT_GT(labels.ticks, 0);
+    const auto points = static_cast<std::size_t>(labels.points);
+    const auto ticks = static_cast<std::size_t>(labels.ticks);
+    for (std::size_t i = 0; i < points; ++i) {
+        const LabelBox& weight = labels.weights.at(i);
+        EXPECT_TRUE(weight.left >= labels.panel.left && weight.right <= labels.panel.right &&
+                    weight.bottom >= labels.panel.bottom && weight.top <= labels.panel.top)
+            << "weight " << i << " leaves the panel";
+        for (std::size_t j = 0; j < points; ++j) {
+            EXPECT_FALSE(intersect(weight, labels.marks.at(j))) << i << " on point " << j;
+            EXPECT_FALSE(intersect(weight, labels.numbers.at(j))) << i << " on number " << j;
+            EXPECT_FALSE(j != i && intersect(weight, labels.weights.at(j)))
+                << i << " on weight " << j;
+        }
+        for (std::size_t j = 0; j < ticks; ++j) {
+            EXPECT_FALSE(intersect(weight, labels.tickLabels.at(j))) << i << " on value " << j;
+        }
+        EXPECT_FALSE(labels.chosenShown != 0 && intersect(weight, labels.chosen))
+            << i << " on the chosen point's figures";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, Weights,
+    ::testing::Values(WeightsCase{"Own300", 300, 300, "e4"},
+                      WeightsCase{"Own1024", 1024, 768, "e4nnnn"},
+                      WeightsCase{"Crowded300", 300, 300, "e4ddddddddddddddddddddnn"},
+                      WeightsCase{"Crowded1024", 1024, 768, "e4ddddddddddddddddddddnnnnnnn"},
+                      WeightsCase{"EndOfT", 300, 300, "e4]]]]]]]]]]nnn"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Seen edge on, as the default view sees it, the circle of latitude at t is
 // one band of rows at the profile's height Y(t): the view spans -7 to 7 in

@@ -95,6 +95,10 @@ struct VaseState {
     // notice's timer leaves a newer one alone.
     NoticeText notice;
     int noticeSerial;
+    // While the window shows notices, where a save's problems are said: the
+    // terminal's standard error and, the reason kept, the notice. nullptr:
+    // standard error alone.
+    std::FILE* problems;
     const WindowLayer* window;
     // The piece to print the export, g and G make: the command line's
     // --height, --tolerance, --flat-base, --wall and --floor.
@@ -124,8 +128,9 @@ void startVaseState(VaseState& state, const Profile& start, const WindowLayer& w
 // not for the working profile: after every event, never in a frame.
 void refreshPanelFigures(VaseState& state);
 // From now on, whatever is said on the record's notices (the name of a file
-// saved) is said on standard output and shown over the picture too. For the
-// window, once it is open: the stream is the program's until it ends.
+// saved) is said on standard output and shown over the picture too, and so
+// is why a save failed, on standard error. For the window, once it is open:
+// the streams are the program's until it ends.
 void showNoticesInWindow(VaseState& state);
 // The notice's line set, counted, as when a saver says it.
 void setNotice(VaseState& state, const char* text);
