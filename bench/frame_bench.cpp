@@ -251,6 +251,30 @@ void printPanelSummary(const RunScope& scope)
                 met ? "met" : "MISSED");
 }
 
+// The overlays' cost: every one of them shown against none, at the default
+// grid and at a dense one, each against its target.
+constexpr std::array<PanelTarget, 2> OVERLAY_TARGETS = {{{20, 1.5, 51}, {200, 1.2, 11}}};
+
+void printOverlaySummary(const RunScope& scope)
+{
+    std::printf("\nEvery overlay (1 to 6) shown against none, in rounds of four\n");
+    std::printf("%9s %10s %10s %8s %8s\n", "grid", "plain ms", "shown ms", "paired", "target");
+    bool met = true;
+    const std::span<const PanelTarget> targets =
+        scope.smoke ? std::span<const PanelTarget>(OVERLAY_TARGETS).first(1)
+                    : std::span<const PanelTarget>(OVERLAY_TARGETS);
+    for (const PanelTarget& target : targets) {
+        const bench::PairedResult result =
+            bench::measureOverlayRounds(target.steps, scope.smoke ? 1 : target.rounds);
+        std::printf("%4d x %-3d %10.3f %10.3f %8.3f %8.2f %s\n", target.steps, target.steps,
+                    result.secondMs, result.firstMs, result.ratio, target.ratio,
+                    result.ratio <= target.ratio ? "met" : "MISSED");
+        met = met && result.ratio <= target.ratio;
+    }
+    std::printf("Target overlays shown/plain within 1.5 at 20 x 20 and 1.2 at 200 x 200: %s\n",
+                met ? "met" : "MISSED");
+}
+
 // Counts the pixels where two frames differ by more than a rounding step.
 int differingPixels(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b)
 {
@@ -353,6 +377,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printSummary(reporter, scope);
     printPanelSummary(scope);
+    printOverlaySummary(scope);
     benchmark::Shutdown();
     bench::releaseContext();
     return 0;

@@ -1,6 +1,6 @@
-// The least work that makes vase --export's STL: the same grid (rows of the
-// profile, columns of the quarter arc, from the mesh module's own table,
-// which is a few hundred evaluations), each point worked out once per band,
+// The least work that makes vase --export --steps's STL: the same grid (rings
+// of the profile, columns of the quarter arc, from the mesh module's own
+// shape, which is a few hundred evaluations), each point worked out once per band,
 // every facet's normal from its corners, written into one large buffer and
 // out with large write(2) calls, then fsync as the program does. No stream,
 // no sink, no temporary name. The yardstick for the cost of the export.
@@ -26,7 +26,7 @@ namespace {
 constexpr std::size_t FACET_BYTES = 50;
 constexpr std::size_t BUFFER_BYTES = std::size_t{4} << 20U;
 
-MeshGrid grid;
+MeshShape shape;
 
 struct Output {
     int fd;
@@ -50,7 +50,7 @@ void flush(Output& out)
 
 void facet(Output& out, MeshPoint a, MeshPoint b, MeshPoint c)
 {
-    if (grid.flipped) {
+    if (shape.flipped) {
         std::swap(b, c);
     }
     a = {a.x, 0.0F - a.z, a.y};
@@ -88,24 +88,33 @@ void facet(Output& out, MeshPoint a, MeshPoint b, MeshPoint c)
 
 using Row = std::array<MeshPoint, MESH_MAX_STEPS + 1>;
 
-void fill(Row& points, int quarter, int row)
+void fill(Row& points, int quarter, int ring)
 {
-    for (int i = 0; i < grid.columns; ++i) {
-        points[i] = meshGridPoint(grid, quarter, row, i);
+    for (int i = 0; i < shape.columns; ++i) {
+        points[i] = meshShapePoint(shape, quarter, ring, i);
     }
 }
 
-void cap(Output& out, Row& ring, int row, bool base)
+// One band of a piece: a cap's triangles start at its centre.
+void band(Output& out, const MeshPiece& piece, int quarter, int ring, Row& low, Row& high)
 {
-    const MeshPoint centre = {0.0F, grid.row[row].height, 0.0F};
-    for (int q = 0; q < MESH_QUARTERS; ++q) {
-        fill(ring, q, row);
-        for (int i = 0; i + 1 < grid.columns; ++i) {
-            if (base) {
-                facet(out, centre, ring[i], ring[i + 1]);
-            } else {
-                facet(out, centre, ring[i + 1], ring[i]);
-            }
+    const bool lowPole = shape.ring[ring].pole;
+    const bool highPole = shape.ring[ring + 1].pole;
+    if (lowPole && highPole) {
+        return;
+    }
+    fill(low, quarter, ring);
+    fill(high, quarter, ring + 1);
+    for (int i = 0; i + 1 < shape.columns; ++i) {
+        if (piece.cap && highPole) {
+            facet(out, high[i], low[i + 1], low[i]);
+            continue;
+        }
+        if (!lowPole) {
+            facet(out, low[i], high[i], low[i + 1]);
+        }
+        if (!highPole) {
+            facet(out, low[i + 1], high[i], high[i + 1]);
         }
     }
 }
@@ -126,19 +135,21 @@ int main(int argc, char** argv)
     }
     const int steps = static_cast<int>(readSteps);
     static const std::array<std::uint8_t, TEXTURE_BYTES> texels = {};
-    const MeshRequest request = {.profile = vaseProfile,
-                                 .uSteps = steps,
-                                 .vSteps = steps,
-                                 .heightMm = MESH_DEFAULT_HEIGHT_MM,
-                                 .texels = texels,
-                                 .textureWidth = TEXTURE_SIZE,
-                                 .textureHeight = TEXTURE_SIZE,
-                                 .textureSmooth = 0,
-                                 .wrap = QUARTER_WRAP};
-    if (meshRequestProblem(request) != nullptr) {
+    const MeshRequest request = {
+        .profile = vaseProfile,
+        .sampling = MESH_SAMPLING_GRID,
+        .uSteps = steps,
+        .vSteps = steps,
+        .toleranceMm = MESH_DEFAULT_TOLERANCE_MM,
+        .heightMm = MESH_DEFAULT_HEIGHT_MM,
+        .shaping = {},
+        .texture = {.texels = texels, .width = TEXTURE_SIZE, .height = TEXTURE_SIZE, .smooth = 0},
+        .wrap = QUARTER_WRAP};
+    MeshProblem problem = {};
+    if (meshRequestProblem(request) != nullptr ||
+        !buildMeshShape(request, MESH_FORMAT_STL, shape, problem)) {
         return 1;
     }
-    buildMeshGrid(request, 1.0, grid);
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg,hicpp-vararg): POSIX open
     Output out = {open(argv[1], O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644),
                   std::vector<std::uint8_t>(BUFFER_BYTES)};
@@ -149,33 +160,19 @@ int main(int argc, char** argv)
     std::array<char, 80> header = {};
     std::strncpy(header.data(), "vase: binary STL, millimetres, Z up", header.size());
     std::memcpy(out.buffer.data(), header.data(), header.size());
-    const auto count = static_cast<std::uint32_t>(meshStlFacets(grid));
+    const auto count = static_cast<std::uint32_t>(meshShapeTriangles(shape));
     std::memcpy(&out.buffer[header.size()], &count, sizeof(count));
     out.used = header.size() + sizeof(count);
 
     auto low = std::make_unique<Row>();
     auto high = std::make_unique<Row>();
-    if (!grid.row[0].pole) {
-        cap(out, *low, 0, true);
-    }
-    for (int q = 0; q < MESH_QUARTERS; ++q) {
-        for (int band = 0; band + 1 < grid.rows; ++band) {
-            const bool lowPole = grid.row[band].pole;
-            const bool highPole = grid.row[band + 1].pole;
-            fill(*low, q, band);
-            fill(*high, q, band + 1);
-            for (int i = 0; i + 1 < grid.columns; ++i) {
-                if (!lowPole) {
-                    facet(out, (*low)[i], (*high)[i], (*low)[i + 1]);
-                }
-                if (!highPole) {
-                    facet(out, (*low)[i + 1], (*high)[i], (*high)[i + 1]);
-                }
+    for (int p = 0; p < shape.pieces; ++p) {
+        const MeshPiece& piece = shape.piece[p];
+        for (int q = 0; q < MESH_QUARTERS; ++q) {
+            for (int ring = piece.first; ring < piece.last; ++ring) {
+                band(out, piece, q, ring, *low, *high);
             }
         }
-    }
-    if (!grid.row[grid.rows - 1].pole) {
-        cap(out, *low, grid.rows - 1, false);
     }
     flush(out);
     if (fsync(out.fd) != 0 || close(out.fd) != 0) {

@@ -13,6 +13,13 @@ namespace {
 
 void togglePanel() { pressKey('e'); }
 
+void toggleOverlays()
+{
+    for (const char key : {'1', '2', '3', '4', '5', '6'}) {
+        pressKey(key);
+    }
+}
+
 }  // namespace
 
 double medianOf(std::vector<double> values)
@@ -46,6 +53,16 @@ PairedResult measurePanelRounds(int steps, int rounds)
     togglePanel();
     drawProgramFrame();
     return measurePaired(rounds, drawProgramFrame, drawProgramFrame, togglePanel);
+}
+
+PairedResult measureOverlayRounds(int steps, int rounds)
+{
+    startProgram();
+    setGridByKeys(steps);
+    drawProgramFrame();
+    toggleOverlays();
+    drawProgramFrame();
+    return measurePaired(rounds, drawProgramFrame, drawProgramFrame, toggleOverlays);
 }
 
 }  // namespace bench

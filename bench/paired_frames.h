@@ -1,7 +1,8 @@
 // Two kinds of frame drawn next to each other, round after round, so that
 // both see the same load from other processes: the program's frame against
 // the bare evaluator frame, and the frame with the profile panel shown
-// against the frame without it.
+// against the frame without it, and the frame with every overlay against
+// the plain one.
 #pragma once
 
 #include <chrono>
@@ -59,5 +60,10 @@ PairedResult measureRounds(int steps, int rounds);
 // at the given grid; the panel is shown and hidden with its key between
 // the frames, untimed.
 PairedResult measurePanelRounds(int steps, int rounds);
+
+// The frame with every overlay shown, 1 to 6 (first), against the plain
+// frame (second) at the given grid, the overlays' keys pressed between the
+// frames, untimed.
+PairedResult measureOverlayRounds(int steps, int rounds);
 
 }  // namespace bench

@@ -118,19 +118,10 @@ int putEscaped(LineWriter& line, const std::uint8_t* text)
     return length;
 }
 
-}  // namespace
-
-MessageNumber messageNumber(long long value)
-{
-    MessageNumber number = {};
-    std::snprintf(number.data(), number.size(), "%lld", value);
-    return number;
-}
-
-bool writeMessage(std::FILE* out, MessageParts parts)
+bool writeLine(std::FILE* out, const char* prefix, MessageParts parts)
 {
     LineWriter line = {.out = out, .chunk = {}, .used = 0, .failed = false};
-    putText(line, PREFIX);
+    putText(line, prefix);
     for (const char* part : parts) {
         // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): bytes of the same text
         const auto* text = reinterpret_cast<const std::uint8_t*>(part != nullptr ? part : "");
@@ -143,7 +134,20 @@ bool writeMessage(std::FILE* out, MessageParts parts)
     return !line.failed && std::fflush(out) == 0;
 }
 
+}  // namespace
+
+MessageNumber messageNumber(long long value)
+{
+    MessageNumber number = {};
+    std::snprintf(number.data(), number.size(), "%lld", value);
+    return number;
+}
+
+bool writeMessage(std::FILE* out, MessageParts parts) { return writeLine(out, PREFIX, parts); }
+
 void sayProblem(MessageParts parts) { writeMessage(stderr, parts); }
+
+void sayReport(MessageParts parts) { writeLine(stderr, "", parts); }
 
 int utf8CharacterLength(const char* text)
 {

@@ -23,19 +23,17 @@ constexpr std::uint32_t CHUNK_BIN = 0x004E4942;   // "BIN\0"
 constexpr std::uint64_t VERTEX_BYTES = 32;
 constexpr std::uint64_t INDEX_BYTES = 4;
 
-MeshGrid grid;
-
 struct Bounds {
     std::array<float, 3> lowest;
     std::array<float, 3> highest;
 };
 
-Bounds positionBounds()
+Bounds positionBounds(const MeshShape& shape)
 {
     constexpr float BIG = std::numeric_limits<float>::max();
     Bounds bounds = {{BIG, BIG, BIG}, {-BIG, -BIG, -BIG}};
-    forEachMeshVertex(grid, [&](int quarter, int row, int column) {
-        const MeshPoint p = meshGridPoint(grid, quarter, row, column);
+    forEachMeshVertex(shape, [&](int quarter, int ring, int column) {
+        const MeshPoint p = meshShapePoint(shape, quarter, ring, column);
         const std::array<float, 3> xyz = {p.x, p.y, p.z};
         for (std::size_t k = 0; k < 3; ++k) {
             bounds.lowest[k] = std::min(bounds.lowest[k], xyz[k]);
@@ -120,11 +118,11 @@ int formatJson(Json& json, const Layout& layout, const Bounds& bounds, const cha
 
 constexpr std::uint64_t padded(std::uint64_t length) { return (length + 3) / 4 * 4; }
 
-void putVertices(MeshStream& stream)
+void putVertices(MeshStream& stream, const MeshShape& shape)
 {
-    forEachMeshVertex(grid, [&](int quarter, int row, int column) {
-        const MeshPoint p = meshGridPoint(grid, quarter, row, column);
-        const MeshPoint n = meshGridNormal(grid, quarter, row, column);
+    forEachMeshVertex(shape, [&](int quarter, int ring, int column) {
+        const MeshPoint p = meshShapePoint(shape, quarter, ring, column);
+        const MeshPoint n = meshShapeNormal(shape, quarter, ring, column);
         // The picture stands upright in the PNG: across from the right at
         // +X (u = 0), down from the rim (v = 1).
         const std::array<float, 8> vertex = {
@@ -134,30 +132,30 @@ void putVertices(MeshStream& stream)
             n.x,
             n.y,
             n.z,
-            static_cast<float>(1.0 - meshTextureAcross(grid, quarter, column)),
-            static_cast<float>(1.0 - meshTextureAlong(grid, row))};
+            static_cast<float>(1.0 - meshTextureAcross(shape, quarter, column)),
+            static_cast<float>(1.0 - meshTextureAlong(shape, ring))};
         putBytes(stream, vertex.data(), sizeof(vertex));
     });
 }
 
 }  // namespace
 
-bool writeMeshGlb(const MeshRequest& request, const char* generator, MeshSink& sink)
+bool writeMeshGlb(const MeshShape& shape, const MeshTexture& texture, const char* generator,
+                  MeshSink& sink)
 {
     MeshPng png = {};
-    if (!encodeMeshTexture(request, png)) {
+    if (!encodeMeshTexture(texture, png)) {
         return false;
     }
-    buildMeshGrid(request, 1.0 / 1000.0, grid);
     Layout layout = {};
-    layout.vertices = meshVertexCount(grid);
-    layout.indices = meshSurfaceTriangles(grid) * 3;
+    layout.vertices = meshVertexCount(shape);
+    layout.indices = meshShapeTriangles(shape) * 3;
     layout.vertexBytes = layout.vertices * VERTEX_BYTES;
     layout.indexBytes = layout.indices * INDEX_BYTES;
     layout.pngBytes = png.size;
     Json json = {};
-    const int jsonLength = formatJson(json, layout, positionBounds(), generator,
-                                      request.textureSmooth != 0 ? TRILINEAR : NEAREST_TEXELS);
+    const int jsonLength = formatJson(json, layout, positionBounds(shape), generator,
+                                      texture.smooth != 0 ? TRILINEAR : NEAREST_TEXELS);
     if (jsonLength <= 0 || static_cast<std::size_t>(jsonLength) >= json.size()) {
         return false;
     }
@@ -176,8 +174,8 @@ bool writeMeshGlb(const MeshRequest& request, const char* generator, MeshSink& s
     putBytes(stream, json.data(), jsonChunk);
     putU32(stream, static_cast<std::uint32_t>(binChunk));
     putU32(stream, CHUNK_BIN);
-    putVertices(stream);
-    forEachMeshTriangle(grid, [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    putVertices(stream, shape);
+    forEachMeshTriangle(shape, [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
         const std::array<std::uint32_t, 3> triangle = {a, b, c};
         putBytes(stream, triangle.data(), sizeof(triangle));
     });

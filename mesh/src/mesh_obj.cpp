@@ -14,8 +14,6 @@
 
 namespace {
 
-MeshGrid grid;
-
 // The text's bytes, without the terminating NUL (a NUL inside is kept).
 template <std::size_t N>
 constexpr std::array<std::uint8_t, N - 1> bytesOf(const char (&text)[N])
@@ -103,29 +101,29 @@ void putFace(MeshStream& stream, std::uint32_t a, std::uint32_t b, std::uint32_t
 
 }  // namespace
 
-bool writeMeshObj(const MeshRequest& request, const char* materialName, MeshSink& sink)
+bool writeMeshObj(const MeshShape& shape, const char* materialName, MeshSink& sink)
 {
-    buildMeshGrid(request, 1.0 / 1000.0, grid);
     MeshStream stream = openMeshStream(sink);
     putText(stream, "# The vase, in metres with +Y up\nmtllib ");
     putText(stream, materialName);
     putText(stream, "\no vase\n");
-    forEachMeshVertex(grid, [&](int quarter, int row, int column) {
-        const MeshPoint p = meshGridPoint(grid, quarter, row, column);
+    forEachMeshVertex(shape, [&](int quarter, int ring, int column) {
+        const MeshPoint p = meshShapePoint(shape, quarter, ring, column);
         putNumbers(stream, "v", {p.x, p.y, p.z});
     });
-    forEachMeshVertex(grid, [&](int quarter, int row, int column) {
+    forEachMeshVertex(shape, [&](int quarter, int ring, int column) {
         putNumbers(stream, "vt",
-                   {static_cast<float>(1.0 - meshTextureAcross(grid, quarter, column)),
-                    static_cast<float>(meshTextureAlong(grid, row))});
+                   {static_cast<float>(1.0 - meshTextureAcross(shape, quarter, column)),
+                    static_cast<float>(meshTextureAlong(shape, ring))});
     });
-    forEachMeshVertex(grid, [&](int quarter, int row, int column) {
-        const MeshPoint n = meshGridNormal(grid, quarter, row, column);
+    forEachMeshVertex(shape, [&](int quarter, int ring, int column) {
+        const MeshPoint n = meshShapeNormal(shape, quarter, ring, column);
         putNumbers(stream, "vn", {n.x, n.y, n.z});
     });
     putText(stream, "usemtl vase\ns off\n");
-    forEachMeshTriangle(
-        grid, [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) { putFace(stream, a, b, c); });
+    forEachMeshTriangle(shape, [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        putFace(stream, a, b, c);
+    });
     return flushMeshStream(stream);
 }
 
@@ -143,10 +141,10 @@ bool writeMeshMaterial(const char* textureName, MeshSink& sink)
     return flushMeshStream(stream);
 }
 
-bool writeMeshTexture(const MeshRequest& request, MeshSink& sink)
+bool writeMeshTexture(const MeshTexture& texture, MeshSink& sink)
 {
     MeshPng png = {};
-    if (!encodeMeshTexture(request, png)) {
+    if (!encodeMeshTexture(texture, png)) {
         return false;
     }
     const std::span<const std::uint8_t> whole(png.bytes.get(), png.size);

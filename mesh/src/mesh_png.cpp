@@ -60,29 +60,29 @@ void flushNothing(png_structp /*png*/) {}
 // Row r of the upright picture, as wide as the texture has rows: pixel c is
 // texel (row H - 1 - c, column W - 1 - r) of a texture W texels wide and H
 // rows tall.
-void uprightRow(const MeshRequest& request, std::size_t r, std::uint8_t* row)
+void uprightRow(const MeshTexture& texture, std::size_t r, std::uint8_t* row)
 {
-    const auto textureWidth = static_cast<std::size_t>(request.textureWidth);
-    const auto textureHeight = static_cast<std::size_t>(request.textureHeight);
+    const auto textureWidth = static_cast<std::size_t>(texture.width);
+    const auto textureHeight = static_cast<std::size_t>(texture.height);
     for (std::size_t c = 0; c < textureHeight; ++c) {
         const std::size_t from =
             ((textureHeight - 1 - c) * textureWidth + (textureWidth - 1 - r)) * CHANNELS;
-        std::copy_n(&request.texels[from], CHANNELS, &row[c * CHANNELS]);
+        std::copy_n(&texture.texels[from], CHANNELS, &row[c * CHANNELS]);
     }
 }
 
-bool writeRows(PngWriter& writer, const MeshRequest& request, std::uint8_t* row)
+bool writeRows(PngWriter& writer, const MeshTexture& texture, std::uint8_t* row)
 {
     if (setjmp(writer.failed) != 0) {
         return false;
     }
     png_set_write_fn(writer.png, &writer, appendBytes, flushNothing);
-    png_set_IHDR(writer.png, writer.info, static_cast<png_uint_32>(request.textureHeight),
-                 static_cast<png_uint_32>(request.textureWidth), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(writer.png, writer.info, static_cast<png_uint_32>(texture.height),
+                 static_cast<png_uint_32>(texture.width), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(writer.png, writer.info);
-    for (int r = 0; r < request.textureWidth; ++r) {
-        uprightRow(request, static_cast<std::size_t>(r), row);
+    for (int r = 0; r < texture.width; ++r) {
+        uprightRow(texture, static_cast<std::size_t>(r), row);
         png_write_row(writer.png, row);
     }
     png_write_end(writer.png, writer.info);
@@ -91,17 +91,17 @@ bool writeRows(PngWriter& writer, const MeshRequest& request, std::uint8_t* row)
 
 }  // namespace
 
-bool encodeMeshTexture(const MeshRequest& request, MeshPng& png)
+bool encodeMeshTexture(const MeshTexture& texture, MeshPng& png)
 {
-    const std::unique_ptr<std::uint8_t[]> row(new (
-        std::nothrow) std::uint8_t[static_cast<std::size_t>(request.textureHeight) * CHANNELS]);
+    const std::unique_ptr<std::uint8_t[]> row(
+        new (std::nothrow) std::uint8_t[static_cast<std::size_t>(texture.height) * CHANNELS]);
     if (row == nullptr) {
         return false;
     }
     PngWriter writer = {};
     writer.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &writer, onPngError, onPngWarning);
     writer.info = writer.png == nullptr ? nullptr : png_create_info_struct(writer.png);
-    const bool written = writer.info != nullptr && writeRows(writer, request, row.get());
+    const bool written = writer.info != nullptr && writeRows(writer, texture, row.get());
     png_destroy_write_struct(&writer.png, &writer.info);
     if (!written) {
         std::free(writer.bytes);

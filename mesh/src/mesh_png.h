@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
-struct MeshRequest;
+struct MeshTexture;
 
 // The encoder's bytes, grown as libpng hands them over.
 struct MeshPngFree {
@@ -23,4 +23,4 @@ struct MeshPng {
 // is stood upright as it is encoded, so that no upright copy of the whole
 // texture is held beside it. False when libpng gives up or the memory is
 // not there.
-bool encodeMeshTexture(const MeshRequest& request, MeshPng& png);
+bool encodeMeshTexture(const MeshTexture& texture, MeshPng& png);

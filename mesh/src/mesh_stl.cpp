@@ -1,20 +1,18 @@
-// Binary STL: the surface welded over its four quarters, closed by flat caps
-// at the mouth and, where the profile leaves the axis, at the base. Every
-// facet faces out and carries the normal of its own three corners.
+// Binary STL: the closed solid, its pieces welded over the four quarters.
+// Every facet faces out and carries the normal of its own three corners.
 #include <array>
 #include <cmath>
 #include <cstring>
 
 #include "mesh/mesh_files.h"
 #include "mesh_stream.h"
+#include "mesh_vertices.h"
 
 namespace {
 
 constexpr std::size_t HEADER_BYTES = 80;
 constexpr std::size_t FACET_BYTES = 50;
 constexpr const char* HEADER_TEXT = "vase: binary STL, millimetres, Z up";
-
-MeshGrid grid;
 
 // Slicers take +Z for up: the vase's +Y turns to +Z, a proper rotation, so
 // every facet keeps its side; 0 - z keeps a seam's zero +0.
@@ -54,99 +52,54 @@ void putFacet(MeshStream& stream, const MeshPoint& modelA, const MeshPoint& mode
     putBytes(stream, facet.data(), facet.size());
 }
 
-// The corners in the grid's order, or the last two swapped when the grid
-// turns every triangle over.
-void putOriented(MeshStream& stream, const MeshPoint& a, const MeshPoint& b, const MeshPoint& c)
+using RowPoints = std::array<MeshPoint, MESH_MAX_STEPS + 1>;
+
+// A ring's points in the quarter, each worked out once.
+void fillRow(const MeshShape& shape, RowPoints& points, int quarter, int ring)
 {
-    if (grid.flipped) {
-        putFacet(stream, a, c, b);
-    } else {
-        putFacet(stream, a, b, c);
+    for (int i = 0; i < shape.columns; ++i) {
+        points[i] = meshShapePoint(shape, quarter, ring, i);
     }
 }
 
-using RowPoints = std::array<MeshPoint, MESH_MAX_STEPS + 1>;
+// The band's triangles between ring `band` and the next.
+void putBand(MeshStream& stream, const MeshShape& shape, const MeshPiece& piece, int quarter,
+             int band, RowPoints& low, RowPoints& high)
+{
+    if (shape.ring[band].pole && shape.ring[band + 1].pole) {
+        return;
+    }
+    fillRow(shape, low, quarter, band);
+    fillRow(shape, high, quarter, band + 1);
+    const auto facet = [&](const MeshPoint& a, const MeshPoint& b, const MeshPoint& c) {
+        putFacet(stream, a, b, c);
+    };
+    for (int i = 0; i + 1 < shape.columns; ++i) {
+        emitBandStep(shape, piece, band, low[i], high[i], low[i + 1], high[i + 1], facet);
+    }
+}
 
 RowPoints lowRow;
 RowPoints highRow;
 
-// A row's points in the quarter, each worked out once.
-void fillRow(RowPoints& points, int quarter, int row)
-{
-    for (int i = 0; i < grid.columns; ++i) {
-        points[i] = meshGridPoint(grid, quarter, row, i);
-    }
-}
-
-// The evaluator's two triangles per quad, lower row first; a row on the axis
-// keeps only the triangle that is not a line.
-void putBand(MeshStream& stream, int quarter, int band)
-{
-    const bool lowPole = grid.row[band].pole;
-    const bool highPole = grid.row[band + 1].pole;
-    if (lowPole && highPole) {
-        return;
-    }
-    fillRow(lowRow, quarter, band);
-    fillRow(highRow, quarter, band + 1);
-    for (int i = 0; i + 1 < grid.columns; ++i) {
-        if (!lowPole) {
-            putOriented(stream, lowRow[i], highRow[i], lowRow[i + 1]);
-        }
-        if (!highPole) {
-            putOriented(stream, lowRow[i + 1], highRow[i], highRow[i + 1]);
-        }
-    }
-}
-
-// A flat fan from the centre of the row's circle; the base's faces down,
-// the mouth's up.
-void putCap(MeshStream& stream, int row, bool base)
-{
-    const MeshPoint centre = {0.0F, grid.row[row].height, 0.0F};
-    for (int quarter = 0; quarter < MESH_QUARTERS; ++quarter) {
-        fillRow(lowRow, quarter, row);
-        for (int i = 0; i + 1 < grid.columns; ++i) {
-            if (base) {
-                putOriented(stream, centre, lowRow[i], lowRow[i + 1]);
-            } else {
-                putOriented(stream, centre, lowRow[i + 1], lowRow[i]);
-            }
-        }
-    }
-}
-
-std::uint64_t capFacets(const MeshGrid& shape)
-{
-    const std::uint64_t perCap = static_cast<std::uint64_t>(shape.columns - 1) * MESH_QUARTERS;
-    return (shape.row[0].pole ? 0 : perCap) + (shape.row[shape.rows - 1].pole ? 0 : perCap);
-}
-
 }  // namespace
 
-std::uint64_t meshStlFacets(const MeshGrid& shape)
+bool writeMeshStl(const MeshShape& shape, MeshSink& sink)
 {
-    return meshSurfaceTriangles(shape) + capFacets(shape);
-}
-
-bool writeMeshStl(const MeshRequest& request, MeshSink& sink)
-{
-    buildMeshGrid(request, 1.0, grid);
     MeshStream stream = openMeshStream(sink);
     std::array<char, HEADER_BYTES> header = {};
     std::strncpy(header.data(), HEADER_TEXT, header.size());
     putBytes(stream, header.data(), header.size());
-    putU32(stream, static_cast<std::uint32_t>(meshStlFacets(grid)));
-    if (!grid.row[0].pole) {
-        putCap(stream, 0, true);
-    }
-    for (int quarter = 0; quarter < MESH_QUARTERS; ++quarter) {
-        for (int band = 0; band + 1 < grid.rows; ++band) {
-            putBand(stream, quarter, band);
+    putU32(stream, static_cast<std::uint32_t>(meshShapeTriangles(shape)));
+    // Piece by piece, each quarter in turn: the base's cap, the surface, the
+    // mouth's cap, in the order the window's exports always wrote them.
+    for (int p = 0; p < shape.pieces; ++p) {
+        const MeshPiece& piece = shape.piece[p];
+        for (int quarter = 0; quarter < MESH_QUARTERS; ++quarter) {
+            for (int band = piece.first; band < piece.last; ++band) {
+                putBand(stream, shape, piece, quarter, band, lowRow, highRow);
+            }
         }
-    }
-    if (!grid.row[grid.rows - 1].pole) {
-        putCap(stream, grid.rows - 1, false);
     }
     return flushMeshStream(stream);
 }

@@ -1,65 +1,91 @@
-// What the glTF and OBJ writers share: the surface's vertices, a row of
-// columns per grid row and quarter (points on the axis kept once per column,
-// each with its own texture coordinate), and its triangles.
+// What the writers share: the triangles of a band between two rings, and
+// for glTF and OBJ the vertices, a row of columns per ring and quarter of
+// each piece (points on the axis kept once per column, each with its own
+// texture coordinate), pieces one after the other.
 #pragma once
 
 #include <cstdint>
 
 #include "mesh/vase_mesh.h"
 
-inline std::uint32_t meshVertexIndex(const MeshGrid& grid, int quarter, int row, int column)
+// The triangles of one column step of a band, its corners the low and the
+// high ring's columns i and i + 1, facing out: the evaluator's two, or one
+// where a ring is on the axis; a cap's start at its centre.
+template <typename Corner, typename Emit>
+void emitBandStep(const MeshShape& shape, const MeshPiece& piece, int band, Corner a0, Corner b0,
+                  Corner a1, Corner b1, Emit emit)
 {
-    return static_cast<std::uint32_t>((quarter * grid.rows + row) * grid.columns + column);
-}
-
-inline std::uint64_t meshVertexCount(const MeshGrid& grid)
-{
-    return static_cast<std::uint64_t>(MESH_QUARTERS) * grid.rows * grid.columns;
-}
-
-// Calls `triangle(a, b, c)` with vertex indices for every triangle, facing
-// out: the evaluator's two per quad, one where a row is on the axis.
-template <typename Triangle>
-void forEachMeshTriangle(const MeshGrid& grid, Triangle triangle)
-{
-    const auto oriented = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-        if (grid.flipped) {
-            triangle(a, c, b);
+    const auto oriented = [&](Corner a, Corner b, Corner c) {
+        if (shape.flipped) {
+            emit(a, c, b);
         } else {
-            triangle(a, b, c);
+            emit(a, b, c);
         }
     };
-    for (int quarter = 0; quarter < MESH_QUARTERS; ++quarter) {
-        for (int band = 0; band + 1 < grid.rows; ++band) {
-            const bool lowPole = grid.row[band].pole;
-            const bool highPole = grid.row[band + 1].pole;
-            if (lowPole && highPole) {
-                continue;
-            }
-            for (int i = 0; i + 1 < grid.columns; ++i) {
-                const std::uint32_t a0 = meshVertexIndex(grid, quarter, band, i);
-                const std::uint32_t b0 = meshVertexIndex(grid, quarter, band + 1, i);
-                const std::uint32_t a1 = meshVertexIndex(grid, quarter, band, i + 1);
-                const std::uint32_t b1 = meshVertexIndex(grid, quarter, band + 1, i + 1);
-                if (!lowPole) {
-                    oriented(a0, b0, a1);
-                }
-                if (!highPole) {
-                    oriented(a1, b0, b1);
-                }
-            }
-        }
+    const bool lowPole = shape.ring[band].pole;
+    const bool highPole = shape.ring[band + 1].pole;
+    if (piece.cap && highPole) {
+        oriented(b0, a1, a0);
+        return;
+    }
+    if (!lowPole) {
+        oriented(a0, b0, a1);
+    }
+    if (!highPole) {
+        oriented(a1, b0, b1);
     }
 }
 
-// Calls `vertex(quarter, row, column)` in the order of meshVertexIndex.
-template <typename Vertex>
-void forEachMeshVertex(const MeshGrid& grid, Vertex vertex)
+inline int pieceRings(const MeshPiece& piece) { return piece.last - piece.first + 1; }
+
+inline std::uint64_t meshVertexCount(const MeshShape& shape)
 {
-    for (int quarter = 0; quarter < MESH_QUARTERS; ++quarter) {
-        for (int row = 0; row < grid.rows; ++row) {
-            for (int column = 0; column < grid.columns; ++column) {
-                vertex(quarter, row, column);
+    std::uint64_t count = 0;
+    for (int p = 0; p < shape.pieces; ++p) {
+        count +=
+            static_cast<std::uint64_t>(MESH_QUARTERS) * pieceRings(shape.piece[p]) * shape.columns;
+    }
+    return count;
+}
+
+// Calls `triangle(a, b, c)` with vertex indices for every triangle, facing out.
+template <typename Triangle>
+void forEachMeshTriangle(const MeshShape& shape, Triangle triangle)
+{
+    std::uint32_t base = 0;
+    for (int p = 0; p < shape.pieces; ++p) {
+        const MeshPiece& piece = shape.piece[p];
+        const auto index = [&](int quarter, int ring, int column) {
+            return base +
+                   static_cast<std::uint32_t>(
+                       (quarter * pieceRings(piece) + ring - piece.first) * shape.columns + column);
+        };
+        for (int quarter = 0; quarter < MESH_QUARTERS; ++quarter) {
+            for (int band = piece.first; band < piece.last; ++band) {
+                if (shape.ring[band].pole && shape.ring[band + 1].pole) {
+                    continue;
+                }
+                for (int i = 0; i + 1 < shape.columns; ++i) {
+                    emitBandStep(shape, piece, band, index(quarter, band, i),
+                                 index(quarter, band + 1, i), index(quarter, band, i + 1),
+                                 index(quarter, band + 1, i + 1), triangle);
+                }
+            }
+        }
+        base += static_cast<std::uint32_t>(MESH_QUARTERS * pieceRings(piece) * shape.columns);
+    }
+}
+
+// Calls `vertex(quarter, ring, column)` in the order of the indices above.
+template <typename Vertex>
+void forEachMeshVertex(const MeshShape& shape, Vertex vertex)
+{
+    for (int p = 0; p < shape.pieces; ++p) {
+        for (int quarter = 0; quarter < MESH_QUARTERS; ++quarter) {
+            for (int ring = shape.piece[p].first; ring <= shape.piece[p].last; ++ring) {
+                for (int column = 0; column < shape.columns; ++column) {
+                    vertex(quarter, ring, column);
+                }
             }
         }
     }

@@ -7,7 +7,8 @@
 #include <numbers>
 
 #include "mesh/vase_mesh.h"
-#include "mesh_curves.h"
+#include "mesh_columns.h"
+#include "mesh_curve.h"
 
 namespace {
 
@@ -83,11 +84,12 @@ Values fitEnds(const Samples& samples, int order)
 bool lengthShares(std::span<const ProfilePoint> profile, Samples& shares)
 {
     shares[0] = 0.0;
-    Planar before = profileAt(profile, 0.0);
+    const MeshCurve curve = meshCurve(profile);
+    Planar before = curvePoint(curve, 0.0);
     constexpr int CHORDS = FIT_SAMPLES * CHORDS_PER_SAMPLE;
     double length = 0.0;
     for (int i = 1; i <= CHORDS; ++i) {
-        const Planar at = profileAt(profile, gridParameter(i, CHORDS));
+        const Planar at = curvePoint(curve, gridParameter(i, CHORDS));
         length += std::hypot(at.radius - before.radius, at.height - before.height);
         before = at;
         if (i % CHORDS_PER_SAMPLE == 0) {
@@ -170,9 +172,10 @@ TextureWrap pictureWrap(std::span<const ProfilePoint> profile, double aspect)
     constexpr int SAMPLES = 1024;
     double length = 0.0;
     double radiusTimesLength = 0.0;
-    Planar before = profileAt(profile, 0.0);
+    const MeshCurve curve = meshCurve(profile);
+    Planar before = curvePoint(curve, 0.0);
     for (int i = 1; i <= SAMPLES; ++i) {
-        const Planar at = profileAt(profile, gridParameter(i, SAMPLES));
+        const Planar at = curvePoint(curve, gridParameter(i, SAMPLES));
         const double chord = std::hypot(at.radius - before.radius, at.height - before.height);
         length += chord;
         radiusTimesLength += chord * std::max(0.0, (at.radius + before.radius) / 2.0);

@@ -25,7 +25,19 @@ ControlEffects sceneKeyboard(VaseState& state, const ControlEvent& event)
     return event.kind == CONTROL_KEY ? done | REDRAW : done;
 }
 
-ControlEffects applyControl(VaseState& state, const ControlEvent& event)
+// The notice's time is up: it goes, unless a newer one took its place.
+ControlEffects noticeTimerTick(VaseState& state, int serial)
+{
+    if (serial != state.noticeSerial || state.notice[0] == '\0') {
+        return NO_EFFECTS;
+    }
+    state.notice[0] = '\0';
+    return REDRAW;
+}
+
+namespace {
+
+ControlEffects answerControl(VaseState& state, const ControlEvent& event)
 {
     switch (event.kind) {
     case CONTROL_KEY:
@@ -37,9 +49,20 @@ ControlEffects applyControl(VaseState& state, const ControlEvent& event)
         return viewMouseWheelCallback(state.view, event.code, event.state, event.x, event.y);
     case CONTROL_RESHAPE: sceneReshape(state, event.x, event.y); return NO_EFFECTS;
     case CONTROL_MENU: return viewQuitMenuSelect(event.code);
-    case CONTROL_TIMER: return viewTurntableTick(state.view, event.code, event.timeMs);
+    case CONTROL_TIMER:
+        return event.code < 0 ? noticeTimerTick(state, -event.code)
+                              : viewTurntableTick(state.view, event.code, event.timeMs);
     }
     return NO_EFFECTS;
+}
+
+}  // namespace
+
+ControlEffects applyControl(VaseState& state, const ControlEvent& event)
+{
+    const ControlEffects done = answerControl(state, event);
+    refreshPanelFigures(state);
+    return done;
 }
 
 void typeKeys(VaseState& state, const char* keys)

@@ -1,6 +1,7 @@
 // The on-screen list of controls: the table's short forms in two columns
 // over a translucent dark panel in the top left corner.
 #include "scene/controls_overlay.h"
+#include "flat_drawing.h"
 
 #include <GL/gl.h>
 
@@ -30,7 +31,7 @@ constexpr float PANEL_ALPHA = 0.72F;
 constexpr std::array<float, 3> HEADING_COLOUR = {1.0F, 0.85F, 0.45F};
 constexpr std::array<float, 3> INPUT_COLOUR = {1.0F, 1.0F, 1.0F};
 constexpr std::array<float, 3> EFFECT_COLOUR = {0.78F, 0.86F, 0.95F};
-constexpr std::array<const char*, 3> GROUP_HEADINGS = {"Mouse", "Keys", "Profile"};
+constexpr std::array<const char*, 4> GROUP_HEADINGS = {"Mouse", "Keys", "Profile", "Overlays"};
 
 // From the smallest type up: GLUT's Helvetica 12, Helvetica 18 and Times
 // Roman 24 in the window.
@@ -103,27 +104,54 @@ struct ListSize {
     int effectWidth;
 };
 
-// Lines (headings included) and column widths of the list.
-ListSize measureList(const WindowLayer& window, ControlTable table, ControlGroups groups,
-                     const ListType& type)
+// How many lines a page of the list takes in a window `height` tall, two
+// at least: a heading and a row.
+int pageLines(const ListType& type, int height)
 {
-    ListSize size = {0, 0, 0};
+    return std::max(2, (height - 2 * type.margin - 2 * type.padding) / type.lineHeight);
+}
+
+// Calls `line(row, headed)` for each row of page `page` (from 0), `headed`
+// when its group's heading goes before it: at a new group, and again at
+// the top of a page that goes on with one. Returns the number of pages.
+template <typename Line>
+int walkPage(ControlTable table, ControlGroups groups, int lines, int page, Line line)
+{
+    int current = 0;
+    int used = 0;
     int group = -1;
     for (int i = 0; i < controlCount(table); ++i) {
         const ControlBinding& row = controlAt(table, i);
         if (!listed(row, groups)) {
             continue;
         }
-        if (row.group != group) {
-            group = row.group;
-            size.lines += 1;
+        const bool newGroup = row.group != group;
+        if (used > 0 && used + (newGroup ? 2 : 1) > lines) {
+            current += 1;
+            used = 0;
         }
-        size.lines += 1;
+        const bool headed = newGroup || used == 0;
+        group = row.group;
+        used += headed ? 2 : 1;
+        if (current == page) {
+            line(row, headed);
+        }
+    }
+    return current + 1;
+}
+
+// Lines (headings included) and column widths of the page.
+ListSize measureList(const WindowLayer& window, ControlTable table, ControlGroups groups,
+                     const ListType& type, int lines, int page)
+{
+    ListSize size = {0, 0, 0};
+    walkPage(table, groups, lines, page, [&](const ControlBinding& row, bool headed) {
+        size.lines += headed ? 2 : 1;
         size.inputWidth = std::max(size.inputWidth,
                                    type.rowIndent + textWidth(window, type.font, row.shortInput));
         size.effectWidth =
             std::max(size.effectWidth, textWidth(window, type.font, row.shortEffect));
-    }
+    });
     return size;
 }
 
@@ -138,28 +166,23 @@ void drawPanel(int left, int bottom, int right, int top)
     glEnd();
 }
 
-// Headings and rows from `top` (window pixels from the bottom) downwards.
+// Headings and rows of the page from `top` (window pixels from the bottom)
+// downwards.
 void drawList(const WindowLayer& window, ControlTable table, ControlGroups groups,
-              const ListType& type, int left, int top, int effectColumn)
+              const ListType& type, int lines, int page, int left, int top, int effectColumn)
 {
-    int group = -1;
     int lineTop = top;
-    for (int i = 0; i < controlCount(table); ++i) {
-        const ControlBinding& row = controlAt(table, i);
-        if (!listed(row, groups)) {
-            continue;
-        }
-        if (row.group != group) {
-            group = row.group;
+    walkPage(table, groups, lines, page, [&](const ControlBinding& row, bool headed) {
+        if (headed) {
             drawText(window, type.font, left + HEADING_INDENT, lineTop - type.baselineDrop,
-                     GROUP_HEADINGS.at(static_cast<std::size_t>(group)), HEADING_COLOUR);
+                     GROUP_HEADINGS.at(static_cast<std::size_t>(row.group)), HEADING_COLOUR);
             lineTop -= type.lineHeight;
         }
         const int baseline = lineTop - type.baselineDrop;
         drawText(window, type.font, left + type.rowIndent, baseline, row.shortInput, INPUT_COLOUR);
         drawText(window, type.font, left + effectColumn, baseline, row.shortEffect, EFFECT_COLOUR);
         lineTop -= type.lineHeight;
-    }
+    });
 }
 
 // Window coordinates in pixels, origin at the bottom left, nothing but
@@ -188,25 +211,25 @@ void enterOverlayState(int width, int height)
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void leaveOverlayState()
-{
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    glPopAttrib();
-}
-
 }  // namespace
 
-void drawControlsOverlay(const WindowLayer& window, ControlTable table, ControlGroups groups)
+int controlsOverlayPages(ControlTable table, ControlGroups groups, int windowHeight)
+{
+    const ListType& type = listTypeFor(windowHeight);
+    return walkPage(table, groups, pageLines(type, windowHeight), -1,
+                    [](const ControlBinding& /*row*/, bool /*headed*/) {});
+}
+
+void drawControlsOverlay(const WindowLayer& window, ControlTable table, ControlGroups groups,
+                         int page)
 {
     std::array<GLint, 4> viewport = {};
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     const int width = viewport[2];
     const int height = viewport[3];
     const ListType& type = listTypeFor(height);
-    const ListSize size = measureList(window, table, groups, type);
+    const int lines = pageLines(type, height);
+    const ListSize size = measureList(window, table, groups, type, lines, page);
     const int effectColumn = size.inputWidth + type.columnGap;
     const int left = type.margin;
     const int top = height - type.margin;
@@ -214,6 +237,23 @@ void drawControlsOverlay(const WindowLayer& window, ControlTable table, ControlG
     const int bottom = top - 2 * type.padding - size.lines * type.lineHeight;
     enterOverlayState(width, height);
     drawPanel(left, bottom, right, top);
-    drawList(window, table, groups, type, left + type.padding, top - type.padding, effectColumn);
-    leaveOverlayState();
+    drawList(window, table, groups, type, lines, page, left + type.padding, top - type.padding,
+             effectColumn);
+    leaveFlatDrawing();
+}
+
+void drawNoticeLine(const WindowLayer& window, const char* text)
+{
+    std::array<GLint, 4> viewport = {};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    const ListType& type = listTypeFor(viewport[3]);
+    const int left = type.margin;
+    const int bottom = type.margin;
+    const int right = left + 2 * type.padding + textWidth(window, type.font, text);
+    const int top = bottom + 2 * type.padding + type.lineHeight;
+    enterOverlayState(viewport[2], viewport[3]);
+    drawPanel(left, bottom, right, top);
+    drawText(window, type.font, left + type.padding, top - type.padding - type.baselineDrop, text,
+             INPUT_COLOUR);
+    leaveFlatDrawing();
 }

@@ -7,6 +7,7 @@
 #include "scene/controls.h"
 #include "scene/controls_overlay.h"
 #include "scene/vase_scene.h"
+#include "vase_overlays.h"
 #include "view/view_control.h"
 
 void drawFrame(const VaseState& state)
@@ -24,22 +25,26 @@ void drawFrame(const VaseState& state)
     viewApplyKeyRotations(state.view);
     drawVase(state);
     glPopMatrix();
+    drawArcOverlay(state, layout.vase);
     if (state.panelShown != 0) {
-        drawProfilePanel(layout, currentPanelPlane(state), editor.working,
-                         {.selected = editor.selected, .hovered = editor.hovered});
+        const PanelPlane plane = currentPanelPlane(state);
+        drawProfilePanel(layout, plane, editor.working,
+                         {.selected = editor.selected, .hovered = editor.hovered},
+                         state.panelFigures);
+        drawPanelConstruction(state, layout, plane);
     }
 }
 
-// With the panel shown the list gives the profile's controls in place of
-// the view's and the scene's keys: all of them would not fit a small window.
 void display(const VaseState& state)
 {
     drawFrame(state);
+    // Every key, a page at a time: controlsShown is the page, from 1.
     if (state.controlsShown != 0) {
-        const ControlGroups keys = state.panelShown != 0 ? controlGroupBit(CONTROL_GROUP_PROFILE)
-                                                         : controlGroupBit(CONTROL_GROUP_KEYS);
-        drawControlsOverlay(*state.window, programControls(),
-                            controlGroupBit(CONTROL_GROUP_MOUSE) | keys);
+        drawControlsOverlay(*state.window, programControls(), ALL_CONTROL_GROUPS,
+                            state.controlsShown - 1);
+    }
+    if (state.notice[0] != '\0') {
+        drawNoticeLine(*state.window, state.notice.data());
     }
     glFlush();
     state.window->swapBuffers(state.window->context);

@@ -7,13 +7,14 @@
 int writeExportOutput(const CommandLine& command, VaseState& state)
 {
     typeKeys(state, command.keys);
-    const SceneState& scene = state.scene;
     const CommandInputs inputs = commandInputs(command);
-    const VaseExport file = {.path = command.mesh,
-                             .format = command.meshFormat,
-                             .uSteps = command.stepsGiven ? command.uSteps : scene.uSteps,
-                             .vSteps = command.stepsGiven ? command.vSteps : scene.vSteps,
-                             .heightMm = command.heightMm,
-                             .inputs = inputs};
+    const VaseExport file = {
+        .path = command.mesh,
+        .format = command.meshFormat,
+        .sampling = command.stepsGiven ? MESH_SAMPLING_GRID : MESH_SAMPLING_ROUND,
+        .uSteps = command.uSteps,
+        .vSteps = command.vSteps,
+        .print = command.print,
+        .inputs = inputs};
     return exportVase(state, file) ? EXIT_QUIT : EXIT_FAILED;
 }

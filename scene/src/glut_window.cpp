@@ -125,6 +125,7 @@ int runVaseWindow(CommandLine& command, char** argv, VaseState& state)
     glutCreateWindow(VASE_TITLE);
     introduceWindowToDesktop();
     state.window = &GLUT_WINDOW;
+    showNoticesInWindow(state);
     glutSetWindowData(&state);
     if (!startVase(state)) {
         return EXIT_FAILED;

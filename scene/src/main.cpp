@@ -6,21 +6,25 @@
 #include "scene/controls.h"
 #include "scene/export_output.h"
 #include "scene/frame_output.h"
+#include "shell/de_casteljau_text.h"
 #include "shell/picture_argument.h"
 #include "shell/profile_argument.h"
 #include "shell/program_texts.h"
 
 namespace {
 
-// The profile (--profile's file, or the vase's own), then the texture (the
-// picture, or the raw file), each refused in one line.
-bool loadVaseInputs(const CommandLine& command, VaseState& state)
+// The profile: --profile's file, refused in one line, or the vase's own.
+bool loadStartProfile(const CommandLine& command, Profile& start)
 {
-    Profile start = defaultProfile();
-    if (command.profile != nullptr && !loadProfileArgument(command.profile, start)) {
-        return false;
-    }
+    start = defaultProfile();
+    return command.profile == nullptr || loadProfileArgument(command.profile, start);
+}
+
+// The texture (the picture, or the raw file), refused in one line.
+bool loadVaseInputs(const CommandLine& command, const Profile& start, VaseState& state)
+{
     startVaseState(state, start, windowlessLayer());
+    state.print = command.print;
     if (command.picture == nullptr) {
         loadSceneTexels(state, nullptr);
         state.scene.textureWrap =
@@ -50,8 +54,15 @@ int main(int argc, char** argv)
     if (command.action != COMMAND_RUN) {
         return answerCommand(command, programControls());
     }
+    Profile start;
+    if (!loadStartProfile(command, start)) {
+        return EXIT_FAILED;
+    }
+    if (command.curveGiven) {
+        return printDeCasteljau(stdout, start, command.curveT);
+    }
     VaseState state;
-    if (!loadVaseInputs(command, state)) {
+    if (!loadVaseInputs(command, start, state)) {
         return EXIT_FAILED;
     }
     if (command.output != nullptr) {

@@ -28,6 +28,9 @@ constexpr int BASE_HEIGHT = 300;
 constexpr float POINT_SIZE = 5.0F;
 constexpr float SELECTED_SIZE = 9.0F;
 constexpr int DIGIT_HEIGHT = 7;
+// Beyond the steps, the digits keep a fortieth of the window's height, so
+// that a projector's room reads them.
+constexpr int DIGIT_HEIGHT_DIVISOR = 40;
 constexpr int PICK_RADIUS = 7;
 
 }  // namespace
@@ -46,12 +49,26 @@ PanelSizes panelSizes(int windowHeight)
     // Whole steps only: points and lines of fractional size would be
     // rounded differently by each rasteriser.
     const float grow = std::max(1.0F, std::floor(static_cast<float>(windowHeight) / BASE_HEIGHT));
+    const int digits =
+        std::max(DIGIT_HEIGHT * static_cast<int>(grow), windowHeight / DIGIT_HEIGHT_DIVISOR);
+    // A quarter of the digits' height between lines, and half of it under
+    // the last for the g's tail.
+    const int lineGap = (digits + 3) / 4;
+    const int step = digits + lineGap;
     return {.pointSize = POINT_SIZE * grow,
             .selectedSize = SELECTED_SIZE * grow,
             .lineWidth = grow,
             .curveWidth = 2.0F * grow,
-            .digitHeight = DIGIT_HEIGHT * static_cast<int>(grow),
-            .pickRadius = PICK_RADIUS * static_cast<int>(grow)};
+            .digitHeight = digits,
+            .pickRadius = PICK_RADIUS * static_cast<int>(grow),
+            .figureStep = step,
+            .figuresBand = PANEL_FIGURE_LINES * step + (digits + 1) / 2 + lineGap};
+}
+
+PixelBox panelGrid(const PixelBox& panel)
+{
+    const int band = std::min(panelSizes(panel.height).figuresBand, panel.height / 2);
+    return {panel.x, panel.y + band, panel.width, panel.height - band};
 }
 
 PanelPlane panelPlane(const PixelBox& panel, const Profile& profile)
@@ -66,11 +83,12 @@ PanelPlane panelPlane(const PixelBox& panel, const Profile& profile)
         heightHigh = std::max(heightHigh, static_cast<double>(point.height));
     }
     const double edge = EDGE_DIGITS * panelSizes(panel.height).digitHeight;
-    const double across = std::max(panel.width - 2.0 * edge, 1.0);
-    const double up = std::max(panel.height - 2.0 * edge, 1.0);
+    const PixelBox grid = panelGrid(panel);
+    const double across = std::max(grid.width - 2.0 * edge, 1.0);
+    const double up = std::max(grid.height - 2.0 * edge, 1.0);
     const double scale = std::min(across / (radiusHigh - radiusLow), up / (heightHigh - heightLow));
-    return {.originX = panel.x + panel.width / 2.0 - scale * (radiusLow + radiusHigh) / 2.0,
-            .originY = panel.y + panel.height / 2.0 - scale * (heightLow + heightHigh) / 2.0,
+    return {.originX = grid.x + grid.width / 2.0 - scale * (radiusLow + radiusHigh) / 2.0,
+            .originY = grid.y + grid.height / 2.0 - scale * (heightLow + heightHigh) / 2.0,
             .pixelsPerUnit = scale};
 }
 

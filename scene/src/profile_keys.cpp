@@ -9,6 +9,7 @@
 #include "profile/profile_history.h"
 #include "profile_editor.h"
 #include "scene_key_actions.h"
+#include "scene_start.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ ControlEffects originalProfileByKey(VaseState& state, const KeyInput& /*press*/)
         profile = start;
         return true;
     });
+    fitViewToProfile(state);
     return NO_EFFECTS;
 }
 

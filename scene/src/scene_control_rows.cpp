@@ -20,6 +20,7 @@ namespace {
 
 constexpr ControlGroup KEYS = CONTROL_GROUP_KEYS;
 constexpr ControlGroup PROFILE = CONTROL_GROUP_PROFILE;
+constexpr ControlGroup TEACH = CONTROL_GROUP_TEACHING;
 constexpr ControlAction NONE = {};
 constexpr std::array<int, 2> NO_SPECIAL = {0, 0};
 
@@ -38,9 +39,41 @@ constexpr auto PICTURE_WORDS =
     ConstantText<128>{}.add("save the picture as ").add(numberedNameWords(FRAME_FILE_NAME).text());
 // F12 and T share a row of the on-screen list, which has no room for two.
 constexpr auto PICTURE_SHORT =
-    ConstantText<48>{}.add("save ").add(FRAME_FILE_NAME.ending).add(" / a turn");
-constexpr auto MESH_WORDS =
-    ConstantText<128>{}.add("export the vase as ").add(numberedNameWords(MESH_FILE_NAME).text());
+    ConstantText<48>{}.add("save ").add(numberedNameShort(FRAME_FILE_NAME).text()).add(" / a turn");
+constexpr const char* AS_EXPORT = ", as --export makes it with the command's print options";
+constexpr auto MESH_WORDS = ConstantText<192>{}
+                                .add("export the vase as ")
+                                .add(numberedNameWords(MESH_FILE_NAME).text())
+                                .add(AS_EXPORT);
+constexpr auto MESH_SHORT =
+    ConstantText<48>{}.add("export ").add(numberedNameShort(MESH_FILE_NAME).text());
+constexpr auto PRINT_WORDS = ConstantText<192>{}
+                                 .add("export the vase to print as ")
+                                 .add(numberedNameWords(PRINT_FILE_NAME).text())
+                                 .add(AS_EXPORT);
+constexpr auto PRINT_SHORT =
+    ConstantText<48>{}.add("export ").add(numberedNameShort(PRINT_FILE_NAME).text());
+// The overlays' words, from the construction's steps and the arc's handle.
+// 0.55F is a hair above 0.55: its hundredths are the whole part, the value
+// the words state.
+constexpr double HANDLE_STATED = static_cast<int>(ARC_HANDLE * 100.0F) / 100.0;
+// A number of the construction's steps as the part of t it moves.
+constexpr double curveStepsAsT(int steps) { return static_cast<double>(steps) / CURVE_STEPS; }
+constexpr auto CURVE_WORDS = ConstantText<128>{}
+                                 .add("move the construction's t down / up by ")
+                                 .addDecimal(curveStepsAsT(CURVE_STEP_PLAIN))
+                                 .add(" (")
+                                 .addDecimal(curveStepsAsT(CURVE_STEP_FINE))
+                                 .add(" with Alt), within 0 and 1; it starts at ")
+                                 .addDecimal(curveStepsAsT(CURVE_START_STEP));
+constexpr auto CURVE_SHORT =
+    ConstantText<48>{}.add("de Casteljau, t -/+ ").addDecimal(curveStepsAsT(CURVE_STEP_PLAIN));
+constexpr auto ARC_WORDS = ConstantText<176>{}
+                               .add(
+                                   "show or hide the quarter arc against the circle: the exact "
+                                   "circle, the cubic arc of handle ")
+                               .addDecimal(HANDLE_STATED)
+                               .add(", their radial difference magnified and its largest value");
 constexpr auto ADD_POINT_WORDS =
     ConstantText<112>{}
         .add("add a point by degree elevation, which leaves the curve as it was (up to ")
@@ -66,7 +99,7 @@ constexpr auto TURNTABLE_WORDS = ConstantText<192>{}
 
 // input, effect, keys, group, short input, short effect, action, special keys,
 // --keys refusal
-constexpr std::array<ControlBinding, 21> SCENE_ROWS = {{
+constexpr std::array<ControlBinding, 29> SCENE_ROWS = {{
     {"q / Q",
      AROUND_WORDS.text(),
      "qQ",
@@ -101,7 +134,8 @@ constexpr std::array<ControlBinding, 21> SCENE_ROWS = {{
      NO_SPECIAL},
     {"e",
      "show or hide the profile panel beside the vase: the plane of radius and height with the "
-     "axis, the control polygon, the curve and the points numbered from 0 at the base",
+     "axis, the control polygon, the curve and the points numbered from 0 at the base, with the "
+     "maker's figures and the overhangs marked",
      "e",
      KEYS,
      "e",
@@ -109,11 +143,12 @@ constexpr std::array<ControlBinding, 21> SCENE_ROWS = {{
      {.vase = profilePanelByKey},
      NO_SPECIAL},
     {"h",
-     "show or hide the list of controls over the picture",
+     "show the list of controls over the picture, a page at a time: each press the next page, "
+     "then none",
      "h",
      KEYS,
      "h",
-     "this list",
+     "this list, next page",
      {.vase = controlListByKey},
      NO_SPECIAL,
      "draws the list of controls with GLUT's fonts, which need a window"},
@@ -133,14 +168,22 @@ constexpr std::array<ControlBinding, 21> SCENE_ROWS = {{
      PICTURE_SHORT.text(),
      {.vase = savePictureByKey},
      {GLUT_KEY_F12, 0}},
-    // Not in the on-screen list, which has no room left at 300 x 300.
     {"g",
      MESH_WORDS.text(),
      "g",
      KEYS,
-     nullptr,
-     nullptr,
+     "g",
+     MESH_SHORT.text(),
      {.vase = exportMeshByKey},
+     NO_SPECIAL,
+     "saves a file of its own, which --keys does not"},
+    {"G",
+     PRINT_WORDS.text(),
+     "G",
+     KEYS,
+     "G",
+     PRINT_SHORT.text(),
+     {.vase = exportStlByKey},
      NO_SPECIAL,
      "saves a file of its own, which --keys does not"},
     // In the on-screen list with F12, which has no room for a row of its own.
@@ -153,6 +196,65 @@ constexpr std::array<ControlBinding, 21> SCENE_ROWS = {{
      {.vase = saveTurntableByKey},
      NO_SPECIAL,
      "saves a file of its own, which --keys does not"},
+    {"1",
+     "show or hide the control net: the lines joining the control points of the four quarter "
+     "patches, along the profile and around each arc, with the profile points' numbers",
+     "1",
+     TEACH,
+     "1 2 3",
+     "net, iso lines, normals",
+     {.vase = overlayByKey},
+     NO_SPECIAL},
+    {"2",
+     "show or hide the iso-parameter lines: the u and v lines of the evaluator's grid",
+     "2",
+     TEACH,
+     nullptr,
+     nullptr,
+     {.vase = overlayByKey},
+     NO_SPECIAL},
+    {"3",
+     "show or hide the normals: a short segment along the outward normal at each grid point",
+     "3",
+     TEACH,
+     nullptr,
+     nullptr,
+     {.vase = overlayByKey},
+     NO_SPECIAL},
+    {"4",
+     "show or hide the de Casteljau construction at t: with the panel (e), every intermediate "
+     "polygon, the point C(t), its tangent and the Bernstein weights; on the vase, the circle "
+     "of latitude at t",
+     "4",
+     TEACH,
+     "4   [ / ]",
+     CURVE_SHORT.text(),
+     {.vase = overlayByKey},
+     NO_SPECIAL},
+    {"[ / ]",
+     CURVE_WORDS.text(),
+     "[]",
+     TEACH,
+     nullptr,
+     nullptr,
+     {.vase = curveParameterByKey},
+     NO_SPECIAL},
+    {"5",
+     ARC_WORDS.text(),
+     "5",
+     TEACH,
+     "5 / 6",
+     "arc vs circle / cutaway",
+     {.vase = overlayByKey},
+     NO_SPECIAL},
+    {"6",
+     "show or hide the cutaway: one quarter of the vase taken away so that its inside shows",
+     "6",
+     TEACH,
+     nullptr,
+     nullptr,
+     {.vase = overlayByKey},
+     NO_SPECIAL},
     {"left drag on a point in the profile panel",
      "move the point with the pointer, the curve and the vase following; the point under the "
      "pointer is marked",
@@ -209,8 +311,8 @@ constexpr std::array<ControlBinding, 21> SCENE_ROWS = {{
      "undo / redo, as u / U",
      "\x1a",
      PROFILE,
-     nullptr,
-     nullptr,
+     "Ctrl+Z / Ctrl+Y",
+     "undo / redo",
      {.vase = undoOrRedoWithShiftByKey},
      NO_SPECIAL},
     {"Ctrl + Y", "redo, as U", "\x19", PROFILE, nullptr, nullptr, {.vase = redoByKey}, NO_SPECIAL},
@@ -226,12 +328,15 @@ constexpr std::array<ControlBinding, 21> SCENE_ROWS = {{
      PROFILE_SAVE_WORDS.text(),
      "w\x13",
      PROFILE,
-     "w",
+     "w, Ctrl+S",
      "save the profile",
      {.vase = saveProfileByKey},
      NO_SPECIAL},
 }};
 
+// The view's rows, then the scene's. The view's start view (r) knows nothing
+// of the vase: the scene adds to that row the volume fitted to the profile
+// as it stands.
 template <std::size_t FIRST, std::size_t SECOND>
 constexpr std::array<ControlBinding, FIRST + SECOND> joinRows(
     const std::array<ControlBinding, FIRST>& first,
@@ -240,6 +345,11 @@ constexpr std::array<ControlBinding, FIRST + SECOND> joinRows(
     std::array<ControlBinding, FIRST + SECOND> rows = {};
     std::ranges::copy(first, rows.begin());
     std::ranges::copy(second, rows.begin() + FIRST);
+    for (ControlBinding& row : rows) {
+        if (row.act.view == backToStartByKey) {
+            row.act.vase = refitViewByKey;
+        }
+    }
     return rows;
 }
 

@@ -17,6 +17,15 @@ ControlEffects fullScreenByKey(VaseState& state, const KeyInput& press);
 ControlEffects savePictureByKey(VaseState& state, const KeyInput& press);
 // g: the vase on screen as vase-NNN.glb.
 ControlEffects exportMeshByKey(VaseState& state, const KeyInput& press);
+ControlEffects exportStlByKey(VaseState& state, const KeyInput& press);
+
+// r's part beyond the view's: the view volume fitted to the profile as it
+// stands, so that a profile shaped taller than the view is seen whole.
+ControlEffects refitViewByKey(VaseState& state, const KeyInput& press);
+
+// The overlays 1 to 6, and t of the construction moved by [ and ].
+ControlEffects overlayByKey(VaseState& state, const KeyInput& press);
+ControlEffects curveParameterByKey(VaseState& state, const KeyInput& press);
 // T: one turn of the vase on screen as vase-NNN.webp.
 ControlEffects saveTurntableByKey(VaseState& state, const KeyInput& press);
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "mesh/vase_mesh.h"
+#include "scene/controls.h"
+#include "scene/controls_overlay.h"
 #include "scene_key_actions.h"
+#include "scene_start.h"
 
 namespace {
 
@@ -42,9 +45,12 @@ ControlEffects controlPointsByKey(VaseState& state, const KeyInput& /*press*/)
     return NO_EFFECTS;
 }
 
+// The list's next page, and after its last page none.
 ControlEffects controlListByKey(VaseState& state, const KeyInput& /*press*/)
 {
-    toggle(state.controlsShown);
+    const int pages =
+        controlsOverlayPages(programControls(), ALL_CONTROL_GROUPS, state.windowHeight);
+    state.controlsShown = state.controlsShown >= pages ? 0 : state.controlsShown + 1;
     return NO_EFFECTS;
 }
 
@@ -69,4 +75,15 @@ ControlEffects exportMeshByKey(VaseState& /*state*/, const KeyInput& /*press*/)
 ControlEffects saveTurntableByKey(VaseState& /*state*/, const KeyInput& /*press*/)
 {
     return controlEffect(EFFECT_SAVE_TURNTABLE);
+}
+
+ControlEffects refitViewByKey(VaseState& state, const KeyInput& /*press*/)
+{
+    fitViewToProfile(state);
+    return NO_EFFECTS;
+}
+
+ControlEffects exportStlByKey(VaseState& /*state*/, const KeyInput& /*press*/)
+{
+    return controlEffect(EFFECT_EXPORT_STL);
 }

@@ -7,10 +7,13 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <span>
 
 #include "base/message.h"
 #include "base/output_file.h"
+#include "mesh/print_figures.h"
 #include "mesh/vase_mesh.h"
 #include "scene/vase_state.h"
 #include "shell/vase_version.h"
@@ -18,6 +21,7 @@
 namespace {
 
 constexpr auto MESH_FILE_SHORT = numberedNameShort(MESH_FILE_NAME);
+constexpr auto PRINT_FILE_SHORT = numberedNameShort(PRINT_FILE_NAME);
 constexpr std::size_t ENDING_LENGTH = 4;  // ".obj"
 
 using Generator = std::array<char, 32>;
@@ -39,34 +43,97 @@ MeshSink sinkInto(OutputFile& file) { return {.context = &file, .write = writeTo
 MeshRequest sceneRequest(const VaseState& state, const VaseExport& request)
 {
     return {.profile = profilePoints(state.editor.working),
+            .sampling = request.sampling,
             .uSteps = request.uSteps,
             .vSteps = request.vSteps,
-            .heightMm = request.heightMm,
-            .texels = std::span<const std::uint8_t>(state.texture.texels),
-            .textureWidth = state.texture.width,
-            .textureHeight = state.texture.height,
-            .textureSmooth = state.texture.mipmapped,
+            .toleranceMm = request.print.toleranceMm,
+            .heightMm = request.print.heightMm,
+            .shaping = request.print.shaping,
+            .texture = exportTexture(state),
             .wrap = state.scene.textureWrap};
 }
 
-// The window's steps have no limit of their own: past the export's, the
-// file takes the export's, and says so.
-void sayStepsCapped(const char* name, const SceneState& scene)
+// The shape the format needs and the maker's figures, both made before any
+// file is opened, so that a shaping that cannot be made leaves nothing.
+struct Prepared {
+    std::unique_ptr<MeshShape> shape;
+    PrintFigures figures;
+    MeshTexture texture;
+};
+
+using Number = std::array<char, 32>;
+
+Number number(const char* format, double value)
 {
-    const MessageNumber most = messageNumber(MESH_MAX_STEPS);
-    const MessageNumber around = messageNumber(scene.uSteps);
-    const MessageNumber along = messageNumber(scene.vSteps);
-    if (scene.uSteps > MESH_MAX_STEPS && scene.vSteps > MESH_MAX_STEPS) {
-        sayProblem({name, ": ", around.data(), " steps around and ", along.data(),
-                    " along are more than the export's ", most.data(), "; exported at ",
-                    most.data()});
-    } else if (scene.uSteps > MESH_MAX_STEPS) {
-        sayProblem({name, ": ", around.data(), " steps around is more than the export's ",
-                    most.data(), "; exported at ", most.data()});
-    } else if (scene.vSteps > MESH_MAX_STEPS) {
-        sayProblem({name, ": ", along.data(), " steps along is more than the export's ",
-                    most.data(), "; exported at ", most.data()});
+    Number text = {};
+    std::snprintf(text.data(), text.size(), format, value);
+    return text;
+}
+
+// When the tolerance asks for more steps than a mesh may have, one line
+// says so.
+void noteSteps(const MeshShape& shape, double toleranceMm)
+{
+    const bool around = shape.askedAround > MESH_MAX_STEPS;
+    const bool along = shape.askedAlong > MESH_MAX_STEPS;
+    if (!around && !along) {
+        return;
     }
+    const Number tolerance = number("%g", toleranceMm);
+    const MessageNumber aroundSteps = messageNumber(shape.askedAround);
+    const MessageNumber alongSteps = messageNumber(shape.askedAlong);
+    const MessageNumber most = messageNumber(MESH_MAX_STEPS);
+    if (around && along) {
+        sayProblem({"a tolerance of ", tolerance.data(), " mm asks for ", aroundSteps.data(),
+                    " steps around each quarter and ", alongSteps.data(),
+                    " along the profile; the export uses ", most.data(), " each way"});
+    } else {
+        sayProblem({"a tolerance of ", tolerance.data(), " mm asks for ",
+                    around ? aroundSteps.data() : alongSteps.data(),
+                    around ? " steps around each quarter" : " steps along the profile",
+                    "; the export uses ", most.data()});
+    }
+}
+
+bool prepare(const MeshRequest& mesh, MeshFormat format, const char* shown, Prepared& prepared)
+{
+    if (const char* const problem = meshRequestProblem(mesh)) {
+        sayProblem({"cannot export ", shown, ": ", problem});
+        return false;
+    }
+    prepared.shape.reset(new (std::nothrow) MeshShape);
+    if (prepared.shape == nullptr) {
+        sayProblem({"cannot export ", shown, ": not enough memory"});
+        return false;
+    }
+    prepared.texture = mesh.texture;
+    MeshProblem problem = {};
+    if (!buildMeshShape(mesh, format, *prepared.shape, problem) ||
+        !measurePrint(mesh, prepared.figures, problem)) {
+        sayProblem({"cannot export ", shown, ": ", problem.data()});
+        return false;
+    }
+    if (mesh.sampling == MESH_SAMPLING_ROUND) {
+        noteSteps(*prepared.shape, mesh.toleranceMm);
+    }
+    return true;
+}
+
+// The maker's line about the file written, and what a cut would give when
+// the vase stands on a point.
+void reportFigures(const char* name, const PrintFigures& figures)
+{
+    sayReport({name, ": ", printFiguresText(figures).data()});
+    if (figures.baseMm > 0.0) {
+        return;
+    }
+    const char* const standing = figures.onPoint ? "it stands on a point" : "it stands on an edge";
+    if (!figures.hinted) {
+        sayProblem({standing});
+        return;
+    }
+    sayProblem({standing, "; --flat-base ", number("%.0f", figures.hintCutMm).data(),
+                " gives a base ", number("%.1f", figures.hintBaseMm).data(), " mm across"});
 }
 
 // A writer that gave up without a failed write (the PNG encoder, the
@@ -78,12 +145,14 @@ void noteEncoderFailure(OutputFile& file, bool written)
     }
 }
 
-bool writeOneFile(const MeshRequest& mesh, MeshFormat format, OutputFile& file)
+bool writeOneFile(const Prepared& prepared, MeshFormat format, OutputFile& file)
 {
     MeshSink sink = sinkInto(file);
     const Generator generator = generatorName();
-    noteEncoderFailure(file, format == MESH_FORMAT_GLB ? writeMeshGlb(mesh, generator.data(), sink)
-                                                       : writeMeshStl(mesh, sink));
+    const MeshShape& shape = *prepared.shape;
+    noteEncoderFailure(file, format == MESH_FORMAT_GLB
+                                 ? writeMeshGlb(shape, prepared.texture, generator.data(), sink)
+                                 : writeMeshStl(shape, sink));
     return finishOutputFile(file);
 }
 
@@ -113,7 +182,7 @@ OutputMark outputMark(const MeshMark& mark) { return {.offset = mark.offset, .by
 // the mesh last: a failure anywhere leaves none of them behind. The user
 // named the mesh, which may replace anything but an input; the material and
 // the texture replace only what an earlier export wrote.
-bool writeObjFiles(const MeshRequest& mesh, const VaseExport& request)
+bool writeObjFiles(const Prepared& prepared, const VaseExport& request)
 {
     const char* const path = request.path;
     std::array<PathText, OBJ_PARTS> names = {};
@@ -144,9 +213,9 @@ bool writeObjFiles(const MeshRequest& mesh, const VaseExport& request)
     std::array<MeshSink, OBJ_PARTS> sinks = {
         sinkInto(files[OBJ_MESH]), sinkInto(files[OBJ_MATERIAL]), sinkInto(files[OBJ_TEXTURE])};
     std::array<bool, OBJ_PARTS> whole = {};
-    whole[OBJ_TEXTURE] = writeMeshTexture(mesh, sinks[OBJ_TEXTURE]);
+    whole[OBJ_TEXTURE] = writeMeshTexture(prepared.texture, sinks[OBJ_TEXTURE]);
     whole[OBJ_MATERIAL] = writeMeshMaterial(baseName(shown[OBJ_TEXTURE]), sinks[OBJ_MATERIAL]);
-    whole[OBJ_MESH] = writeMeshObj(mesh, baseName(shown[OBJ_MATERIAL]), sinks[OBJ_MESH]);
+    whole[OBJ_MESH] = writeMeshObj(*prepared.shape, baseName(shown[OBJ_MATERIAL]), sinks[OBJ_MESH]);
     // Renamed into place in the order written, the mesh last, only when all
     // three are whole; otherwise the first that failed says why (finishing
     // it removes it) and none is kept.
@@ -172,42 +241,44 @@ bool writeObjFiles(const MeshRequest& mesh, const VaseExport& request)
 
 bool exportVase(const VaseState& state, const VaseExport& request)
 {
-    const MeshRequest mesh = sceneRequest(state, request);
-    if (const char* const problem = meshRequestProblem(mesh)) {
-        sayProblem({"cannot export ", request.path, ": ", problem});
+    Prepared prepared = {};
+    if (!prepare(sceneRequest(state, request), request.format, request.path, prepared)) {
         return false;
     }
+    bool written = false;
     if (request.format == MESH_FORMAT_OBJ) {
-        return writeObjFiles(mesh, request);
+        written = writeObjFiles(prepared, request);
+    } else {
+        OutputFile file = {};
+        written = openOutputFile(request.path, file, {.inputs = request.inputs, .mark = nullptr}) &&
+                  writeOneFile(prepared, request.format, file);
     }
-    OutputFile file = {};
-    if (!openOutputFile(request.path, file, {.inputs = request.inputs, .mark = nullptr})) {
-        return false;
+    if (written) {
+        reportFigures(request.path, prepared.figures);
     }
-    return writeOneFile(mesh, request.format, file);
+    return written;
 }
 
-bool saveVaseExport(const VaseState& state)
+bool saveVaseExport(const VaseState& state, MeshFormat format)
 {
-    const SceneState& scene = state.scene;
-    const MeshRequest mesh = sceneRequest(state, {.path = MESH_FILE_SHORT.text(),
-                                                  .format = MESH_FORMAT_GLB,
-                                                  .uSteps = std::min(scene.uSteps, MESH_MAX_STEPS),
-                                                  .vSteps = std::min(scene.vSteps, MESH_MAX_STEPS),
-                                                  .heightMm = MESH_DEFAULT_HEIGHT_MM,
+    const bool stl = format == MESH_FORMAT_STL;
+    const NumberedName name = stl ? PRINT_FILE_NAME : MESH_FILE_NAME;
+    const char* const shown = stl ? PRINT_FILE_SHORT.text() : MESH_FILE_SHORT.text();
+    const MeshRequest mesh = sceneRequest(state, {.path = shown,
+                                                  .format = format,
+                                                  .sampling = MESH_SAMPLING_ROUND,
+                                                  .uSteps = 0,
+                                                  .vSteps = 0,
+                                                  .print = state.print,
                                                   .inputs = {}});
-    if (const char* const problem = meshRequestProblem(mesh)) {
-        sayProblem({"cannot export: ", problem});
-        return false;
-    }
+    Prepared prepared = {};
     OutputFile file = {};
-    if (!openNumberedFile(MESH_FILE_NAME, file)) {
+    if (!prepare(mesh, format, shown, prepared) || !openNumberedFile(name, file) ||
+        !writeOneFile(prepared, format, file)) {
         return false;
     }
-    if (!writeOneFile(mesh, MESH_FORMAT_GLB, file)) {
-        return false;
-    }
-    sayStepsCapped(outputFileName(file), scene);
+    // The figures first: once the name is out, all is said.
+    reportFigures(outputFileName(file), prepared.figures);
     saySaved(state.notices, outputFileName(file));
     return true;
 }

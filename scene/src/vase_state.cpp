@@ -15,10 +15,24 @@ void startVaseState(VaseState& state, const Profile& start, const WindowLayer& w
     // none), the evaluator takes as many points as a profile may have.
     state.evaluatorOrder = PROFILE_MAX_POINTS;
     state.notices = stdout;
+    state.notice = {};
+    state.noticeSerial = 0;
+    state.problems = nullptr;
     state.window = &window;
+    state.print = MESH_DEFAULT_PRINT;
+    state.panelFigures.current = false;
+    state.panelFigures.marked = false;
 }
 
 const std::uint8_t* textureImage(const VaseState& state) { return state.texture.texels.data(); }
+
+MeshTexture exportTexture(const VaseState& state)
+{
+    return {.texels = std::span<const std::uint8_t>(state.texture.texels),
+            .width = state.texture.width,
+            .height = state.texture.height,
+            .smooth = state.texture.mipmapped};
+}
 
 const Profile& workingProfile(const VaseState& state) { return state.editor.working; }
 

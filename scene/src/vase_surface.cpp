@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "scene/vase_state.h"
+#include "vase_overlays.h"
 #include "view/view_control.h"
 
 namespace {
@@ -73,6 +74,25 @@ void mapQuarterTexture(const VaseState& state, const TextureLaying& laying, int 
             TEXTURE_COORDS * laying.acrossOrder, laying.alongOrder, net.data());
 }
 
+// The surface of one quarter; the cutaway takes the first away. Under the
+// grid's lines the surface steps back, so that the lines are never half
+// hidden in it.
+void drawQuarterSurface(const SceneState& scene, int quarter)
+{
+    if (quarter == 0 && overlayShown(scene, OVERLAY_CUTAWAY)) {
+        return;
+    }
+    const bool lined = overlayShown(scene, OVERLAY_ISO_LINES) && scene.wireframe == 0;
+    if (lined) {
+        glPolygonOffset(1.0F, 1.0F);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+    }
+    glEvalMesh2(scene.wireframe != 0 ? GL_LINE : GL_FILL, 0, scene.uSteps, 0, scene.vSteps);
+    if (lined) {
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+}
+
 // Rebuilds the net and lets OpenGL evaluate it into this frame's mesh; the
 // normals come from the evaluator's derivatives.
 void drawVaseQuarter(const VaseState& state, const TextureLaying& laying, int quarter)
@@ -89,7 +109,7 @@ void drawVaseQuarter(const VaseState& state, const TextureLaying& laying, int qu
     glEnable(GL_NORMALIZE);
     const SceneState& scene = state.scene;
     glMapGrid2f(scene.uSteps, 0.0F, 1.0F, scene.vSteps, 0.0F, 1.0F);
-    glEvalMesh2(scene.wireframe != 0 ? GL_LINE : GL_FILL, 0, scene.uSteps, 0, scene.vSteps);
+    drawQuarterSurface(scene, quarter);
     if (scene.showControlPoints != 0) {
         drawControlPoints(net, rows, state.editor.selected);
     }
@@ -110,9 +130,14 @@ void fillControlNet(const Profile& profile, ControlNet& net)
     }
 }
 
-// Draws the whole vase under the current matrix and leaves the matrix as it was.
+// Draws the whole vase under the current matrix and leaves the matrix as it
+// was. Cut away, its inside shows: lit from its own side, as the outside is.
 void drawVase(const VaseState& state)
 {
+    const bool cut = overlayShown(state.scene, OVERLAY_CUTAWAY);
+    if (cut) {
+        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+    }
     glPushMatrix();
     // Fitted again each frame: the profile may have changed since the last.
     const TextureLaying laying =
@@ -124,4 +149,9 @@ void drawVase(const VaseState& state)
         drawVaseQuarter(state, laying, quarter);
     }
     glPopMatrix();
+    drawSurfaceOverlays(state);
+    if (cut) {
+        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
+    }
+    drawNetNumbers(state);
 }

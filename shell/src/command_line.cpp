@@ -11,11 +11,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/constant_text.h"
 #include "base/message.h"
 #include "base/output_file.h"
 #include "mesh/vase_mesh.h"
 #include "shell/command_defaults.h"
 #include "shell/command_help.h"
+#include "shell/de_casteljau_text.h"
 #include "shell/option_table.h"
 #include "shell/program_texts.h"
 #include "shell/vase_version.h"
@@ -23,6 +25,21 @@
 namespace {
 
 constexpr const char* PNG_ENDING = ".png";
+
+// What a length out of range should have been, after its option and value.
+constexpr auto HEIGHT_RANGE = ConstantText<64>{}
+                                  .add(": give millimetres, a number from ")
+                                  .addWhole(MESH_MIN_HEIGHT_MM)
+                                  .add(" to ")
+                                  .addWhole(MESH_MAX_HEIGHT_MM);
+constexpr auto TOLERANCE_RANGE = ConstantText<64>{}
+                                     .add(": give millimetres, a number from ")
+                                     .addDecimal(MESH_MIN_TOLERANCE_MM)
+                                     .add(" up to ")
+                                     .addDecimal(MESH_MAX_TOLERANCE_MM);
+constexpr auto SHAPING_RANGE = ConstantText<64>{}
+                                   .add(": give millimetres, a number above 0 up to ")
+                                   .addWhole(MESH_MAX_SHAPING_MM);
 
 // --export's name says the format; nothing else does.
 struct ExportEnding {
@@ -54,6 +71,11 @@ struct Reading {
     const char* frames;
     const char* rate;
     const char* wrap;
+    const char* tolerance;
+    const char* flatBase;
+    const char* wall;
+    const char* floor;
+    const char* curve;
 };
 
 constexpr int DECIMAL = 10;
@@ -100,10 +122,19 @@ bool readDecimal(const char* text, bool signs, double& value)
     return *end == '\0' && std::isfinite(value);
 }
 
-bool readHeight(const char* text, double& height)
+// Millimetres: no sign, within the range the mesh's own check allows.
+bool readMillimetres(const char* text, bool (*inRange)(double), double& value)
 {
-    return readDecimal(text, false, height) && meshHeightInRange(height);
+    return readDecimal(text, false, value) && inRange(value);
 }
+
+// One of the lengths the piece to print takes, when given.
+struct Length {
+    const char* text;
+    bool (*inRange)(double);
+    ValueProblem problem;
+    double* value;
+};
 
 bool isOption(const char* argument) { return argument[0] == '-' && argument[1] != '\0'; }
 
@@ -252,6 +283,11 @@ void readOption(CommandLine& command, Reading& reading, char* argument)
     case OPTION_FRAMES: noteValue(command, reading.frames, argument, value); break;
     case OPTION_RATE: noteValue(command, reading.rate, argument, value); break;
     case OPTION_WRAP: noteValue(command, reading.wrap, argument, value); break;
+    case OPTION_TOLERANCE: noteValue(command, reading.tolerance, argument, value); break;
+    case OPTION_FLAT_BASE: noteValue(command, reading.flatBase, argument, value); break;
+    case OPTION_WALL: noteValue(command, reading.wall, argument, value); break;
+    case OPTION_FLOOR: noteValue(command, reading.floor, argument, value); break;
+    case OPTION_DE_CASTELJAU: noteValue(command, reading.curve, argument, value); break;
     case OPTION_END: reading.optionsEnded = true; break;
     case OPTION_GLUT: readGlutOption(command, reading, argument, value); break;
     case OPTION_GEOMETRY: readGeometry(command, reading, argument, value); break;
@@ -283,7 +319,7 @@ void checkCombinations(CommandLine& command, const Reading& reading)
         {"--keys", reading.keys != nullptr, frame || command.mesh != nullptr,
          "'--output', '--export' or '--turntable'"},
         {"--steps", reading.steps != nullptr, command.mesh != nullptr, "'--export'"},
-        {"--height", reading.height != nullptr, command.mesh != nullptr, "'--export'"},
+        {"--floor", reading.floor != nullptr, reading.wall != nullptr, "'--wall'"},
         {"--turn", reading.turn != nullptr, command.output != nullptr, "'--output'"},
         {"--frames", reading.frames != nullptr, command.turntable != nullptr, "'--turntable'"},
         {"--fps", reading.rate != nullptr, command.turntable != nullptr, "'--turntable'"},
@@ -292,6 +328,9 @@ void checkCombinations(CommandLine& command, const Reading& reading)
         if (need.given && !need.met) {
             noteProblem(command, USAGE_NEEDS_OPTION, need.option, need.needed);
         }
+    }
+    if (reading.steps != nullptr && reading.tolerance != nullptr) {
+        noteProblem(command, USAGE_EXCLUSIVE, "--steps", "--tolerance");
     }
     const std::array<WrittenFile, 3> written = {{{"--turntable", command.turntable},
                                                  {"--export", command.mesh},
@@ -303,6 +342,10 @@ void checkCombinations(CommandLine& command, const Reading& reading)
             first + 1, written.end(), [](const WrittenFile& file) { return file.name != nullptr; });
         if (second != written.end()) {
             noteProblem(command, USAGE_EXCLUSIVE, first->option, second->option);
+        }
+        // The construction is printed in place of any file drawn or written.
+        if (reading.curve != nullptr) {
+            noteProblem(command, USAGE_EXCLUSIVE, "--de-casteljau", first->option);
         }
         // These draw or write without a window: GLUT is never started to take them.
         if (reading.firstGlutOption != nullptr) {
@@ -374,8 +417,27 @@ void readValues(CommandLine& command, const Reading& reading)
           meshStepsInRange(command.uSteps) && meshStepsInRange(command.vSteps))) {
         note(VALUE_STEPS, reading.steps);
     }
-    if (reading.height != nullptr && !readHeight(reading.height, command.heightMm)) {
-        note(VALUE_HEIGHT, reading.height);
+    MeshShaping& shaping = command.print.shaping;
+    const std::array<Length, 5> lengths = {{
+        {reading.height, meshHeightInRange, VALUE_HEIGHT, &command.print.heightMm},
+        {reading.tolerance, meshToleranceInRange, VALUE_TOLERANCE, &command.print.toleranceMm},
+        {reading.flatBase, meshShapingInRange, VALUE_FLAT_BASE, &shaping.flatBaseMm},
+        {reading.wall, meshShapingInRange, VALUE_WALL, &shaping.wallMm},
+        {reading.floor, meshShapingInRange, VALUE_FLOOR, &shaping.floorMm},
+    }};
+    for (const Length& length : lengths) {
+        if (length.text != nullptr &&
+            !readMillimetres(length.text, length.inRange, *length.value)) {
+            note(length.problem, length.text);
+        }
+    }
+    // The floor is as thick as the wall unless said otherwise.
+    if (reading.floor == nullptr) {
+        shaping.floorMm = shaping.wallMm;
+    }
+    command.curveGiven = reading.curve != nullptr;
+    if (command.curveGiven && !readCurveParameter(reading.curve, command.curveT)) {
+        note(VALUE_CURVE_PARAMETER, reading.curve);
     }
 }
 
@@ -443,13 +505,15 @@ CommandLine parseCommandLine(int argc, char** argv, ControlTable controls)
                            .stepsGiven = false,
                            .uSteps = 0,
                            .vSteps = 0,
-                           .heightMm = MESH_DEFAULT_HEIGHT_MM,
+                           .print = MESH_DEFAULT_PRINT,
                            .turn = 0.0,
                            .turntable = nullptr,
                            .animationFormat = ANIMATION_WEBP,
                            .frames = ANIMATION_DEFAULT_FRAMES,
                            .rate = ANIMATION_DEFAULT_RATE,
                            .wrap = 0,
+                           .curveGiven = false,
+                           .curveT = 0.0,
                            .display = nullptr,
                            .geometry = NO_WINDOW_GEOMETRY,
                            .glutArgc = argc > 0 ? 1 : 0,
@@ -469,7 +533,12 @@ CommandLine parseCommandLine(int argc, char** argv, ControlTable controls)
                        .turn = nullptr,
                        .frames = nullptr,
                        .rate = nullptr,
-                       .wrap = nullptr};
+                       .wrap = nullptr,
+                       .tolerance = nullptr,
+                       .flatBase = nullptr,
+                       .wall = nullptr,
+                       .floor = nullptr,
+                       .curve = nullptr};
     while (reading.next < argc) {
         char* const argument = argv[reading.next++];
         if (!reading.optionsEnded && isOption(argument)) {
@@ -577,10 +646,13 @@ void sayValueError(const ValueError& error)
                     messageNumber(MESH_MIN_STEPS).data(), " to ",
                     messageNumber(MESH_MAX_STEPS).data(), " steps"});
         break;
-    case VALUE_HEIGHT:
-        sayProblem({"--height ", error.text, ": give millimetres, a number from ",
-                    messageNumber(std::lround(MESH_MIN_HEIGHT_MM)).data(), " to ",
-                    messageNumber(std::lround(MESH_MAX_HEIGHT_MM)).data()});
+    case VALUE_HEIGHT: sayProblem({"--height ", error.text, HEIGHT_RANGE.text()}); break;
+    case VALUE_TOLERANCE: sayProblem({"--tolerance ", error.text, TOLERANCE_RANGE.text()}); break;
+    case VALUE_FLAT_BASE: sayProblem({"--flat-base ", error.text, SHAPING_RANGE.text()}); break;
+    case VALUE_WALL: sayProblem({"--wall ", error.text, SHAPING_RANGE.text()}); break;
+    case VALUE_FLOOR: sayProblem({"--floor ", error.text, SHAPING_RANGE.text()}); break;
+    case VALUE_CURVE_PARAMETER:
+        sayProblem({"--de-casteljau ", error.text, ": give T, a number from 0 to 1"});
         break;
     case VALUE_FINE: break;
     }
@@ -605,7 +677,8 @@ int answerCommand(const CommandLine& command, ControlTable controls)
             printUsage(stderr);
             return EXIT_USAGE;
         }
-        return EXIT_FAILED;
+        // T is the construction's whole question: a wrong one is a usage slip.
+        return command.value.problem == VALUE_CURVE_PARAMETER ? EXIT_USAGE : EXIT_FAILED;
     case COMMAND_RUN: break;
     }
     return EXIT_QUIT;

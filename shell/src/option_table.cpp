@@ -42,18 +42,42 @@ constexpr auto PICTURE_MEANING =
         .add(RAW_TEXTURE_FILE);
 constexpr auto STEPS_MEANING = ConstantText<160>{}
                                    .add(
-                                       "the --export mesh's steps per quarter around and along "
-                                       "the profile, ")
+                                       "the --export mesh as the window's grid: its quarter arcs "
+                                       "at U steps and the profile at V, ")
                                    .add(MESH_MIN_STEPS)
                                    .add(" to ")
                                    .add(MESH_MAX_STEPS)
-                                   .add(" each (default the window's, ")
-                                   .add(MESH_DEFAULT_STEPS)
-                                   .add("x")
-                                   .add(MESH_DEFAULT_STEPS)
-                                   .add(", or what q/Q/s/S in --keys make of it)");
+                                   .add(" each (without it, the round vase within --tolerance)");
+constexpr auto TOLERANCE_MEANING = ConstantText<160>{}
+                                       .add(
+                                           "the printed vase's mesh lies within MM of the round "
+                                           "vase, ")
+                                       .addDecimal(MESH_MIN_TOLERANCE_MM)
+                                       .add(" to ")
+                                       .addDecimal(MESH_MAX_TOLERANCE_MM)
+                                       .add(" (default ")
+                                       .addDecimal(MESH_DEFAULT_TOLERANCE_MM)
+                                       .add("); at most ")
+                                       .add(MESH_MAX_STEPS)
+                                       .add(" steps each way");
+constexpr auto SHAPING_RANGE =
+    ConstantText<40>{}.add(", above 0 up to ").addWhole(MESH_MAX_SHAPING_MM);
+constexpr auto FLAT_BASE_MEANING =
+    ConstantText<192>{}
+        .add(
+            "cut the printed vase flat MM above its lowest point and "
+            "keep what is above, standing on the cut")
+        .add(SHAPING_RANGE.text());
+constexpr auto WALL_MEANING =
+    ConstantText<128>{}
+        .add("make the printed vase hollow and open at the mouth, its wall MM thick")
+        .add(SHAPING_RANGE.text());
+constexpr auto FLOOR_MEANING =
+    ConstantText<128>{}
+        .add("the hollow vase's bottom MM thick above its base (default the wall)")
+        .add(SHAPING_RANGE.text());
 constexpr auto HEIGHT_MEANING = ConstantText<96>{}
-                                    .add("the --export vase's real height in millimetres, ")
+                                    .add("the printed vase's real height in millimetres, ")
                                     .addWhole(MESH_MIN_HEIGHT_MM)
                                     .add(" to ")
                                     .addWhole(MESH_MAX_HEIGHT_MM)
@@ -85,7 +109,7 @@ constexpr auto RATE_MEANING = ConstantText<96>{}
                                   .add(ANIMATION_DEFAULT_RATE)
                                   .add(")");
 
-constexpr std::array<OptionRow, 16> PROGRAM_OPTIONS = {{
+constexpr std::array<OptionRow, 21> PROGRAM_OPTIONS = {{
     {OPTION_PICTURE, "PICTURE", nullptr, nullptr, PICTURE_MEANING.text()},
     {OPTION_HELP, "--help", "-h", nullptr,
      "print the usage, the options and the controls, and exit"},
@@ -113,7 +137,15 @@ constexpr std::array<OptionRow, 16> PROGRAM_OPTIONS = {{
      "write the vase as a mesh and exit, without a display: FILE.glb (glTF with its texture), "
      "FILE.obj (with FILE.mtl and FILE.png beside it) or FILE.stl (a closed solid to print)"},
     {OPTION_STEPS, "--steps", nullptr, "UxV", STEPS_MEANING.text()},
+    {OPTION_TOLERANCE, "--tolerance", nullptr, "MM", TOLERANCE_MEANING.text()},
     {OPTION_HEIGHT, "--height", nullptr, "MM", HEIGHT_MEANING.text()},
+    {OPTION_FLAT_BASE, "--flat-base", nullptr, "MM", FLAT_BASE_MEANING.text()},
+    {OPTION_WALL, "--wall", nullptr, "MM", WALL_MEANING.text()},
+    {OPTION_FLOOR, "--floor", nullptr, "MM", FLOOR_MEANING.text()},
+    {OPTION_DE_CASTELJAU, "--de-casteljau", nullptr, "T",
+     "print the de Casteljau construction of the profile's curve at T (0 to 1) and exit, "
+     "without a display: each level's points as radius and height, the Bernstein weights, the "
+     "point and its tangent"},
     {OPTION_END, "--", nullptr, nullptr,
      "end of options: what follows is the picture, even if it starts with -"},
 }};

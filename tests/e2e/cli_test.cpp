@@ -74,11 +74,11 @@ std::string squeezed(const std::string& text)
 }
 
 constexpr const char* SYNOPSIS =
-    "vase [GLUT options] [--help] [--version] [--profile FILE] [--wrap N] [--output FILE.png "
-    "[--size WxH] "
+    "vase [GLUT options] [--help] [--version] [--profile FILE] [--wrap N] [--height MM] "
+    "[--tolerance MM] [--flat-base MM] [--wall MM [--floor MM]] [--output FILE.png [--size WxH] "
     "[--keys KEYS] [--turn DEGREES]] [--turntable FILE.webp|.gif [--frames N] [--fps F] [--size "
-    "WxH] [--keys KEYS]] [--export FILE.glb|.obj|.stl [--steps UxV] [--height MM] [--keys KEYS]] "
-    "[PICTURE]";
+    "WxH] [--keys KEYS]] [--export FILE.glb|.obj|.stl [--steps UxV] [--keys KEYS]] "
+    "[--de-casteljau T] [PICTURE]";
 
 class HelpOption : public ::testing::TestWithParam<const char*> {};
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "animation_files.h"
 #include "testkit/test_files.h"
@@ -15,6 +17,12 @@ namespace {
 
 // Only ends a run that hangs.
 constexpr std::chrono::milliseconds EXPORT_TIMEOUT{60000};
+// The maker's line after the file's name, for --height 150 --flat-base 3
+// --wall 2.
+constexpr const char* PRINT_FIGURES =
+    ": 147.0 mm tall, 100.2 mm wide, base 71.7 mm across, 63.0 cm\u00b3, steepest overhang "
+    "75\u00b0 "
+    "from vertical at 0.2 mm\n";
 
 }  // namespace
 
@@ -72,8 +80,8 @@ TEST_F(ControlsTest, WheelDuringADragLeavesTheDragGoing)
     expectPicture(both, "Shift drag 40 right, then a 25-pixel Ctrl drag");
 }
 
-// h shows the list over a dark panel in the corner; h again gives back the
-// start picture bit for bit.
+// h shows the list over a dark panel in the corner; past its last page h
+// gives back the start picture bit for bit.
 TEST_F(ControlsTest, HShowsTheListAndHAgainRestoresThePicture)
 {
     type("h");
@@ -93,8 +101,9 @@ TEST_F(ControlsTest, HShowsTheListAndHAgainRestoresThePicture)
         EXPECT_TRUE(nearColour(pixelAt(shown, 295, 295), pixelAt(start_, 295, 295), 0))
             << "the bottom right corner stays as it was";
     }
-    type("h");
-    expectPicture(start_, "h twice");
+    // Its second page, then none: every key takes two pages at 300 x 300.
+    type("hh");
+    expectPicture(start_, "h three times");
     EXPECT_EQ(programOutput(), "") << "h prints nothing";
 }
 
@@ -145,29 +154,66 @@ TEST_F(ControlsTest, TSavesOneTurnOfTheVaseOnScreen)
     expectPicture(turned, "T leaves the view as it was");
 }
 
-// g exports the vase the window shows (its mesh steps included) under the
-// next free name and says so: the very file --export writes after the same
-// keys. The view's turn is not part of the model.
-TEST_F(ControlsTest, GExportsTheVaseUnderTheNextFreeName)
+// The window started with the options of a piece to print.
+class PrintVase : public VaseSession {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(VaseSession::SetUp());
+        copyDefaultTexture();
+        ASSERT_NO_FATAL_FAILURE(launch(PRINT_OPTIONS));
+    }
+
+    static inline const std::vector<std::string> PRINT_OPTIONS = {
+        "--height", "150", "--flat-base", "3", "--wall", "2"};
+};
+
+// g and G export the vase the window shows under the next free name and say
+// so, each after its maker's line: the very files --export writes with the
+// command's print options, at the tolerance whatever the window's mesh
+// steps (the view's turn is not part of the model). admesh takes G's STL as
+// one part with nothing to mend.
+TEST_F(PrintVase, GAndCapitalGExportThePieceToPrintUnderTheNextFreeNames)
 {
     type("qqSy");
     settledChange(start_, "qqSy");
     type("g");
     EXPECT_EQ(awaitOutputLines(false, 1), "saved vase-001.glb\n");
-    type("g");
-    EXPECT_EQ(awaitOutputLines(false, 2), "saved vase-001.glb\nsaved vase-002.glb\n");
-    EXPECT_EQ(programStderr(), "");
+    type("GG");
+    EXPECT_EQ(awaitOutputLines(false, 3),
+              "saved vase-001.glb\nsaved vase-001.stl\nsaved vase-002.stl\n");
+    std::string figures;
+    for (const char* name : {"vase-001.glb", "vase-001.stl", "vase-002.stl"}) {
+        figures += std::string(name) + PRINT_FIGURES;
+    }
+    EXPECT_EQ(programStderr(), figures);
 
     ChildOptions options;
     options.workDir = workPath("");
-    const FinishedRun run = runWithoutDisplay(
-        {VASE_EXECUTABLE, "--export", "same.glb", "--keys", "qqS"}, options, EXPORT_TIMEOUT);
-    ASSERT_EQ(run.status, 0) << run.err;
-    const auto exported = test_files::readFile(workPath("same.glb"));
-    EXPECT_FALSE(exported.empty());
-    EXPECT_TRUE(test_files::readFile(workPath("vase-001.glb")) == exported)
-        << "g and --export --keys qqS wrote different files";
-    EXPECT_TRUE(test_files::readFile(workPath("vase-002.glb")) == exported);
+    options.stdoutPath = workPath("run.out");
+    options.stderrPath = workPath("run.err");
+    for (const char* format : {"glb", "stl"}) {
+        const std::string same = std::string("same.") + format;
+        std::vector<std::string> argv = {VASE_EXECUTABLE, "--export", same};
+        argv.insert(argv.end(), PRINT_OPTIONS.begin(), PRINT_OPTIONS.end());
+        const FinishedRun run = runWithoutDisplay(argv, options, EXPORT_TIMEOUT);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto exported = test_files::readFile(workPath(same));
+        EXPECT_FALSE(exported.empty());
+        EXPECT_TRUE(test_files::readFile(workPath(std::string("vase-001.") + format)) == exported)
+            << "the key and --export wrote different ." << format << " files";
+    }
+    EXPECT_TRUE(test_files::readFile(workPath("vase-002.stl")) ==
+                test_files::readFile(workPath("same.stl")));
+    const FinishedRun admesh =
+        runWithoutDisplay({"admesh", "vase-001.stl"}, options, EXPORT_TIMEOUT);
+    ASSERT_EQ(admesh.status, 0) << admesh.err;
+    for (const char* line : {"Number of parts       :     1", "Degenerate facets     :     0",
+                             "Edges fixed           :     0", "Facets removed        :     0",
+                             "Facets added          :     0", "Facets reversed       :     0",
+                             "Backwards edges       :     0", "Normals fixed         :     0"}) {
+        EXPECT_NE(admesh.out.find(line), std::string::npos) << line << " in\n" << admesh.out;
+    }
 }
 
 // With its working folder gone, F12 says why on stderr, once, and the

@@ -158,7 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
                     WindowCase{"ProfilePanel", "e", false},
                     WindowCase{"ShapedWithThePanelAndPoints", "ennnlllliiidpNNN", true},
                     WindowCase{"ProfileFileAndPicture", "", true, true},
-                    WindowCase{"ProfileFileWithThePanel", "eNNNkkkk", false, true}),
+                    WindowCase{"ProfileFileWithThePanel", "eNNNkkkk", false, true},
+                    // Every overlay, tilted: the window draws the file's frame.
+                    WindowCase{"EveryOverlayWithThePanel", "e123456xxx", false}),
     [](const testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
 
 // --- Any size ----------------------------------------------------------------

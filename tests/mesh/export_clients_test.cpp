@@ -49,9 +49,10 @@ struct ClientCase {
     const char* name;
     std::vector<std::string> options;
     bool picture;
-    bool checkVolume;               // within 0.5 % of the profile's integral
-    const char* profile = nullptr;  // shape.txt's text, for --profile shape.txt
-    double heightMm = 200.0;        // what --height in the options makes it
+    bool checkVolume;                   // within 0.5 % of the profile's integral
+    const char* profile = nullptr;      // shape.txt's text, for --profile shape.txt
+    double heightMm = 200.0;            // what --height in the options makes it
+    const char* profileFile = nullptr;  // or a profile file copied as shape.txt
 };
 
 void PrintTo(const ClientCase& c, std::ostream* out) { *out << c.name; }
@@ -65,6 +66,9 @@ protected:
         if (GetParam().profile != nullptr) {
             writeProfile(folder_, GetParam().profile);
         }
+        if (GetParam().profileFile != nullptr) {
+            std::filesystem::copy_file(GetParam().profileFile, folder_.file("shape.txt"));
+        }
         if (GetParam().picture) {
             ASSERT_TRUE(writeArrowPicture(folder_.path));
         }
@@ -74,7 +78,7 @@ protected:
     {
         std::vector<std::string> arguments = {"--export", name};
         arguments.insert(arguments.end(), GetParam().options.begin(), GetParam().options.end());
-        if (GetParam().profile != nullptr) {
+        if (GetParam().profile != nullptr || GetParam().profileFile != nullptr) {
             arguments.insert(arguments.end(), {"--profile", "shape.txt"});
         }
         if (GetParam().picture) {
@@ -82,7 +86,8 @@ protected:
         }
         const FinishedRun run = runVaseIn(folder_, arguments);
         ASSERT_EQ(run.status, 0) << run.err;
-        ASSERT_EQ(run.out + run.err, "");
+        ASSERT_EQ(run.out, "");
+        ASSERT_TRUE(saysFigures(run, name)) << run.err;
     }
 
     WorkFolder folder_;
@@ -150,7 +155,19 @@ INSTANTIATE_TEST_SUITE_P(
                    1.0},
         // The profile's keys: point 2 (the third from the base) down 0.3
         // and out 0.2, a point added, the last point moved off the axis.
-        ClientCase{"EditedByKeys", {"--keys", "nnnkkklldNjjj"}, true, false, CAPPED_BASE_PROFILE}),
+        ClientCase{"EditedByKeys", {"--keys", "nnnkkklldNjjj"}, true, false, CAPPED_BASE_PROFILE},
+        // Pieces to print, closed in every format.
+        ClientCase{"FlatBase", {"--flat-base", "3", "--height", "150"}, false, false},
+        ClientCase{"Hollow", {"--wall", "2"}, true, false},
+        ClientCase{"HollowFlatBase", {"--wall", "2", "--flat-base", "3"}, false, false},
+        ClientCase{"HollowTulip",
+                   {"--wall", "3", "--floor", "4"},
+                   false,
+                   false,
+                   nullptr,
+                   200.0,
+                   VASE_MESH_DATA_DIR "/tulip.txt"},
+        ClientCase{"HollowOnTheWindowsGrid", {"--wall", "2", "--steps", "20x20"}, false, false}),
     [](const testing::TestParamInfo<ClientCase>& info) { return info.param.name; });
 
 // The same command writes the same bytes: nothing in the files depends on

@@ -12,6 +12,7 @@
 
 #include "mesh_readers.h"
 #include "mesh_run.h"
+#include "testkit/print_oracle.h"
 #include "testkit/test_files.h"
 
 namespace {
@@ -200,15 +201,28 @@ TEST_P(ExportWrap, PictureGoesAroundAsOftenAsAsked)
     EXPECT_LE(worst, tolerance) << wraps << " pictures around";
 }
 
+// How the export samples the vase: the window's grid on cubic arcs, or the
+// round vase within the tolerance on exact circles.
+struct SamplingCase {
+    const char* name;
+    std::vector<std::string> options;
+};
+
+void PrintTo(const SamplingCase& c, std::ostream* out) { *out << c.name; }
+
+class ExportLaying : public testing::TestWithParam<SamplingCase> {};
+
 // A picture of the user's is laid by length: across it follows the angle
 // around the axis, within 0.0011 of a turn once around, and up it the
 // profile's length, evenly within 5 %, measured on the file's own points.
-TEST(ExportFacts, PictureIsLaidByLength)
+TEST_P(ExportLaying, PictureIsLaidByLength)
 {
     const WorkFolder folder;
     copyDefaultTexture(folder.path);
     ASSERT_TRUE(test_files::convert("-size 400x50 xc:red " + folder.file("picture.png")));
-    const ReadMesh mesh = exported(folder, {"--wrap", "1", "--steps", "24x40", "picture.png"});
+    std::vector<std::string> options = GetParam().options;
+    options.insert(options.end(), {"--wrap", "1", "picture.png"});
+    const ReadMesh mesh = exported(folder, options);
     ASSERT_EQ(mesh.texCoords.size(), mesh.positions.size());
     double worstAcross = 0.0;
     std::vector<std::array<double, 3>> meridian;  // along, radius, height at +X
@@ -246,6 +260,88 @@ TEST(ExportFacts, PictureIsLaidByLength)
     }
 }
 
+// On a piece cut flat and hollowed, a picture of the user's keeps its rule:
+// the outside's points (the cut's edge too) at their share of the whole
+// profile's length, the base's disc at its edge's, the rim at the mouth's
+// (the top of the picture), and the cavity's at their share of the
+// piece's height; measured at +X against the profile in double precision.
+TEST(ExportFacts, CutAndHollowPieceKeepsThePictureByLength)
+{
+    constexpr double CUT = 20.0;
+    constexpr double WALL = 3.0;
+    const WorkFolder folder;
+    copyDefaultTexture(folder.path);
+    ASSERT_TRUE(test_files::convert("-size 400x50 xc:red " + folder.file("picture.png")));
+    const ReadMesh mesh =
+        exported(folder, {"--flat-base", "20", "--wall", "3", "--wrap", "1", "picture.png"});
+    ASSERT_EQ(mesh.texCoords.size(), mesh.positions.size());
+    const print_oracle::Vase vase =
+        print_oracle::sizeVase({vase_bezier::PROFILE.begin(), vase_bezier::PROFILE.end()}, 200.0);
+    constexpr int SAMPLES = 4000;
+    std::vector<double> shares(SAMPLES + 1, 0.0);  // of the length, at t = k / SAMPLES
+    for (int k = 1; k <= SAMPLES; ++k) {
+        const print_oracle::Point a = print_oracle::at(vase, (k - 1.0) / SAMPLES);
+        const print_oracle::Point b = print_oracle::at(vase, static_cast<double>(k) / SAMPLES);
+        shares[k] = shares[k - 1] + std::hypot(b.radius - a.radius, b.height - a.height);
+    }
+    for (double& share : shares) {
+        share /= shares.back();
+    }
+    const auto shareNearest = [&](double radius, double height) {
+        int best = 0;
+        double nearest = HUGE_VAL;
+        for (int k = 0; k <= SAMPLES; ++k) {
+            const print_oracle::Point p = print_oracle::at(vase, static_cast<double>(k) / SAMPLES);
+            const double d = std::hypot(p.radius - radius, p.height - height);
+            if (d < nearest) {
+                nearest = d;
+                best = k;
+            }
+        }
+        return shares[best];
+    };
+    const double tall = 200.0 - CUT;
+    const double edgeShare =
+        shares[static_cast<int>(std::lround(print_oracle::firstCrossing(vase, CUT) * SAMPLES))];
+    int outside = 0;
+    int inside = 0;
+    int flat = 0;
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+        const auto& p = mesh.positions[i];
+        if (p[2] != 0.0F || p[0] < 0.0F) {
+            continue;
+        }
+        const double radius = p[0] * 1000.0;
+        const double height = p[1] * 1000.0;
+        const double along = 1.0 - mesh.texCoords[i][1];
+        const double d = print_oracle::distance(vase, {radius, height + CUT});
+        if (height < 1e-6) {
+            ++flat;
+            EXPECT_NEAR(along, edgeShare, 0.01) << "the base's disc at radius " << radius;
+        } else if (height > tall - 1e-3) {
+            ++flat;
+            EXPECT_NEAR(along, 1.0, 1e-6) << "the rim at radius " << radius;
+        } else if (d <= 0.05) {
+            ++outside;
+            EXPECT_NEAR(along, shareNearest(radius, height + CUT), 0.01)
+                << "outside at height " << height;
+        } else if (d >= WALL - 0.05) {
+            ++inside;
+            EXPECT_NEAR(along, height / tall, 1e-4) << "inside at height " << height;
+        }
+    }
+    EXPECT_GT(outside, 20);
+    EXPECT_GT(inside, 10);
+    EXPECT_GT(flat, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samplings, ExportLaying,
+                         testing::Values(SamplingCase{"WindowGrid", {"--steps", "24x40"}},
+                                         SamplingCase{"RoundVase", {}}),
+                         [](const testing::TestParamInfo<SamplingCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 INSTANTIATE_TEST_SUITE_P(
     Wraps, ExportWrap,
     testing::Values(WrapCase{"RawFileFourTimes", {}, nullptr, 4},
@@ -256,5 +352,57 @@ INSTANTIATE_TEST_SUITE_P(
                     WrapCase{"WidePictureByItsShape", {}, "-size 400x50 xc:red", 0},
                     WrapCase{"TallPictureByItsShape", {}, "-size 50x400 xc:red", 0}),
     [](const testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
+
+// A hollow vase in glTF and OBJ shows its inside on a web page: at mid
+// height, where the wall stands, the outside's normals face away from the
+// axis and the inside's face the cavity (a step along one goes deeper into
+// it), and every texture coordinate lies on the picture.
+TEST(ExportFacts, HollowFacesItsCavity)
+{
+    const WorkFolder folder;
+    copyDefaultTexture(folder.path);
+    constexpr double WALL = 2.0;
+    constexpr double TOLERANCE = 0.05;
+    const print_oracle::Vase vase =
+        print_oracle::sizeVase({vase_bezier::PROFILE.begin(), vase_bezier::PROFILE.end()}, 200.0);
+    for (const std::string name : {"vase.glb", "vase.obj"}) {
+        const FinishedRun run = runVaseIn(folder, {"--export", name, "--wall", "2"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const ReadMesh mesh =
+            name == "vase.glb" ? readGlb(folder.file(name)) : readObj(folder.file(name));
+        ASSERT_EQ(mesh.problem, "");
+        int outside = 0;
+        int inside = 0;
+        for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+            const auto& uv = mesh.texCoords[i];
+            EXPECT_TRUE(uv[0] >= 0.0F && uv[0] <= 1.0F && uv[1] >= 0.0F && uv[1] <= 1.0F)
+                << name << " vertex " << i;
+            // Millimetres, in the meridian plane.
+            const Vec p = {mesh.positions[i][0] * 1000.0, mesh.positions[i][1] * 1000.0,
+                           mesh.positions[i][2] * 1000.0};
+            const Vec n = toVec(mesh.normals[i]);
+            if (p[1] < 50.0 || p[1] > 150.0) {
+                continue;
+            }
+            const double radius = std::hypot(p[0], p[2]);
+            const double outward = (n[0] * p[0] + n[2] * p[2]) / radius;
+            const double d = print_oracle::distance(vase, {radius, p[1]});
+            if (d <= TOLERANCE) {
+                ++outside;
+                EXPECT_GT(outward, 0.0) << name << " outside, vertex " << i;
+            } else if (d >= WALL - TOLERANCE) {
+                ++inside;
+                EXPECT_LT(outward, 0.0) << name << " inside, vertex " << i;
+                constexpr double STEP = 0.01;
+                const Vec q = {p[0] + STEP * n[0], p[1] + STEP * n[1], p[2] + STEP * n[2]};
+                EXPECT_GT(print_oracle::distance(vase, {std::hypot(q[0], q[2]), q[1]}),
+                          d + STEP / 2.0)
+                    << name << " inside, vertex " << i;
+            }
+        }
+        EXPECT_GT(outside, 0) << name;
+        EXPECT_GT(inside, 0) << name;
+    }
+}
 
 }  // namespace

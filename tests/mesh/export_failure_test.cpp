@@ -263,7 +263,8 @@ TEST(ExportAgain, ReplacesItsOwnFiles)
     const Files before = filesIn(folder.path);
     const FinishedRun again = runVaseIn(folder, {"--export", "vase.obj", "picture.png"});
     EXPECT_EQ(again.status, 0) << again.err;
-    EXPECT_EQ(again.out + again.err, "");
+    EXPECT_EQ(again.out, "");
+    EXPECT_TRUE(saysFigures(again, "vase.obj")) << again.err;
     // The material names the same texture: the same bytes.
     EXPECT_EQ(changes(before, filesIn(folder.path)), " ~vase.obj ~vase.png");
 }

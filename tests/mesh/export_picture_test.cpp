@@ -4,6 +4,9 @@
 // normal turned over would change the picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "mesh_drawing.h"
 #include "mesh_oracle.h"
 #include "mesh_readers.h"
@@ -62,6 +65,17 @@ ReadMesh readBack(Format format, const std::string& path)
     return {};
 }
 
+// The window's grid after the case's mesh keys, from its 20 x 20 start: the
+// export is held to the window's own mesh, which --steps asks for.
+std::string windowSteps(const char* keys)
+{
+    const std::string typed = keys;
+    const auto count = [&](char key) { return static_cast<int>(std::ranges::count(typed, key)); };
+    const int around = std::max(3, 20 + count('q') - count('Q'));
+    const int along = std::max(3, 20 + count('s') - count('S'));
+    return std::to_string(around) + "x" + std::to_string(along);
+}
+
 // The view's own keys among the case's (the turns), typed again where the
 // file is drawn; the mesh and profile keys are in the file already.
 std::string viewKeys(const char* keys)
@@ -107,7 +121,8 @@ TEST_P(ExportPicture, MatchesTheWindowsFrame)
     }
     std::vector<std::string> output = {"--output", "window.png"};
     output.insert(output.end(), options.begin(), options.end());
-    std::vector<std::string> exported = {"--export", fileName(c.format)};
+    std::vector<std::string> exported = {"--export", fileName(c.format), "--steps",
+                                         windowSteps(c.keys)};
     exported.insert(exported.end(), options.begin(), options.end());
     // The EGL driver --output draws with is unloaded before LeakSanitizer
     // looks, at exit, so what it keeps cannot be told from ours there: in a
@@ -120,7 +135,8 @@ TEST_P(ExportPicture, MatchesTheWindowsFrame)
     ASSERT_EQ(drawn.status, 0) << drawn.err;
     const FinishedRun written = runVaseIn(folder, exported);
     ASSERT_EQ(written.status, 0) << written.err;
-    EXPECT_EQ(written.out + written.err, "") << "the export should say nothing";
+    EXPECT_EQ(written.out, "");
+    EXPECT_TRUE(saysFigures(written, fileName(c.format))) << written.err;
 
     RgbImage window;
     ASSERT_TRUE(readPng(folder.file("window.png"), window));

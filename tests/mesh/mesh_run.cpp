@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 
 #include "argument_cases.h"
@@ -35,6 +36,17 @@ FinishedRun runToolIn(const WorkFolder& folder, const std::vector<std::string>& 
     return runWithoutDisplay(argv, options, RUN_TIMEOUT);
 }
 
+bool saysFigures(const FinishedRun& run, const std::string& name)
+{
+    const std::string number = "[0-9]+\\.[0-9]";
+    const std::regex figures(std::regex_replace(name, std::regex("[.]"), "\\.") + ": " + number +
+                             " mm tall, " + number + " mm wide, base " + number + " mm across, " +
+                             number +
+                             " cm\u00b3, (steepest overhang [0-9]+\u00b0 from vertical at " +
+                             number + " mm|no overhang)\n(vase: it stands on [^\n]*\n)?");
+    return std::regex_match(run.err, figures);
+}
+
 void copyDefaultTexture(const std::string& folder)
 {
     std::filesystem::copy_file(VASE_DEFAULT_TEXTURE, folder + "/VentPrairie.raw",
@@ -56,9 +68,13 @@ std::vector<std::array<double, 2>> profileFilePoints(const std::string& text)
     std::istringstream lines(text);
     std::string line;
     std::getline(lines, line);  // vase-profile 1
-    double radius = 0.0;
-    double height = 0.0;
-    while (lines >> radius >> height) {
+    while (std::getline(lines, line)) {
+        std::istringstream numbers(line);
+        double radius = 0.0;
+        double height = 0.0;
+        if (line.starts_with('#') || !(numbers >> radius >> height)) {
+            continue;
+        }
         points.push_back({radius, height});
     }
     return points;

@@ -23,6 +23,11 @@ FinishedRun runVaseIn(const WorkFolder& folder, const std::vector<std::string>& 
 // Runs another program (a path, or a name looked up in PATH) the same way.
 FinishedRun runToolIn(const WorkFolder& folder, const std::vector<std::string>& argv);
 
+// Whether the run said, on standard error, the maker's line of figures
+// about `name` ("vase.stl: 200.0 mm tall, ...") and nothing but that and
+// its hint.
+bool saysFigures(const FinishedRun& run, const std::string& name);
+
 // Puts the build's VentPrairie.raw in `folder`.
 void copyDefaultTexture(const std::string& folder);
 // Writes a VentPrairie.raw in `folder` whose texels are all this colour.

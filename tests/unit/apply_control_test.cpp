@@ -1,6 +1,6 @@
 // applyControl says what follows each event, and the one shared carrying
-// out does it: the table of effects by event, and the window's g past the
-// export's largest mesh.
+// out does it: the table of effects by event, and the window's g and G,
+// which export the piece to print whatever the window's grid.
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "mesh/vase_mesh.h"
 #include "scene/vase_export.h"
@@ -39,6 +40,7 @@ const EffectCase EFFECT_CASES[] = {
     {"WSavesTheProfile", keyEvent('w'), EFFECT_SAVE_PROFILE | EFFECT_REDRAW},
     {"CtrlSSavesTheProfile", keyEvent(19, CTRL), EFFECT_SAVE_PROFILE | EFFECT_REDRAW},
     {"GExports", keyEvent('g'), EFFECT_EXPORT | EFFECT_REDRAW},
+    {"CapitalGExportsToPrint", keyEvent('G'), EFFECT_EXPORT_STL | EFFECT_REDRAW},
     {"F11SwitchesFullScreenAlone", specialKeyEvent(GLUT_KEY_F11), EFFECT_FULL_SCREEN},
     {"F12SavesThePictureAlone", specialKeyEvent(GLUT_KEY_F12), EFFECT_SAVE_PICTURE},
     {"ArrowTurnsAndRedraws", specialKeyEvent(GLUT_KEY_LEFT), EFFECT_REDRAW},
@@ -102,10 +104,11 @@ TEST_F(ApplyControl, TheTurntablesTimerIsNumberedByItsStart)
     EXPECT_EQ(tick.timer, second.timer);
 }
 
-// Q stops at the export's least steps; q has no limit in the window, and g
-// past the export's most writes the file at its most and says so in one
-// line: the very file an export at the most writes.
-TEST_F(ApplyControl, GPastTheExportsLargestMeshExportsAtItsLargest)
+// Q stops at the export's least steps; q has no limit in the window. g and G
+// export the round vase at the record's print options whatever the grid:
+// the very files an export without steps writes, each said with its
+// maker's line and then its name.
+TEST_F(ApplyControl, GAndCapitalGExportThePieceToPrintWhateverTheGrid)
 {
     for (int i = 0; i < 40; ++i) {
         sceneKeyboard('S');
@@ -114,43 +117,36 @@ TEST_F(ApplyControl, GPastTheExportsLargestMeshExportsAtItsLargest)
     test.vase.scene.uSteps = MESH_MAX_STEPS + 234;
     sceneKeyboard('q');
     EXPECT_EQ(sceneState().uSteps, MESH_MAX_STEPS + 235) << "the window has no largest";
+    test.vase.print = {.heightMm = 150.0,
+                       .toleranceMm = 0.2,
+                       .shaping = {.flatBaseMm = 3.0, .wallMm = 2.0, .floorMm = 4.0}};
 
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     sceneKeyboard('g');
+    sceneKeyboard('G');
     const std::string err = testing::internal::GetCapturedStderr();
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, "saved vase-001.glb\n");
-    EXPECT_EQ(err,
-              "vase: vase-001.glb: 1235 steps around is more than the export's 1000; "
-              "exported at 1000\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "saved vase-001.glb\nsaved vase-001.stl\n");
+    const std::size_t stl = err.find("vase-001.stl: 147.0 mm tall, ");
+    EXPECT_EQ(err.rfind("vase-001.glb: 147.0 mm tall, ", 0), 0U) << err;
+    ASSERT_NE(stl, std::string::npos) << err;
+    EXPECT_EQ(err.substr(stl + 12), err.substr(12, stl - 12)) << "the same figures for both";
 
-    testing::internal::CaptureStderr();
-    ASSERT_TRUE(exportVase(test.vase, {.path = "at-most.glb",
-                                       .format = MESH_FORMAT_GLB,
-                                       .uSteps = MESH_MAX_STEPS,
-                                       .vSteps = MESH_MIN_STEPS,
-                                       .heightMm = MESH_DEFAULT_HEIGHT_MM,
-                                       .inputs = {}}));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    const std::string exported = bytesOf("vase-001.glb");
-    EXPECT_FALSE(exported.empty());
-    EXPECT_TRUE(exported == bytesOf("at-most.glb")) << "the file differs from a 1000-step export";
-}
-
-// Both ways past the largest: still one line.
-TEST_F(ApplyControl, GPastTheLargestBothWaysSaysSoInOneLine)
-{
-    test.vase.scene.uSteps = 1200;
-    test.vase.scene.vSteps = 1001;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    sceneKeyboard('g');
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "saved vase-001.glb\n");
-    EXPECT_EQ(err,
-              "vase: vase-001.glb: 1200 steps around and 1001 along are more than the "
-              "export's 1000; exported at 1000\n");
+    for (const auto& [saved, format] :
+         {std::pair{"vase-001.glb", MESH_FORMAT_GLB}, std::pair{"vase-001.stl", MESH_FORMAT_STL}}) {
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(exportVase(test.vase, {.path = "same",
+                                           .format = format,
+                                           .sampling = MESH_SAMPLING_ROUND,
+                                           .uSteps = 0,
+                                           .vSteps = 0,
+                                           .print = test.vase.print,
+                                           .inputs = {}}));
+        testing::internal::GetCapturedStderr();
+        const std::string exported = bytesOf(saved);
+        EXPECT_FALSE(exported.empty());
+        EXPECT_TRUE(exported == bytesOf("same")) << saved << " differs from the export";
+    }
 }
 
 }  // namespace

@@ -168,14 +168,33 @@ const ParseCase PARSE_CASES[] = {
      USAGE_EXCLUSIVE,
      "--export",
      "--output"},
-    {"HeightWithoutExport",
-     {"--height", "100"},
+    {"PrintOptionsInTheWindow", {"--height", "100", "--wall", "2"}, COMMAND_RUN, nullptr, {}},
+    {"PrintOptionsWithExport",
+     {"--export", "v.stl", "--tolerance", "0.1", "--flat-base", "3", "--wall", "2", "--floor", "4"},
+     COMMAND_RUN,
+     nullptr,
+     {}},
+    {"PrintOptionsWithOutput",
+     {"--output", "a.png", "--flat-base", "3", "--tolerance", "1"},
+     COMMAND_RUN,
+     nullptr,
+     {}},
+    {"FloorWithoutWall",
+     {"--export", "v.stl", "--floor", "2"},
      COMMAND_USAGE_ERROR,
      nullptr,
      {},
      USAGE_NEEDS_OPTION,
-     "--height",
-     "'--export'"},
+     "--floor",
+     "'--wall'"},
+    {"StepsAndTolerance",
+     {"--export", "v.stl", "--tolerance", "0.1", "--steps", "9x9"},
+     COMMAND_USAGE_ERROR,
+     nullptr,
+     {},
+     USAGE_EXCLUSIVE,
+     "--steps",
+     "--tolerance"},
     {"KeysWithoutOutput",
      {"--keys", "qa"},
      COMMAND_USAGE_ERROR,
@@ -470,6 +489,27 @@ const ValueCase VALUE_CASES[] = {
      COMMAND_VALUE_ERROR,
      VALUE_HEIGHT,
      USAGE_FINE},
+    {"ToleranceZero",
+     {"--export", "a.stl", "--tolerance", "0"},
+     COMMAND_VALUE_ERROR,
+     VALUE_TOLERANCE,
+     USAGE_FINE},
+    {"ToleranceBelowTheLeast",
+     {"--tolerance", "0.0009"},
+     COMMAND_VALUE_ERROR,
+     VALUE_TOLERANCE,
+     USAGE_FINE},
+    {"CutInWords",
+     {"--export", "a.stl", "--flat-base", "3mm"},
+     COMMAND_VALUE_ERROR,
+     VALUE_FLAT_BASE,
+     USAGE_FINE},
+    {"WallNegative", {"--wall", "-1"}, COMMAND_VALUE_ERROR, VALUE_WALL, USAGE_FINE},
+    {"FloorZero",
+     {"--export", "a.glb", "--wall", "2", "--floor", "0"},
+     COMMAND_VALUE_ERROR,
+     VALUE_FLOOR,
+     USAGE_FINE},
     {"ValueBeforeKey",
      {"--output", "a.png", "--size", "0x0", "--keys", "t"},
      COMMAND_VALUE_ERROR,
@@ -550,7 +590,30 @@ TEST(ParseCommandLine, ReadsTheExportsFormatStepsAndHeight)
     EXPECT_TRUE(command.stepsGiven);
     EXPECT_EQ(command.uSteps, 40);
     EXPECT_EQ(command.vSteps, 1000);
-    EXPECT_EQ(command.heightMm, 150.5);
+    EXPECT_EQ(command.print.heightMm, 150.5);
+}
+
+// The piece to print is read into its fields, the floor the wall's unless
+// given, the defaults kept without the options.
+TEST(ParseCommandLine, ReadsThePieceToPrint)
+{
+    std::vector<std::string> given = {"vase", "--wall",      "2.5", "--flat-base",
+                                      "3",    "--tolerance", "0.01"};
+    const CommandLine command = parseArguments(given);
+    ASSERT_EQ(command.action, COMMAND_RUN);
+    EXPECT_EQ(command.print.heightMm, MESH_DEFAULT_HEIGHT_MM);
+    EXPECT_EQ(command.print.toleranceMm, 0.01);
+    EXPECT_EQ(command.print.shaping.flatBaseMm, 3.0);
+    EXPECT_EQ(command.print.shaping.wallMm, 2.5);
+    EXPECT_EQ(command.print.shaping.floorMm, 2.5);
+
+    std::vector<std::string> floor = {"vase", "--wall", "2", "--floor", "4"};
+    EXPECT_EQ(parseArguments(floor).print.shaping.floorMm, 4.0);
+    std::vector<std::string> none = {"vase"};
+    const CommandLine plain = parseArguments(none);
+    EXPECT_EQ(plain.print.toleranceMm, MESH_DEFAULT_TOLERANCE_MM);
+    EXPECT_EQ(plain.print.shaping.wallMm, 0.0);
+    EXPECT_EQ(plain.print.shaping.flatBaseMm, 0.0);
 }
 
 // The display GLUT will open and the window's geometry are kept for the

@@ -112,11 +112,20 @@ TEST_P(ControlsOverlayToggle, HShowsTheListAndHAgainRestoresTheFrame)
     }
     EXPECT_GT(white, 200) << "white text on the panel";
 
+    // Every key, a page at a time: the next page, then none.
+    const int pages = controlsOverlayPages(programControls(), ALL_CONTROL_GROUPS, 300);
+    EXPECT_EQ(pages, 2) << "every key on two pages at 300 x 300";
+    for (int page = 2; page <= pages; ++page) {
+        sceneKeyboard('h');
+        EXPECT_EQ(test.vase.controlsShown, page);
+        EXPECT_NE(frame().rgb, shown.rgb) << "page " << page << " is the first again";
+    }
     sceneKeyboard('h');
     EXPECT_FALSE((test.vase.controlsShown != 0));
     const RgbImage after = frame();
     EXPECT_EQ(after.rgb, before.rgb) << "frame in " << offscreen::saveFailure(after, "overlay-off");
-    EXPECT_EQ(redisplayRequests(), static_cast<int>(std::string(GetParam().keys).size()) + 2);
+    EXPECT_EQ(redisplayRequests(),
+              static_cast<int>(std::string(GetParam().keys).size()) + pages + 1);
 
     EXPECT_EQ(view.projection, viewState().projection);
     EXPECT_EQ(viewState().scale, view.scale);
@@ -158,7 +167,8 @@ TEST_F(ControlsOverlay, DrawingTheListRestoresEveryPieceOfStateItTouches)
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-// A window smaller than the list: it is cut off, and nothing else changes.
+// A window smaller than the list: its pages are as tall as the window holds
+// and cut off at its right, and nothing else changes.
 TEST_F(ControlsOverlay, FitsWhatItCanInASmallWindow)
 {
     offscreen::release();
@@ -167,8 +177,12 @@ TEST_F(ControlsOverlay, FitsWhatItCanInASmallWindow)
     const RgbImage before = frame();
     sceneKeyboard('h');
     const RgbImage shown = frame();
-    EXPECT_TRUE(offscreen::near(offscreen::pixelAt(shown, 89, 59), {36, 36, 36}, 3));
-    sceneKeyboard('h');
+    // A page as tall as the window holds; wider than the window, cut off.
+    EXPECT_TRUE(offscreen::near(offscreen::pixelAt(shown, 89, 8), {36, 36, 36}, 3));
+    EXPECT_FALSE(offscreen::near(offscreen::pixelAt(shown, 89, 59), {36, 36, 36}, 3));
+    while (test.vase.controlsShown != 0) {
+        sceneKeyboard('h');
+    }
     EXPECT_EQ(frame().rgb, before.rgb);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }

@@ -221,5 +221,59 @@ TEST_F(ProfileFileFrame, OfTheVasesOwnPointsDrawsTodaysFrame)
         << "frame in " << offscreen::saveFailure(loaded, "own_profile_file");
 }
 
+// Seen whole: every pixel of the window's edge is the grey background, and
+// the vase reaches within a tenth of the window of its top and its bottom,
+// so that it is not seen whole by being drawn small.
+void expectSeenWhole(const RgbImage& frame, const char* keys)
+{
+    int top = frame.height;
+    int bottom = -1;
+    int edgePixels = 0;
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            const bool edge = x == 0 || y == 0 || x == frame.width - 1 || y == frame.height - 1;
+            const bool grey =
+                offscreen::near(offscreen::pixelAt(frame, x, y), scene_outline::BACKGROUND, 1);
+            edgePixels += edge && !grey ? 1 : 0;
+            top = grey ? top : std::min(top, y);
+            bottom = grey ? bottom : std::max(bottom, y);
+        }
+    }
+    EXPECT_EQ(edgePixels, 0) << keys << ": the vase reaches the window's edge";
+    EXPECT_LT(top, frame.height / 10) << keys;
+    EXPECT_GT(bottom, frame.height * 9 / 10) << keys;
+}
+
+// A vase from height 0 to 20, twice the default view's height: seen whole
+// at start, after r and after o.
+TEST_F(ProfileFrame, ATallProfileIsSeenWholeAtStartAfterRAndAfterO)
+{
+    start(profileOf({{0.0F, 0.0F}, {4.0F, 0.0F}, {6.0F, 8.0F}, {1.0F, 14.0F}, {3.0F, 20.0F}}));
+    for (const char* keys : {"", "xxxxxyyyyy++++r", "nnniiiiiiio"}) {
+        press(keys);
+        expectSeenWhole(draw(), keys);
+    }
+}
+
+// The vase's own profile shaped taller than the view, its rim raised from 5
+// to 20: r fits the view to the shape as it stands, not to the one the
+// program started with, and o, which puts that one back, the view it
+// started with, pixel for pixel.
+TEST_F(ProfileFrame, RAndOFitTheViewToTheProfileAsItStands)
+{
+    start();
+    const RgbImage first = draw();
+    setModifiers(GLUT_ACTIVE_ALT);
+    press("Niiiiiiiiiiiiiii");
+    setModifiers(0);
+    ASSERT_FLOAT_EQ(workingProfile().points.at(9).height, 20.0F);
+    press("r");
+    expectSeenWhole(draw(), "r");
+    press("o");
+    const RgbImage back = draw();
+    EXPECT_EQ(differingBytes(first, back), 0)
+        << "frame in " << offscreen::saveFailure(back, "refit_after_o");
+}
+
 }  // namespace
 }  // namespace profile_frame_test

@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -229,6 +231,101 @@ TEST_F(ProfileSave, WAndCtrlSSaveUnderTheNextFreeName)
     std::ifstream mine("vase-profile-002.txt");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(mine), {}), "mine");
 }
+
+// In the window, the name said is shown over the picture as well, until
+// its timer runs out; a second save's notice outlives the first's timer.
+TEST_F(ProfileSave, TheWindowShowsTheNameSavedUntilItsTimerRunsOut)
+{
+    showNoticesInWindow(test.vase);
+    testing::internal::CaptureStdout();
+    press("w");
+    std::fflush(test.vase.notices);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "saved vase-profile-001.txt\n");
+    EXPECT_STREQ(test.vase.notice.data(), "saved vase-profile-001.txt");
+    ASSERT_EQ(pendingTimers(), 1);
+    const int firstTimer = test.window.timers.front();
+    testing::internal::CaptureStdout();
+    press("w");
+    testing::internal::GetCapturedStdout();
+    EXPECT_STREQ(test.vase.notice.data(), "saved vase-profile-002.txt");
+    test.window.timers = {firstTimer};
+    fireTimers();
+    EXPECT_STREQ(test.vase.notice.data(), "saved vase-profile-002.txt");
+    const int glyphsBefore = glyphs();
+    display();
+    EXPECT_GT(glyphs(), glyphsBefore) << "the notice is not drawn";
+    test.window.timers = {-test.vase.noticeSerial};
+    const int redrawsBefore = redisplayRequests();
+    fireTimers();
+    EXPECT_STREQ(test.vase.notice.data(), "");
+    EXPECT_EQ(redisplayRequests(), redrawsBefore + 1);
+    EXPECT_EQ(pendingTimers(), 0) << "nothing more is drawn until asked";
+    std::fclose(test.vase.notices);
+    test.vase.notices = stdout;
+}
+
+// A save the folder refuses: the window's notice is the very line the
+// terminal gets, without its "vase: ", whichever saver failed, and the
+// window draws the whole of it. Root writes anywhere, so the saves run as
+// the unprivileged account then (its effective id only, taken back after).
+struct FailedSaveCase {
+    const char* name;
+    unsigned char key;  // 0: the special key
+    int special;
+    const char* file;
+};
+
+void PrintTo(const FailedSaveCase& c, std::ostream* out) { *out << c.name; }
+
+class FailedSave : public ProfileSave, public testing::WithParamInterface<FailedSaveCase> {
+protected:
+    void TearDown() override
+    {
+        std::fclose(test.vase.notices);
+        std::fclose(test.vase.problems);
+        test.vase.notices = stdout;
+        test.vase.problems = nullptr;
+        ProfileSave::TearDown();
+    }
+};
+
+TEST_P(FailedSave, TheWindowSaysWhyAsTheTerminalDoes)
+{
+    const FailedSaveCase& c = GetParam();
+    UnprivilegedAccount account = {};
+    const bool root = geteuid() == 0;
+    ASSERT_TRUE(!root || findUnprivilegedAccount(account));
+    showNoticesInWindow(test.vase);
+    const std::string path = folder_.path.string();
+    chmod(path.c_str(), 0555);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(root ? seteuid(account.uid) : 0, 0);
+    if (c.key != 0) {
+        sceneKeyboard(c.key);
+    } else {
+        sceneSpecial(c.special);
+    }
+    ASSERT_EQ(root ? seteuid(0) : 0, 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    chmod(path.c_str(), 0755);
+    const std::string notice = test.vase.notice.data();
+    EXPECT_EQ(notice, std::string("cannot save ") + c.file + ": " + std::strerror(EACCES));
+    EXPECT_EQ(err, "vase: " + notice + "\n");
+    EXPECT_EQ(pendingTimers(), 1) << "the notice goes by its own timer";
+    const int glyphsBefore = glyphs();
+    display();
+    EXPECT_EQ(glyphs() - glyphsBefore, static_cast<int>(notice.size()));
+    EXPECT_TRUE(fs::is_empty(folder_.path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Savers, FailedSave,
+                         testing::Values(FailedSaveCase{"picture", 0, GLUT_KEY_F12, "vase-001.png"},
+                                         FailedSaveCase{"mesh", 'g', 0, "vase-001.glb"},
+                                         FailedSaveCase{"solid", 'G', 0, "vase-001.stl"},
+                                         FailedSaveCase{"profile", 'w', 0, "vase-profile-001.txt"}),
+                         [](const testing::TestParamInfo<FailedSaveCase>& info) {
+                             return info.param.name;
+                         });
 
 // Point 2 (4.5, -4; n chooses point 0 first) three tenths down, out to the
 // next unit, then three tenths back in: the file reads the decimals the

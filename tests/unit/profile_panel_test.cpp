@@ -98,6 +98,33 @@ Plane planeOf(const std::vector<Spot>& spots)
     return {left.x, left.y, (right.x - left.x) / (vaseProfile[1].radius - vaseProfile[0].radius)};
 }
 
+// The one scale and origin that put every point nearest to its spot, by
+// least squares, starting from the spots nearest where `rough` puts them:
+// the base's two points alone give the scale only to a fifth of a pixel a
+// unit, too coarse for the heights ten units above them.
+Plane fittedPlane(const std::vector<Spot>& spots, const Plane& rough)
+{
+    const auto count = static_cast<double>(vaseProfile.size());
+    std::vector<std::array<double, 4>> pairs;  // radius, rise, x, y
+    std::array<double, 4> mean = {};
+    for (const ProfilePoint& point : vaseProfile) {
+        const std::array<double, 2> at = pixelOf(rough, point);
+        const Spot& spot = nearest(spots, at[0], at[1]);
+        pairs.push_back({point.radius, point.height - vaseProfile[0].height, spot.x, spot.y});
+        for (std::size_t k = 0; k < mean.size(); ++k) {
+            mean.at(k) += pairs.back().at(k) / count;
+        }
+    }
+    double along = 0.0;
+    double square = 0.0;
+    for (const auto& [radius, rise, x, y] : pairs) {
+        along += (x - mean[2]) * (radius - mean[0]) - (y - mean[3]) * (rise - mean[1]);
+        square += (radius - mean[0]) * (radius - mean[0]) + (rise - mean[1]) * (rise - mean[1]);
+    }
+    const double unit = along / square;
+    return {mean[2] - unit * mean[0], mean[3] + unit * mean[1], unit};
+}
+
 struct Window {
     int width;
     int height;
@@ -111,7 +138,8 @@ void PrintTo(const Window& window, std::ostream* out)
 class PanelPoints : public PanelFixture, public ::testing::WithParamInterface<Window> {};
 
 // Ten squares of one size, each where a single scale of the plane puts its
-// point (within the pixel each is rounded to, twice), each with its number
+// point (within the pixel each is rounded to, and the fit's share of the
+// others' rounding), each with its number
 // drawn to its upper right; the vase is drawn beside the panel, not under it.
 TEST_P(PanelPoints, SitWhereOneScalePutsThemWithTheirNumbers)
 {
@@ -123,7 +151,7 @@ TEST_P(PanelPoints, SitWhereOneScalePutsThemWithTheirNumbers)
     const std::vector<Spot> spots = whiteSquares(frame, panel);
     ASSERT_EQ(spots.size(), vaseProfile.size())
         << "frame in " << offscreen::saveFailure(frame, "panel_points");
-    const Plane plane = planeOf(spots);
+    const Plane plane = fittedPlane(spots, planeOf(spots));
     EXPECT_TRUE(plane.unit * 10.0 > window.height * 0.45 || plane.unit * 5.0 > panel * 0.55)
         << "the profile fills the panel's height or width";
     for (std::size_t i = 0; i < vaseProfile.size(); ++i) {

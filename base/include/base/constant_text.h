@@ -49,11 +49,39 @@ struct ConstantText {
         return add(whole);
     }
 
+    // A number of at most three decimals, as a tolerance of 0.001 mm or a
+    // step of 0.05 along a curve is: the shortest that states it, "0.05",
+    // "0.5", "10". Stops the compilation of one with more, or below 0.
+    constexpr ConstantText& addDecimal(double number)
+    {
+        constexpr long long THOUSANDTHS = 1000;
+        const double scaled = number * THOUSANDTHS;
+        const auto rounded = static_cast<long long>(scaled + (scaled < 0.0 ? -0.5 : 0.5));
+        const double off = scaled - static_cast<double>(rounded);
+        if (number < 0.0 || off > 1e-6 || off < -1e-6) {
+            refuse();
+        }
+        add(static_cast<int>(rounded / THOUSANDTHS));
+        long long fraction = rounded % THOUSANDTHS;
+        if (fraction == 0) {
+            return *this;
+        }
+        put('.');
+        constexpr std::array<long long, 3> PLACES = {100, 10, 1};
+        for (const long long place : PLACES) {
+            if (fraction != 0) {
+                put(static_cast<char>('0' + fraction / place));
+                fraction %= place;
+            }
+        }
+        return *this;
+    }
+
     [[nodiscard]] constexpr const char* text() const { return chars.data(); }
 
     // Stops the compilation of a text that cannot be written as asked: at()
     // past the end throws, which no constant expression may.
-    // cppcheck-suppress containerOutOfBounds ; the very point: no constant expression gets past
+    // cppcheck-suppress containerOutOfBounds ; the deliberate stop
     constexpr void refuse() const { static_cast<void>(chars.at(chars.size())); }
 
     constexpr void put(char c)

@@ -23,6 +23,10 @@ MessageNumber messageNumber(long long value);
 // writeMessage to standard error, where every "vase: ..." line goes.
 void sayProblem(MessageParts parts);
 
+// A line of figures about a file, on standard error as the messages, with
+// the same escapes but no "vase: " before it: it starts with the file's name.
+void sayReport(MessageParts parts);
+
 // The line that names a file the program saved under a name of its own
 // choosing, "saved vase-001.png", on `out`, flushed at once.
 void saySaved(std::FILE* out, const char* name);

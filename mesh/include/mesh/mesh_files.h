@@ -1,6 +1,7 @@
 // The vase written as a file: glTF binary, OBJ with its material and
-// texture, or binary STL. Each writer streams into a sink in large pieces
-// and holds no more than a fixed buffer, whatever the steps.
+// texture, or binary STL. Each writer streams a shape that buildMeshShape
+// made for its format into a sink in large pieces, and holds no more than a
+// fixed buffer, whatever the steps.
 #pragma once
 
 #include <cstddef>
@@ -8,12 +9,6 @@
 #include <span>
 
 #include "mesh/vase_mesh.h"
-
-enum MeshFormat : int {
-    MESH_FORMAT_GLB = 0,
-    MESH_FORMAT_OBJ,
-    MESH_FORMAT_STL,
-};
 
 // Where the bytes go; `write` returns false once anything failed.
 struct MeshSink {
@@ -23,14 +18,15 @@ struct MeshSink {
 
 // glTF 2.0 binary: one mesh, in metres with +Y up, the texture as an
 // embedded PNG. `generator` names the program in the asset.
-bool writeMeshGlb(const MeshRequest& request, const char* generator, MeshSink& sink);
+bool writeMeshGlb(const MeshShape& shape, const MeshTexture& texture, const char* generator,
+                  MeshSink& sink);
 
 // OBJ in metres, naming its material file `materialName` (a name beside it).
-bool writeMeshObj(const MeshRequest& request, const char* materialName, MeshSink& sink);
+bool writeMeshObj(const MeshShape& shape, const char* materialName, MeshSink& sink);
 // The material file, naming the texture `textureName` (a name beside it).
 bool writeMeshMaterial(const char* textureName, MeshSink& sink);
 // The texture as an upright PNG picture, as it stands on each quarter.
-bool writeMeshTexture(const MeshRequest& request, MeshSink& sink);
+bool writeMeshTexture(const MeshTexture& texture, MeshSink& sink);
 
 // What the material and the texture beside an OBJ carry to say the program
 // wrote them: `bytes` at `offset` from the file's start. A later export
@@ -46,7 +42,5 @@ MeshMark meshMaterialMark();
 MeshMark meshTextureMark();
 
 // Binary STL in millimetres with +Z up, as slicers stand a model on its
-// base: the closed solid, mouth and base capped.
-bool writeMeshStl(const MeshRequest& request, MeshSink& sink);
-// The STL's facets, for its header's count and the benchmark.
-std::uint64_t meshStlFacets(const MeshGrid& shape);
+// base: the closed solid.
+bool writeMeshStl(const MeshShape& shape, MeshSink& sink);

@@ -1,7 +1,10 @@
-// The vase's surface sampled on the grid the window's evaluators draw: the
-// profile's rows, the quarter arc's columns, and the four quarters made from
-// the first by swapping and negating coordinates, so that their seams meet
-// exactly. Plain numbers, no GL.
+// The vase's surface as the files carry it: a meridian of rings, each turned
+// about the axis through the columns of a quarter, and the four quarters
+// made from the first by swapping and negating coordinates, so that their
+// seams meet exactly. The rings are either the window's grid (the profile
+// at even steps on its cubic quarter arcs) or chosen for a tolerance on an
+// exact circle, and may be cut flat at the base and hollowed. Plain
+// numbers, no GL.
 #pragma once
 
 #include <array>
@@ -16,6 +19,10 @@ inline constexpr int MESH_QUARTERS = 4;
 // Handle length of the cubic arc for a quarter circle, as a fraction of the
 // radius: the window's arc.
 inline constexpr double MESH_ARC_HANDLE = 0.55;
+// Rings and smooth pieces a meridian may hold: the profile's 1001, the
+// inside's and the flat parts', with room to spare.
+inline constexpr int MESH_MAX_RINGS = 4096;
+inline constexpr int MESH_MAX_PIECES = 256;
 
 // How the picture goes around the vase: `wraps` times (1, 2 or 4), `start`
 // being where the picture stands at +X, in pictures across (0: its edge).
@@ -70,23 +77,64 @@ TextureWrap pictureWrap(std::span<const ProfilePoint> profile, double aspect);
 // The same way centred at the front for a number of turns given.
 TextureWrap centredWrap(int wraps);
 
-// What to export: the profile, the steps per quarter around (u) and along
-// the profile (v), the real height, and the texture image as the window's
-// texture holds it (RGB, `textureWidth` texels a row, `textureHeight`
-// rows, transposed as the raw file's: the raw file's 256 square, or a
-// picture of the user's up to PICTURE_TEXTURE_MAX_SIDE on a side, which the
-// files ask to be filtered smoothly through mipmaps, as the window draws it).
+enum MeshSampling : int {
+    // The round vase within the tolerance: steps chosen for it, an exact
+    // circle around.
+    MESH_SAMPLING_ROUND = 0,
+    // The window's grid: uSteps per quarter arc, vSteps along the profile.
+    MESH_SAMPLING_GRID,
+};
+
+// What makes the vase a piece to print; all zero for the vase as shaped.
+struct MeshShaping {
+    double flatBaseMm;  // cut this far above the lowest point, kept above
+    double wallMm;      // hollow, the inside this far from the outside
+    double floorMm;     // the bottom's thickness when hollow
+};
+
+// The piece to print as the command line asks for it: its real height, the
+// tolerance of its round mesh and its shaping. The export, the window's
+// figures and its keys g and G all take it.
+struct MeshPrintOptions {
+    double heightMm;
+    double toleranceMm;
+    MeshShaping shaping;
+};
+
+inline constexpr MeshPrintOptions MESH_DEFAULT_PRINT = {
+    .heightMm = MESH_DEFAULT_HEIGHT_MM,
+    .toleranceMm = MESH_DEFAULT_TOLERANCE_MM,
+    .shaping = {},
+};
+
+// The texture the files carry, as the window's texture holds it: RGB,
+// `width` texels a row, `height` rows, transposed as the raw file's (a row
+// runs around a quarter): the raw file's 256 square, drawn texel for texel,
+// or a picture of the user's up to PICTURE_TEXTURE_MAX_SIDE on a side, which
+// the files ask to be filtered smoothly through mipmaps (`smooth`), as the
+// window draws it.
+struct MeshTexture {
+    std::span<const std::uint8_t> texels;
+    int width;
+    int height;
+    int smooth;
+};
+
+// What to export: the profile, how to sample it, the real height, the
+// shaping, the texture and how it goes around the vase.
 struct MeshRequest {
     std::span<const ProfilePoint> profile;
-    int uSteps;
+    MeshSampling sampling;
+    int uSteps;  // for the grid
     int vSteps;
+    double toleranceMm;  // for the round vase
     double heightMm;
-    std::span<const std::uint8_t> texels;
-    int textureWidth;
-    int textureHeight;
-    int textureSmooth;
+    MeshShaping shaping;
+    MeshTexture texture;
     TextureWrap wrap;
 };
+
+bool meshShaped(const MeshShaping& shaping);
 
 // One column of the grid: the unit quarter arc at u, from +X (u = 0) to +Z
 // (u = 1), its tangent, and x * tz - z * tx.
@@ -99,45 +147,83 @@ struct MeshColumn {
     double u;
 };
 
-// One row of the grid: the profile at v in the file's units (radius, and
-// height measured from the lowest row), and the direction of the outward
-// normal in the (radius, height) plane, unnormalised.
-struct MeshRow {
+// One ring of the meridian, in the file's units: its radius and height, the
+// direction of the outward normal in the (radius, height) plane,
+// unnormalised, and the texture's v: the profile's parameter where the ring
+// comes from the profile (its cut, the base's disc and the rim take their
+// edge's), or for the cavity's inner surface (`byHeight`) the ring's share
+// of the piece's height.
+struct MeshRing {
     double radius;
-    float height;
+    double height;  // a float's value: the files hold floats
     double normalRadial;
     double normalAxial;
     double v;
     bool pole;  // on the axis: its points are one point
+    bool byHeight;
 };
 
-struct MeshGrid {
-    int columns;  // uSteps + 1
-    int rows;     // after dropping rows that repeat the one before
-    // The evaluator's triangles face outward when the profile rises from
-    // base to rim; a profile drawn downwards turns every triangle over.
+// Rings first to last of one smooth part of the surface: the files' normals
+// are shared within it. Neighbouring pieces repeat the ring they share.
+struct MeshPiece {
+    int first;
+    int last;
+    // A flat disc closing the surface on the axis: its triangles start at
+    // the centre, as the window's exports always wrote them.
+    bool cap;
+};
+
+struct MeshShape {
+    int columns;  // around steps + 1
+    int rings;
+    int pieces;
+    // The rings run with the solid on their left in the (radius, height)
+    // plane; a profile drawn downwards runs the other way and turns every
+    // triangle over.
     bool flipped;
+    // What the tolerance asked for, when more than the steps allow.
+    int askedAround;
+    int askedAlong;
+    // How the texture goes around and is laid; for the exact circle's
+    // columns, whose u is already the angle's share, across is u itself.
     TextureWrap wrap;
     TextureLaying laying;
     std::array<MeshColumn, MESH_MAX_STEPS + 1> column;
-    std::array<MeshRow, MESH_MAX_STEPS + 1> row;
+    std::array<MeshRing, MESH_MAX_RINGS> ring;
+    std::array<MeshPiece, MESH_MAX_PIECES> piece;
 };
 
-// Why a request cannot be exported, or nullptr: the steps or height out of
-// range, a profile with no height to scale or lying on the axis.
+enum MeshFormat : int {
+    MESH_FORMAT_GLB = 0,
+    MESH_FORMAT_OBJ,
+    MESH_FORMAT_STL,
+};
+
+// Why a request cannot be exported, or nullptr: the steps, tolerance,
+// height or shaping out of range, a profile with no height to scale or
+// lying on the axis.
 const char* meshRequestProblem(const MeshRequest& request);
 
-// The steps each way and the height the export takes: the one check, which
-// the command line's options and meshRequestProblem both make.
+// The one check of each number the export takes, which the command line's
+// options and meshRequestProblem both make: the steps each way, the height,
+// the tolerance, and a cut, wall or floor (above 0).
 bool meshStepsInRange(int steps);
 bool meshHeightInRange(double heightMm);
+bool meshToleranceInRange(double toleranceMm);
+bool meshShapingInRange(double lengthMm);
 
-// Fills `grid` in units of `unitsPerMillimetre` (1 for millimetres, 0.001
-// for metres). The request must have no problem.
-void buildMeshGrid(const MeshRequest& request, double unitsPerMillimetre, MeshGrid& grid);
+using MeshProblem = std::array<char, 192>;
 
-// A point of the grid in quarter `quarter`, turned about +Y by a quarter turn
-// per quarter exactly: coordinates swapped and negated, never rotated.
+// Fills `shape` for the format: the STL in millimetres and closed; glTF and
+// OBJ in metres, the surface as the window shows it unless the request
+// shapes it, closed then too. False with the reason in `problem` when the
+// shaping cannot be made (a cut above the top, a wall that leaves no
+// cavity, ...).
+bool buildMeshShape(const MeshRequest& request, MeshFormat format, MeshShape& shape,
+                    MeshProblem& problem);
+
+// A point of the shape in quarter `quarter`, turned about +Y by a quarter
+// turn per quarter exactly: coordinates swapped and negated, never rotated.
 struct MeshPoint {
     float x;
     float y;
@@ -145,34 +231,37 @@ struct MeshPoint {
 };
 MeshPoint meshQuarterPoint(int quarter, float x, float y, float z);
 
-inline MeshPoint meshGridPoint(const MeshGrid& grid, int quarter, int row, int column)
+inline MeshPoint meshShapePoint(const MeshShape& shape, int quarter, int ring, int column)
 {
-    const MeshRow& r = grid.row[row];
-    const MeshColumn& c = grid.column[column];
-    return meshQuarterPoint(quarter, static_cast<float>(r.radius * c.x), r.height,
-                            static_cast<float>(r.radius * c.z));
+    const MeshRing& r = shape.ring[ring];
+    const MeshColumn& c = shape.column[column];
+    return meshQuarterPoint(quarter, static_cast<float>(r.radius * c.x),
+                            static_cast<float>(r.height), static_cast<float>(r.radius * c.z));
 }
 
-// The unit outward normal at a grid point, the true one where the
+// The unit outward normal at a point of the shape, the true one where the
 // evaluator's vanishes (on the axis).
-MeshPoint meshGridNormal(const MeshGrid& grid, int quarter, int row, int column);
+MeshPoint meshShapeNormal(const MeshShape& shape, int quarter, int ring, int column);
 
-// The picture's coordinate across it at a grid point of a quarter.
-inline double meshTextureAcross(const MeshGrid& grid, int quarter, int column)
+// The picture's coordinate across it at a column of a quarter.
+inline double meshTextureAcross(const MeshShape& shape, int quarter, int column)
 {
-    const QuarterSpan span = quarterTextureSpan(grid.wrap, quarter);
-    const TextureLaying& laying = grid.laying;
-    return span.from + (layingValue(laying.across, laying.acrossOrder, grid.column[column].u) *
+    const QuarterSpan span = quarterTextureSpan(shape.wrap, quarter);
+    const TextureLaying& laying = shape.laying;
+    return span.from + (layingValue(laying.across, laying.acrossOrder, shape.column[column].u) *
                         (span.to - span.from));
 }
-// The picture's coordinate up it, from the base (0) to the rim (1).
-inline double meshTextureAlong(const MeshGrid& grid, int row)
+// The picture's coordinate up it at a ring: the profile's v through the
+// laying (by length for a picture of the user's), or the cavity's share of
+// the height as it stands.
+inline double meshTextureAlong(const MeshShape& shape, int ring)
 {
-    return layingValue(grid.laying.along, grid.laying.alongOrder, grid.row[row].v);
+    const MeshRing& r = shape.ring[ring];
+    return r.byHeight ? r.v : layingValue(shape.laying.along, shape.laying.alongOrder, r.v);
 }
 
-// Triangles between row `band` and the next: two per column step, or one
-// where either row is on the axis (a fan), none when both are.
-int meshBandTriangles(const MeshGrid& grid, int band);
-// All the surface's triangles over the four quarters.
-std::uint64_t meshSurfaceTriangles(const MeshGrid& grid);
+// Triangles between ring `band` and the next: two per column step, or one
+// where either ring is on the axis (a fan), none when both are.
+int meshBandTriangles(const MeshShape& shape, int band);
+// All the triangles over the four quarters.
+std::uint64_t meshShapeTriangles(const MeshShape& shape);

@@ -13,7 +13,15 @@ constexpr ControlGroups controlGroupBit(ControlGroup group)
     return 1U << static_cast<unsigned>(group);
 }
 
-// Draws the list of the rows of `groups` over whatever the frame holds;
-// leaves every piece of OpenGL state as it found it.
+// Draws page `page` (from 0) of the list of the rows of `groups` over
+// whatever the frame holds; leaves every piece of OpenGL state as it found
+// it. A page takes what the window's height holds; the list goes on over
+// as many pages as it needs.
 void drawControlsOverlay(const WindowLayer& window, ControlTable table,
-                         ControlGroups groups = ALL_CONTROL_GROUPS);
+                         ControlGroups groups = ALL_CONTROL_GROUPS, int page = 0);
+// How many pages the list takes in a window `windowHeight` pixels tall.
+int controlsOverlayPages(ControlTable table, ControlGroups groups, int windowHeight);
+
+// One line in a dark band at the bottom left, in the list's type: the
+// notice of a file saved.
+void drawNoticeLine(const WindowLayer& window, const char* text);

@@ -20,6 +20,15 @@ inline constexpr int POINT_FLOATS = 3;
 // Handle length of the cubic arc for a quarter circle, as a fraction of the radius.
 inline constexpr float ARC_HANDLE = 0.55F;
 
+// The cubic arc's largest distance from the unit circle, |r(u) - 1| over the
+// quarter, where r(u) is the distance of the arc of handle ARC_HANDLE from
+// the centre at u; and the u where it is. The arc overlay (5) writes it.
+struct ArcDeparture {
+    double largest;
+    double atU;
+};
+ArcDeparture arcDeparture();
+
 // One quarter's control points, row after row: a point's stride is 3 floats
 // and a row's stride 12, as glMap2f reads them. A row for each profile
 // point; the rows past the profile's count are not read.
@@ -28,6 +37,25 @@ using ControlRow = std::array<ControlPoint, ARC_POINTS>;
 using ControlNet = std::array<ControlRow, PROFILE_MAX_POINTS>;
 static_assert(sizeof(ControlNet) == sizeof(float) * PROFILE_MAX_POINTS * ARC_POINTS * POINT_FLOATS);
 
+// The overlays that show how the vase is made, a bit each, keys 1 to 6.
+enum Overlay : unsigned {
+    OVERLAY_NET = 1U << 0U,           // the control net of the four quarters
+    OVERLAY_ISO_LINES = 1U << 1U,     // the evaluator grid's u and v lines
+    OVERLAY_NORMALS = 1U << 2U,       // a segment along the normal at each grid point
+    OVERLAY_CONSTRUCTION = 1U << 3U,  // de Casteljau at t, and the circle of latitude
+    OVERLAY_CIRCLE = 1U << 4U,        // the cubic quarter arc against the exact circle
+    OVERLAY_CUTAWAY = 1U << 5U,       // one quarter taken away
+};
+inline constexpr int OVERLAY_COUNT = 6;
+
+// The construction's parameter t moves in hundredths, so that ] then [ is
+// the very same t again, within 0 and 1.
+inline constexpr int CURVE_STEPS = 100;
+inline constexpr int CURVE_START_STEP = 50;
+// What [ and ] move it by, and with Alt.
+inline constexpr int CURVE_STEP_PLAIN = 5;
+inline constexpr int CURVE_STEP_FINE = 1;
+
 struct SceneState {
     int uSteps;
     int vSteps;
@@ -35,9 +63,23 @@ struct SceneState {
     int showControlPoints;
     // How the texture goes around, set at start from --wrap or the picture.
     TextureWrap textureWrap;
+    unsigned overlays;
+    int curveStep;  // t = curveStep / CURVE_STEPS
 };
 
+// The construction's t.
+constexpr double curveParameter(const SceneState& scene)
+{
+    return static_cast<double>(scene.curveStep) / CURVE_STEPS;
+}
+constexpr bool overlayShown(const SceneState& scene, Overlay overlay)
+{
+    return (scene.overlays & overlay) != 0U;
+}
+
 const std::uint8_t* textureImage(const VaseState& state);
+// The texture as the exports carry it.
+MeshTexture exportTexture(const VaseState& state);
 
 // The profile the vase is drawn from: the start profile, then as edited.
 const Profile& workingProfile(const VaseState& state);
@@ -65,6 +107,8 @@ ControlEffects sceneMouseButton(VaseState& state, const ControlEvent& event);
 ControlEffects sceneMotion(VaseState& state, int x, int y);
 ControlEffects scenePassiveMotion(VaseState& state, int x, int y);
 void sceneReshape(VaseState& state, int width, int height);
+// The timer of the notice numbered `serial` has run out.
+ControlEffects noticeTimerTick(VaseState& state, int serial);
 
 // The frame, then the list of controls when shown, flushed and swapped.
 void display(const VaseState& state);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "mesh/mesh_limits.h"
+#include "mesh/print_figures.h"
 #include "profile/profile.h"
 #include "profile/profile_history.h"
 #include "scene/vase_scene.h"
@@ -29,6 +30,12 @@ struct SceneTexture {
     int height;
     int mipmapped;
 };
+
+// A line said over the picture: the file just saved, or that it was not.
+inline constexpr std::size_t NOTICE_BYTES = 256;
+using NoticeText = std::array<char, NOTICE_BYTES>;
+// How long a notice stays over the picture.
+inline constexpr unsigned NOTICE_SHOWN_MS = 4000;
 
 // The plane in the profile panel: the pixel (window coordinates) of radius
 // 0, height 0, and the pixels one unit spans on both axes.
@@ -63,6 +70,21 @@ struct ProfileEditor {
     ProfileHistory history;
 };
 
+// The maker's figures the profile panel shows, for the piece the export
+// would make of the working profile with the record's print options, and
+// the parts of the curve that overhang: worked out when the profile changes
+// while the panel is shown, never while a frame is drawn. The figures take
+// a while, so a drag works out the overhangs alone until it ends.
+struct PanelFigures {
+    Profile of;    // the profile the figures were worked out for
+    bool current;  // false until they are worked out for `of`
+    bool made;     // false: the options make no piece of that profile
+    PrintFigures figures;
+    Profile marksOf;  // the profile the overhangs were found on
+    bool marked;      // false until they are found on `marksOf`
+    OverhangRanges overhangs;
+};
+
 struct VaseState {
     ViewState view;
     SceneState scene;
@@ -79,7 +101,21 @@ struct VaseState {
     // Where the name of a saved file is said: standard output, unless a
     // frame drawn without a window goes there.
     std::FILE* notices;
+    // The last line said on the notices while the window shows them, drawn
+    // over the picture until the timer numbered -noticeSerial takes it
+    // away; empty: none. Each new line counts one more, so that an older
+    // notice's timer leaves a newer one alone.
+    NoticeText notice;
+    int noticeSerial;
+    // While the window shows notices, where a save's problems are said: the
+    // terminal's standard error and, the reason kept, the notice. nullptr:
+    // standard error alone.
+    std::FILE* problems;
     const WindowLayer* window;
+    // The piece to print the export, g and G make: the command line's
+    // --height, --tolerance, --flat-base, --wall and --floor.
+    MeshPrintOptions print;
+    PanelFigures panelFigures;
     SceneTexture texture;
 };
 
@@ -90,6 +126,8 @@ inline constexpr SceneState SCENE_START_STATE = {
     .wireframe = 0,
     .showControlPoints = 0,
     .textureWrap = QUARTER_WRAP,
+    .overlays = 0U,
+    .curveStep = CURVE_START_STEP,
 };
 
 // `state` as the program starts, with `start` as the profile the vase starts
@@ -97,3 +135,14 @@ inline constexpr SceneState SCENE_START_STATE = {
 // output, and `window` as the layer. The texture is left for
 // loadSceneTexels to fill.
 void startVaseState(VaseState& state, const Profile& start, const WindowLayer& window);
+
+// Works the panel's figures out again when the panel is shown and they are
+// not for the working profile: after every event, never in a frame.
+void refreshPanelFigures(VaseState& state);
+// From now on, whatever is said on the record's notices (the name of a file
+// saved) is said on standard output and shown over the picture too, and so
+// is why a save failed, on standard error. For the window, once it is open:
+// the streams are the program's until it ends.
+void showNoticesInWindow(VaseState& state);
+// The notice's line set, counted, as when a saver says it.
+void setNotice(VaseState& state, const char* text);

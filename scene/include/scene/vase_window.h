@@ -3,6 +3,7 @@
 // and the icon tool all start through startVase.
 #pragma once
 
+#include "profile/profile.h"
 #include "shell/command_defaults.h"
 #include "shell/window_geometry.h"
 #include "view/view_control.h"
@@ -17,6 +18,12 @@ inline constexpr WindowPlacement VASE_WINDOW = {.width = DEFAULT_WINDOW_WIDTH,
 inline constexpr ViewVolume VASE_VIEW_VOLUME = {
     .left = -7.0, .right = 7.0, .bottom = -7.0, .top = 7.0, .nearPlane = -500.0, .farPlane = 500.0};
 inline constexpr float VASE_PAN_FACTOR = 1.0F;
+
+// The view volume that shows `profile` whole whichever way it turns about
+// its axis: VASE_VIEW_VOLUME when the profile fits it with room to spare,
+// as the vase's own does; otherwise a square about the profile's middle
+// height, a tenth larger than the larger of its height and its width.
+ViewVolume fittedViewVolume(const Profile& profile);
 
 // The start-up that follows the window: the scene's one-time set-up with
 // the record's texels, the quit menu through its window layer, the view

@@ -32,7 +32,7 @@ enum UsageProblem : int {
     USAGE_GLUT_WITHOUT_WINDOW,  // `argument`, a GLUT option, with `other`, which opens none
     USAGE_OUTPUT_EMPTY,         // --output ""
     USAGE_OUTPUT_ENDING,        // `argument`, --output's name, does not end in .png
-    USAGE_EXCLUSIVE,            // `argument` and `other`, which write different files
+    USAGE_EXCLUSIVE,            // `argument` and `other`, which cannot run together
     USAGE_EXPORT_ENDING,        // `argument`, --export's name, ends in none of the formats
     USAGE_TURNTABLE_ENDING,     // `argument`, --turntable's name, ends in neither .webp nor .gif
     USAGE_BAD_GEOMETRY,         // `argument`, -geometry's value, is no size and place
@@ -47,9 +47,14 @@ enum UsageProblem : int {
 // An option's value that is well placed but cannot be used.
 enum ValueProblem : int {
     VALUE_FINE = 0,
-    VALUE_SIZE,    // --size's `text`
-    VALUE_STEPS,   // --steps's `text`
-    VALUE_HEIGHT,  // --height's `text`
+    VALUE_SIZE,             // --size's `text`
+    VALUE_STEPS,            // --steps's `text`
+    VALUE_HEIGHT,           // --height's `text`
+    VALUE_TOLERANCE,        // --tolerance's `text`
+    VALUE_FLAT_BASE,        // --flat-base's `text`
+    VALUE_WALL,             // --wall's `text`
+    VALUE_FLOOR,            // --floor's `text`
+    VALUE_CURVE_PARAMETER,  // --de-casteljau's `text`, not a number from 0 to 1: status 2
 };
 
 struct ValueError {
@@ -81,7 +86,12 @@ struct CommandLine {
     bool stepsGiven;
     int uSteps;
     int vSteps;
-    double heightMm;  // --height's, or the export's default
+    // The size and shape of the piece to print, which --export writes and
+    // the window's figures and its g and G keys take: --height's height or
+    // the default, --tolerance's or the default, and --flat-base's cut,
+    // --wall's and --floor's thicknesses (0 without them; the floor is the
+    // wall's unless given).
+    MeshPrintOptions print;
     // --turn's degrees about the vase's own axis, before the frame; 0 without it.
     double turn;
     const char* turntable;            // --turntable's file, or nullptr
@@ -89,7 +99,11 @@ struct CommandLine {
     int frames;                       // --frames's, or the default
     double rate;                      // --fps's, or the default
     int wrap;                         // --wrap's turns of the picture around the vase; 0 without it
-    const char* display;              // -display's value as given (the last one), or nullptr
+    // --de-casteljau's parameter, when curveGiven: the construction is
+    // printed in place of any frame.
+    bool curveGiven;
+    double curveT;
+    const char* display;  // -display's value as given (the last one), or nullptr
     // -geometry's parts (the last one's); never handed to glutInit.
     WindowGeometry geometry;
     // The command line glutInit is given: argv[0], then GLUT's options and

@@ -21,6 +21,11 @@ enum OptionKind : int {
     OPTION_FRAMES,
     OPTION_RATE,
     OPTION_WRAP,
+    OPTION_TOLERANCE,
+    OPTION_FLAT_BASE,
+    OPTION_WALL,
+    OPTION_FLOOR,
+    OPTION_DE_CASTELJAU,
     OPTION_END,       // "--": what follows is the picture
     OPTION_GLUT,      // handed on to glutInit, with its value if it has one
     OPTION_GEOMETRY,  // a window option the program reads itself
@@ -36,9 +41,10 @@ struct OptionRow {
 
 inline constexpr const char* PROGRAM_SYNOPSIS =
     "vase [GLUT options] [--help] [--version] [--profile FILE] [--wrap N] "
+    "[--height MM] [--tolerance MM] [--flat-base MM] [--wall MM [--floor MM]] "
     "[--output FILE.png [--size WxH] [--keys KEYS] [--turn DEGREES]] "
     "[--turntable FILE.webp|.gif [--frames N] [--fps F] [--size WxH] [--keys KEYS]] "
-    "[--export FILE.glb|.obj|.stl [--steps UxV] [--height MM] [--keys KEYS]] [PICTURE]";
+    "[--export FILE.glb|.obj|.stl [--steps UxV] [--keys KEYS]] [--de-casteljau T] [PICTURE]";
 
 // The program's own options, and the picture.
 std::span<const OptionRow> programOptions();

@@ -19,6 +19,7 @@ enum ControlGroup : int {
     CONTROL_GROUP_MOUSE = 0,
     CONTROL_GROUP_KEYS = 1,
     CONTROL_GROUP_PROFILE = 2,
+    CONTROL_GROUP_TEACHING = 3,  // the overlays that show how the vase is made
 };
 
 // A key as a row's action receives it: its place in the row's keys ("xyz"

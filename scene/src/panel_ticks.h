@@ -1,0 +1,50 @@
+// The panel's grid steps and the values written along its edges: where
+// each tick label goes, for the panel that writes them and for the labels
+// drawn over the panel, which keep clear of them.
+#pragma once
+
+#include <cmath>
+
+#include "profile_panel.h"
+
+// Grid lines never closer than this many pixels.
+inline constexpr double GRID_SPACING_PIXELS = 14.0;
+// Tick labels never closer than this many digits' heights.
+inline constexpr double TICK_SPACING_DIGITS = 4.0;
+
+// 1, 2, 5, 10, 20, 50 ... units: the first whose lines are `spacing` pixels
+// apart or more.
+inline double gridStep(double pixelsPerUnit, double spacing = GRID_SPACING_PIXELS)
+{
+    double step = 1.0;
+    for (int i = 0; i < 12 && step * pixelsPerUnit < spacing; ++i) {
+        step *= (i % 3 == 1) ? 2.5 : 2.0;
+    }
+    return step;
+}
+
+// Calls visit(value, left, bottom) for each grid value written, every few
+// lines: the radius along the bottom, then the height along the left edge,
+// `height` pixels tall.
+template <typename Visit>
+void eachTickLabel(const PixelBox& box, const PanelPlane& plane, float height, Visit visit)
+{
+    const double unit = plane.pixelsPerUnit;
+    const double step = gridStep(unit, TICK_SPACING_DIGITS * height);
+    const float gap = std::ceil(height / 4.0F);
+    const auto first = [&](double low) { return static_cast<long>(std::ceil(low / step)); };
+    const auto last = [&](double high) { return static_cast<long>(std::floor(high / step)); };
+    for (long column = first((box.x - plane.originX) / unit);
+         column <= last((box.x + box.width - plane.originX) / unit); ++column) {
+        const double value = static_cast<double>(column) * step;
+        const auto x = static_cast<float>(std::floor(plane.originX + value * unit) + 0.5);
+        visit(std::lround(value), x + gap, static_cast<float>(box.y) + gap + 0.5F);
+    }
+    for (long row = first((box.y - plane.originY) / unit);
+         row <= last((box.y + box.height - static_cast<double>(height) - plane.originY) / unit);
+         ++row) {
+        const double value = static_cast<double>(row) * step;
+        const auto y = static_cast<float>(std::floor(plane.originY + value * unit) + 0.5);
+        visit(std::lround(value), static_cast<float>(box.x) + gap + 0.5F, y + gap);
+    }
+}
