@@ -284,9 +284,9 @@ TEST(ExportFacts, CutAndHollowPieceKeepsThePictureByLength)
         const print_oracle::Point b = print_oracle::at(vase, static_cast<double>(k) / SAMPLES);
         shares[k] = shares[k - 1] + std::hypot(b.radius - a.radius, b.height - a.height);
     }
-    for (double& share : shares) {
-        share /= shares.back();
-    }
+    const double length = shares.back();
+    std::ranges::transform(shares, shares.begin(),
+                           [length](double share) { return share / length; });
     const auto shareNearest = [&](double radius, double height) {
         int best = 0;
         double nearest = HUGE_VAL;
