@@ -165,7 +165,8 @@ bool writeMeshGlb(const MeshShape& shape, const MeshTexture& texture, const char
     const std::uint64_t binChunk = padded(layout.vertexBytes + layout.indexBytes + png.size);
     const std::uint64_t total = 12 + 8 + jsonChunk + 8 + binChunk;
 
-    MeshStream stream = openMeshStream(sink);
+    MeshStreamStorage storage;
+    MeshStream stream = openMeshStream(sink, storage);
     putU32(stream, GLB_MAGIC);
     putU32(stream, GLB_VERSION);
     putU32(stream, static_cast<std::uint32_t>(total));

@@ -103,7 +103,8 @@ void putFace(MeshStream& stream, std::uint32_t a, std::uint32_t b, std::uint32_t
 
 bool writeMeshObj(const MeshShape& shape, const char* materialName, MeshSink& sink)
 {
-    MeshStream stream = openMeshStream(sink);
+    MeshStreamStorage storage;
+    MeshStream stream = openMeshStream(sink, storage);
     putText(stream, "# The vase, in metres with +Y up\nmtllib ");
     putText(stream, materialName);
     putText(stream, "\no vase\n");
@@ -129,7 +130,8 @@ bool writeMeshObj(const MeshShape& shape, const char* materialName, MeshSink& si
 
 bool writeMeshMaterial(const char* textureName, MeshSink& sink)
 {
-    MeshStream stream = openMeshStream(sink);
+    MeshStreamStorage storage;
+    MeshStream stream = openMeshStream(sink, storage);
     // The window's look: a dim ambient, a white light on the texture, a
     // white highlight of shininess 50.
     putBytes(stream, MATERIAL_MARK.data(), MATERIAL_MARK.size());

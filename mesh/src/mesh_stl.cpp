@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <span>
+#include <vector>
 
 #include "mesh/mesh_files.h"
 #include "mesh_stream.h"
@@ -52,10 +54,10 @@ void putFacet(MeshStream& stream, const MeshPoint& modelA, const MeshPoint& mode
     putBytes(stream, facet.data(), facet.size());
 }
 
-using RowPoints = std::array<MeshPoint, MESH_MAX_STEPS + 1>;
+using RowPoints = std::span<MeshPoint>;
 
 // A ring's points in the quarter, each worked out once.
-void fillRow(const MeshShape& shape, RowPoints& points, int quarter, int ring)
+void fillRow(const MeshShape& shape, RowPoints points, int quarter, int ring)
 {
     for (int i = 0; i < shape.columns; ++i) {
         points[i] = meshShapePoint(shape, quarter, ring, i);
@@ -64,7 +66,7 @@ void fillRow(const MeshShape& shape, RowPoints& points, int quarter, int ring)
 
 // The band's triangles between ring `band` and the next.
 void putBand(MeshStream& stream, const MeshShape& shape, const MeshPiece& piece, int quarter,
-             int band, RowPoints& low, RowPoints& high)
+             int band, RowPoints low, RowPoints high)
 {
     if (shape.ring[band].pole && shape.ring[band + 1].pole) {
         return;
@@ -79,14 +81,14 @@ void putBand(MeshStream& stream, const MeshShape& shape, const MeshPiece& piece,
     }
 }
 
-RowPoints lowRow;
-RowPoints highRow;
-
 }  // namespace
 
 bool writeMeshStl(const MeshShape& shape, MeshSink& sink)
 {
-    MeshStream stream = openMeshStream(sink);
+    MeshStreamStorage storage;
+    MeshStream stream = openMeshStream(sink, storage);
+    std::vector<MeshPoint> lowRow(static_cast<std::size_t>(shape.columns));
+    std::vector<MeshPoint> highRow(lowRow.size());
     std::array<char, HEADER_BYTES> header = {};
     std::strncpy(header.data(), HEADER_TEXT, header.size());
     putBytes(stream, header.data(), header.size());

@@ -1,20 +1,17 @@
 #include "mesh_stream.h"
 
-#include <array>
-
 namespace {
 
 // Large enough that a sink's writes are few and large, small enough to
 // leave the program's memory as it was.
 constexpr std::size_t BUFFER_BYTES = std::size_t{1} << 20U;
 
-std::array<std::uint8_t, BUFFER_BYTES> buffer;
-
 }  // namespace
 
-MeshStream openMeshStream(MeshSink& sink)
+MeshStream openMeshStream(MeshSink& sink, MeshStreamStorage& storage)
 {
-    return {.sink = &sink, .buffer = buffer, .used = 0, .ok = true};
+    storage.resize(BUFFER_BYTES);
+    return {.sink = &sink, .buffer = storage, .used = 0, .ok = true};
 }
 
 bool flushMeshStream(MeshStream& stream)

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "mesh/mesh_files.h"
 
@@ -21,8 +22,11 @@ struct MeshStream {
     bool ok;
 };
 
-// A stream over the writers' shared buffer. One stream at a time.
-MeshStream openMeshStream(MeshSink& sink);
+// The bytes a stream gathers in, the writing call's own.
+using MeshStreamStorage = std::vector<std::uint8_t>;
+
+// A stream over `storage`, which it sizes.
+MeshStream openMeshStream(MeshSink& sink, MeshStreamStorage& storage);
 // Hands what is buffered to the sink; false once anything failed.
 bool flushMeshStream(MeshStream& stream);
 // Makes room for `bytes` more (at most the buffer's size).

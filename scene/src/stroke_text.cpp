@@ -34,6 +34,9 @@ constexpr float GRID_HEIGHT = 6.0F;
 // A digit's width, the gap after any character and the decimal point's
 // side, as fractions of the height.
 constexpr float DIGIT_WIDTH = 0.55F;
+// A one lights only its right-hand segments: at a digit's width it would
+// leave a gap on its left that splits "121" into "12 1".
+constexpr float ONE_WIDTH = 0.1F;
 constexpr float GAP = 0.25F;
 constexpr float POINT_SIDE = 0.16F;
 constexpr int DECIMAL = 10;
@@ -138,6 +141,9 @@ float pointSide(float height) { return std::max(1.0F, std::round(height * POINT_
 // for.
 float widthOf(char32_t code, float height)
 {
+    if (code == U'1') {
+        return std::max(1.0F, std::round(height * ONE_WIDTH));
+    }
     if (onSegments(code)) {
         return std::round(height * DIGIT_WIDTH);
     }
