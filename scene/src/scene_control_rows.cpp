@@ -39,7 +39,7 @@ constexpr auto PICTURE_WORDS =
     ConstantText<128>{}.add("save the picture as ").add(numberedNameWords(FRAME_FILE_NAME).text());
 // F12 and T share a row of the on-screen list, which has no room for two.
 constexpr auto PICTURE_SHORT =
-    ConstantText<48>{}.add("save ").add(numberedNameShort(FRAME_FILE_NAME).text()).add(" / a turn");
+    ConstantText<48>{}.add("save ").add(FRAME_FILE_NAME.ending).add(" / a turn");
 constexpr const char* AS_EXPORT = ", as --export makes it with the command's print options";
 constexpr auto MESH_WORDS = ConstantText<192>{}
                                 .add("export the vase as ")
