@@ -135,14 +135,16 @@ int main(int argc, char** argv)
     }
     const int steps = static_cast<int>(readSteps);
     static const std::array<std::uint8_t, TEXTURE_BYTES> texels = {};
-    const MeshRequest request = {.profile = vaseProfile,
-                                 .sampling = MESH_SAMPLING_GRID,
-                                 .uSteps = steps,
-                                 .vSteps = steps,
-                                 .toleranceMm = MESH_DEFAULT_TOLERANCE_MM,
-                                 .heightMm = MESH_DEFAULT_HEIGHT_MM,
-                                 .shaping = {},
-                                 .texels = texels};
+    const MeshRequest request = {
+        .profile = vaseProfile,
+        .sampling = MESH_SAMPLING_GRID,
+        .uSteps = steps,
+        .vSteps = steps,
+        .toleranceMm = MESH_DEFAULT_TOLERANCE_MM,
+        .heightMm = MESH_DEFAULT_HEIGHT_MM,
+        .shaping = {},
+        .texture = {.texels = texels, .width = TEXTURE_SIZE, .height = TEXTURE_SIZE, .smooth = 0},
+        .wrap = QUARTER_WRAP};
     MeshProblem problem = {};
     if (meshRequestProblem(request) != nullptr ||
         !buildMeshShape(request, MESH_FORMAT_STL, shape, problem)) {

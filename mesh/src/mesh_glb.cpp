@@ -66,7 +66,18 @@ struct Layout {
     std::uint64_t pngBytes;
 };
 
-int formatJson(Json& json, const Layout& layout, const Bounds& bounds, const char* generator)
+// glTF's sampler filters (OpenGL's numbers): a picture of the user's asks
+// for trilinear mipmaps, as the window draws it; the raw file's texels stay
+// nearest, as the window draws them.
+struct SamplerFilters {
+    int mag;
+    int min;
+};
+constexpr SamplerFilters NEAREST_TEXELS = {.mag = 9728, .min = 9728};
+constexpr SamplerFilters TRILINEAR = {.mag = 9729, .min = 9987};
+
+int formatJson(Json& json, const Layout& layout, const Bounds& bounds, const char* generator,
+               SamplerFilters filters)
 {
     const NumberText x0 = numberText(bounds.lowest[0]);
     const NumberText y0 = numberText(bounds.lowest[1]);
@@ -84,7 +95,7 @@ int formatJson(Json& json, const Layout& layout, const Bounds& bounds, const cha
         R"("mode":4}]}],"materials":[{"name":"vase","pbrMetallicRoughness":{)"
         R"("baseColorTexture":{"index":0},"metallicFactor":0,"roughnessFactor":0.5},)"
         R"("doubleSided":true}],"textures":[{"sampler":0,"source":0}],"samplers":[{)"
-        R"("magFilter":9728,"minFilter":9728,"wrapS":10497,"wrapT":10497}],)"
+        R"("magFilter":%d,"minFilter":%d,"wrapS":10497,"wrapT":10497}],)"
         R"("images":[{"bufferView":2,"mimeType":"image/png"}],"buffers":[{"byteLength":%llu}],)"
         R"("bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":%llu,"byteStride":32,)"
         R"("target":34962},{"buffer":0,"byteOffset":%llu,"byteLength":%llu,"target":34963},)"
@@ -94,7 +105,8 @@ int formatJson(Json& json, const Layout& layout, const Bounds& bounds, const cha
         R"({"bufferView":0,"byteOffset":12,"componentType":5126,"count":%llu,"type":"VEC3"},)"
         R"({"bufferView":0,"byteOffset":24,"componentType":5126,"count":%llu,"type":"VEC2"},)"
         R"({"bufferView":1,"byteOffset":0,"componentType":5125,"count":%llu,"type":"SCALAR"}]})",
-        generator, static_cast<unsigned long long>(imageOffset + layout.pngBytes),
+        generator, filters.mag, filters.min,
+        static_cast<unsigned long long>(imageOffset + layout.pngBytes),
         static_cast<unsigned long long>(layout.vertexBytes), indexOffset,
         static_cast<unsigned long long>(layout.indexBytes), imageOffset,
         static_cast<unsigned long long>(layout.pngBytes),
@@ -113,25 +125,26 @@ void putVertices(MeshStream& stream, const MeshShape& shape)
         const MeshPoint n = meshShapeNormal(shape, quarter, ring, column);
         // The picture stands upright in the PNG: across from the right at
         // +X (u = 0), down from the rim (v = 1).
-        const std::array<float, 8> vertex = {p.x,
-                                             p.y,
-                                             p.z,
-                                             n.x,
-                                             n.y,
-                                             n.z,
-                                             static_cast<float>(1.0 - shape.column[column].u),
-                                             static_cast<float>(1.0 - shape.ring[ring].v)};
+        const std::array<float, 8> vertex = {
+            p.x,
+            p.y,
+            p.z,
+            n.x,
+            n.y,
+            n.z,
+            static_cast<float>(1.0 - meshTextureAcross(shape, quarter, column)),
+            static_cast<float>(1.0 - meshTextureAlong(shape, ring))};
         putBytes(stream, vertex.data(), sizeof(vertex));
     });
 }
 
 }  // namespace
 
-bool writeMeshGlb(const MeshShape& shape, std::span<const std::uint8_t> texels,
-                  const char* generator, MeshSink& sink)
+bool writeMeshGlb(const MeshShape& shape, const MeshTexture& texture, const char* generator,
+                  MeshSink& sink)
 {
     MeshPng png = {};
-    if (!encodeMeshTexture(texels, png)) {
+    if (!encodeMeshTexture(texture, png)) {
         return false;
     }
     Layout layout = {};
@@ -141,7 +154,8 @@ bool writeMeshGlb(const MeshShape& shape, std::span<const std::uint8_t> texels,
     layout.indexBytes = layout.indices * INDEX_BYTES;
     layout.pngBytes = png.size;
     Json json = {};
-    const int jsonLength = formatJson(json, layout, positionBounds(shape), generator);
+    const int jsonLength = formatJson(json, layout, positionBounds(shape), generator,
+                                      texture.smooth != 0 ? TRILINEAR : NEAREST_TEXELS);
     if (jsonLength <= 0 || static_cast<std::size_t>(jsonLength) >= json.size()) {
         return false;
     }

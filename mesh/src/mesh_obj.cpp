@@ -112,10 +112,10 @@ bool writeMeshObj(const MeshShape& shape, const char* materialName, MeshSink& si
         const MeshPoint p = meshShapePoint(shape, quarter, ring, column);
         putNumbers(stream, "v", {p.x, p.y, p.z});
     });
-    forEachMeshVertex(shape, [&](int /*quarter*/, int ring, int column) {
+    forEachMeshVertex(shape, [&](int quarter, int ring, int column) {
         putNumbers(stream, "vt",
-                   {static_cast<float>(1.0 - shape.column[column].u),
-                    static_cast<float>(shape.ring[ring].v)});
+                   {static_cast<float>(1.0 - meshTextureAcross(shape, quarter, column)),
+                    static_cast<float>(meshTextureAlong(shape, ring))});
     });
     forEachMeshVertex(shape, [&](int quarter, int ring, int column) {
         const MeshPoint n = meshShapeNormal(shape, quarter, ring, column);
@@ -143,10 +143,10 @@ bool writeMeshMaterial(const char* textureName, MeshSink& sink)
     return flushMeshStream(stream);
 }
 
-bool writeMeshTexture(std::span<const std::uint8_t> texels, MeshSink& sink)
+bool writeMeshTexture(const MeshTexture& texture, MeshSink& sink)
 {
     MeshPng png = {};
-    if (!encodeMeshTexture(texels, png)) {
+    if (!encodeMeshTexture(texture, png)) {
         return false;
     }
     const std::span<const std::uint8_t> whole(png.bytes.get(), png.size);

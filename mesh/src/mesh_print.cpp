@@ -52,7 +52,8 @@ MeshRing flatRing(double radius, double height, double facing, double v)
             .normalRadial = 0.0,
             .normalAxial = facing,
             .v = v,
-            .pole = radius == 0.0};
+            .pole = radius == 0.0,
+            .byHeight = false};
 }
 
 struct Frame {
@@ -73,7 +74,8 @@ MeshRing curveRing(const Frame& frame, double t)
             .normalRadial = d.height,
             .normalAxial = -d.radius,
             .v = sizedV(frame.sized, t),
-            .pole = p.radius == 0.0};
+            .pole = p.radius == 0.0,
+            .byHeight = false};
 }
 
 bool addOutside(MeshShape& shape, const Frame& frame, int steps)
@@ -133,7 +135,8 @@ bool addInside(MeshShape& shape, const Frame& frame, std::span<const Planar> edg
                          .normalRadial = normal.radius,
                          .normalAxial = normal.height,
                          .v = height / frame.tall,
-                         .pole = edge[k].radius == 0.0});
+                         .pole = edge[k].radius == 0.0,
+                         .byHeight = true});
         if (crease) {
             if (!addPiece(shape, rings, false)) {
                 return false;
@@ -144,7 +147,8 @@ bool addInside(MeshShape& shape, const Frame& frame, std::span<const Planar> edg
                       .normalRadial = n.radius,
                       .normalAxial = n.height,
                       .v = height / frame.tall,
-                      .pole = false}};
+                      .pole = false,
+                      .byHeight = true}};
         }
     }
     return addPiece(shape, rings, false);
@@ -154,8 +158,8 @@ bool addTop(MeshShape& shape, const Frame& frame, const MeshRequest& request, Me
 {
     const MeshRing mouth = curveRing(frame, 1.0);
     if (request.shaping.wallMm <= 0.0) {
-        const std::array<MeshRing, 2> lid = {flatRing(mouth.radius, mouth.height, 1.0, 1.0),
-                                             flatRing(0.0, mouth.height, 1.0, 1.0)};
+        const std::array<MeshRing, 2> lid = {flatRing(mouth.radius, mouth.height, 1.0, mouth.v),
+                                             flatRing(0.0, mouth.height, 1.0, mouth.v)};
         return addPiece(shape, lid, true);
     }
     if (mouth.pole) {
@@ -176,8 +180,8 @@ bool addTop(MeshShape& shape, const Frame& frame, const MeshRequest& request, Me
     }
     const double rimHeight = mouth.height;
     const std::array<MeshRing, 2> rim = {
-        flatRing(mouth.radius, rimHeight, 1.0, 1.0),
-        flatRing(edge[0].radius, rimHeight, 1.0, 1.0),
+        flatRing(mouth.radius, rimHeight, 1.0, mouth.v),
+        flatRing(edge[0].radius, rimHeight, 1.0, mouth.v),
     };
     return addPiece(shape, rim, false) &&
            addInside(shape, frame, std::span<const Planar>(edge).first(cavity.points));

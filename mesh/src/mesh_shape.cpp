@@ -3,11 +3,13 @@
 // capped for the STL, or the printed piece's meridian.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <numbers>
 
 #include "base/constant_text.h"
 #include "mesh/vase_mesh.h"
+#include "mesh_columns.h"
 #include "mesh_curve.h"
 #include "mesh_print.h"
 #include "mesh_steps.h"
@@ -40,33 +42,6 @@ constexpr auto SHAPING_LIMIT = ConstantText<40>{}
 constexpr auto CUT_PROBLEM = ConstantText<56>{}.add("the cut").add(SHAPING_LIMIT.text());
 constexpr auto WALL_PROBLEM = ConstantText<56>{}.add("the wall").add(SHAPING_LIMIT.text());
 constexpr auto FLOOR_PROBLEM = ConstantText<56>{}.add("the floor").add(SHAPING_LIMIT.text());
-
-double gridParameter(int index, int steps)
-{
-    return index == steps ? 1.0 : static_cast<double>(index) / steps;
-}
-
-MeshColumn arcColumn(double u)
-{
-    const double h = MESH_ARC_HANDLE;
-    const double w = 1.0 - u;
-    const double b0 = w * w * w;
-    const double b1 = 3.0 * u * w * w;
-    const double b2 = 3.0 * u * u * w;
-    const double b3 = u * u * u;
-    // The derivative from the differences of the control points.
-    const double d0 = 3.0 * w * w;
-    const double d1 = 6.0 * u * w;
-    const double d2 = 3.0 * u * u;
-    MeshColumn column = {};
-    column.x = b0 + b1 + h * b2;
-    column.z = h * b1 + b2 + b3;
-    column.tangentX = d1 * (h - 1.0) + d2 * (-h);
-    column.tangentZ = d0 * h + d1 * (1.0 - h);
-    column.turn = column.x * column.tangentZ - column.z * column.tangentX;
-    column.u = u;
-    return column;
-}
 
 // The quarter circle itself, exactly 1 and 0 at its ends so that the
 // quarters' seams meet.
@@ -209,7 +184,8 @@ MeshRing centreOf(const MeshRing& row, double facing)
             .normalRadial = 0.0,
             .normalAxial = facing,
             .v = row.v,
-            .pole = true};
+            .pole = true,
+            .byHeight = false};
 }
 
 // The surface as the window shows it, and for the STL the flat caps that
@@ -323,6 +299,14 @@ const char* shapingProblem(const MeshShaping& shaping)
     return nullptr;
 }
 
+bool meshTextureWhole(const MeshTexture& texture)
+{
+    const auto inRange = [](int side) { return side >= 1 && side <= PICTURE_TEXTURE_MAX_SIDE; };
+    return inRange(texture.width) && inRange(texture.height) &&
+           texture.texels.size() == static_cast<std::size_t>(texture.width) *
+                                        static_cast<std::size_t>(texture.height) * TEXEL_BYTES;
+}
+
 const char* samplingProblem(const MeshRequest& request)
 {
     if (request.sampling == MESH_SAMPLING_GRID) {
@@ -334,6 +318,33 @@ const char* samplingProblem(const MeshRequest& request)
 }
 
 }  // namespace
+
+double gridParameter(int index, int steps)
+{
+    return index == steps ? 1.0 : static_cast<double>(index) / steps;
+}
+
+MeshColumn arcColumn(double u)
+{
+    const double h = MESH_ARC_HANDLE;
+    const double w = 1.0 - u;
+    const double b0 = w * w * w;
+    const double b1 = 3.0 * u * w * w;
+    const double b2 = 3.0 * u * u * w;
+    const double b3 = u * u * u;
+    // The derivative from the differences of the control points.
+    const double d0 = 3.0 * w * w;
+    const double d1 = 6.0 * u * w;
+    const double d2 = 3.0 * u * u;
+    MeshColumn column = {};
+    column.x = b0 + b1 + h * b2;
+    column.z = h * b1 + b2 + b3;
+    column.tangentX = d1 * (h - 1.0) + d2 * (-h);
+    column.tangentZ = d0 * h + d1 * (1.0 - h);
+    column.turn = column.x * column.tangentZ - column.z * column.tangentX;
+    column.u = u;
+    return column;
+}
 
 bool meshShaped(const MeshShaping& shaping)
 {
@@ -371,7 +382,7 @@ const char* meshRequestProblem(const MeshRequest& request)
         return problem;
     }
     if (request.profile.size() < PROFILE_MIN_POINTS ||
-        request.profile.size() > PROFILE_MAX_POINTS || request.texels.size() != TEXTURE_BYTES) {
+        request.profile.size() > PROFILE_MAX_POINTS || !meshTextureWhole(request.texture)) {
         return "the profile or the texture is not a whole one";
     }
     const HeightRange range = requestRange(request);
@@ -392,6 +403,12 @@ bool buildMeshShape(const MeshRequest& request, MeshFormat format, MeshShape& sh
     shape.askedAlong = 0;
     shape.flipped = false;
     problem[0] = '\0';
+    shape.wrap = request.wrap;
+    shape.laying = textureLaying(request.profile, request.wrap, LAYING_MAX_ORDER);
+    if (request.sampling == MESH_SAMPLING_ROUND) {
+        shape.laying.acrossOrder = PARAMETER_LAYING.acrossOrder;
+        shape.laying.across = PARAMETER_LAYING.across;
+    }
     if (meshShaped(request.shaping)) {
         return buildShaped(request, units, shape, problem);
     }

@@ -50,6 +50,22 @@ std::size_t peekPictureInput(PictureInput& input, std::size_t count);
 // where it stands, or the memory's); -1 when it cannot.
 long long remainingPictureBytes(const PictureInput& input);
 
+// The sharp texture's resampler: each output pixel is the exact average of
+// the source area it covers, summed in integers as the rows come (units of
+// 1 / outWidth of a source pixel across, 1 / outHeight up), so that a picture
+// kept at its own size is copied unchanged. Memory: the output, one source
+// row narrowed and two output rows of sums.
+struct SharpResampler {
+    int outWidth = 0;
+    int outHeight = 0;
+    int outRow = 0;                          // the output row being summed
+    std::vector<std::uint32_t> columnOut;    // the output column a source column starts in
+    std::vector<std::uint32_t> columnShare;  // how much of the source column falls in it
+    std::vector<std::uint64_t> across;       // one source row summed into output columns
+    std::vector<std::uint64_t> sums;         // the output row being summed, then the next
+    std::vector<std::uint8_t> out;           // the output so far, as the picture is stored
+};
+
 // Folds a picture's rows, as they come, into an intermediate picture of at
 // least 512 pixels a side (or the picture itself when it is smaller than
 // 1024 on a side): each intermediate pixel is the average of the block of
@@ -67,7 +83,26 @@ struct PictureScaler {
     std::vector<std::uint32_t> sums;
     std::vector<std::uint8_t> narrow;  // a wide row narrowed
     std::vector<std::uint8_t> intermediate;
+    // Set before scalerBegin for a sharp texture, whose rows then go to
+    // `sharp` instead of the intermediate: its long side at most this.
+    int longestSide = 0;
+    SharpResampler sharp;
 };
+
+// The least sides the decoder must hand over for the scaler's texture.
+PictureSides leastDecodedSides(const PictureScaler& scaler, int width, int height);
+
+// Where the stored picture's pixel (x, y) lands in the texture, in texels
+// from its start: the picture stood upright as `orientation` (EXIF, 1 to 8;
+// anything else: as stored) says, then transposed and turned half a turn as
+// the raw file's texels are placed.
+std::size_t placedTexel(int orientation, std::size_t x, std::size_t y, PictureSides stored);
+
+void sharpBegin(SharpResampler& sharp, int width, PictureSides out);
+void sharpAddRow(SharpResampler& sharp, int width, int height, int row, const std::uint8_t* rgb);
+// Moves the output into `texture`, placed; `sides` the picture's upright.
+void sharpFinish(SharpResampler& sharp, int orientation, PictureTexture& texture,
+                 PictureSides& sides);
 
 // Sets the scaler up for a picture of these sides. Throws std::bad_alloc
 // when the memory is not there.
@@ -101,7 +136,7 @@ bool isJpegSignature(const std::uint8_t* bytes, std::size_t size);
 // written. Allocations of their own may throw std::bad_alloc.
 bool decodePng(PictureInput& input, PictureScaler& scaler, int& orientation,
                PictureMessage& message);
-// Decodes at the smallest eighth-scale that still gives 256 pixels on each
-// side, or at full size when even that is smaller.
+// Decodes at the smallest eighth-scale that still gives the scaler's least
+// sides (leastDecodedSides), or at full size when even that is smaller.
 bool decodeJpeg(PictureInput& input, PictureScaler& scaler, int& orientation,
                 PictureMessage& message);

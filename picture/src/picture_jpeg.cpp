@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "picture/exif_orientation.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr const char* CORRUPT_JPEG = "truncated or corrupt JPEG";
 constexpr int SCALE_DENOMINATOR = 8;
-constexpr unsigned TARGET_SIDE = TEXTURE_SIZE;
 constexpr std::size_t SOURCE_BUFFER_BYTES = std::size_t{1} << 16U;
 // An APP1 segment holds at most this much after its length.
 constexpr std::size_t SEGMENT_BYTES = 0xFFFF - 2;
@@ -182,7 +182,7 @@ bool createDecompressor(jpeg_decompress_struct& info, JpegErrors& errors, JpegSo
 
 // Reads the header and chooses the output: RGB, or CMYK for the conversion
 // done here, at the smallest eighth-scale that still covers the texture.
-bool readHeader(jpeg_decompress_struct& info, JpegErrors& errors)
+bool readHeader(jpeg_decompress_struct& info, JpegErrors& errors, const PictureScaler& scaler)
 {
     if (setjmp(errors.failed) != 0) {
         return false;
@@ -193,10 +193,13 @@ bool readHeader(jpeg_decompress_struct& info, JpegErrors& errors)
     const bool inks = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = inks ? JCS_CMYK : JCS_RGB;
     info.scale_denom = SCALE_DENOMINATOR;
+    const PictureSides least = leastDecodedSides(scaler, static_cast<int>(info.image_width),
+                                                 static_cast<int>(info.image_height));
     for (int numerator = 1; numerator <= SCALE_DENOMINATOR; ++numerator) {
         info.scale_num = static_cast<unsigned>(numerator);
         jpeg_calc_output_dimensions(&info);
-        if (info.output_width >= TARGET_SIDE && info.output_height >= TARGET_SIDE) {
+        if (std::cmp_greater_equal(info.output_width, least.width) &&
+            std::cmp_greater_equal(info.output_height, least.height)) {
             break;
         }
     }
@@ -376,7 +379,8 @@ bool decodeJpeg(PictureInput& input, PictureScaler& scaler, int& orientation,
     errors.manager.emit_message = onJpegMessage;
     errors.manager.output_message = silentOutput;
     const JpegGuard guard{info};
-    const bool decoded = createDecompressor(info, errors, source) && readHeader(info, errors) &&
+    const bool decoded = createDecompressor(info, errors, source) &&
+                         readHeader(info, errors, scaler) &&
                          readPicture(info, errors, scaler, message);
     if (!decoded) {
         if (message[0] == '\0') {

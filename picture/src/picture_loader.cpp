@@ -4,6 +4,7 @@
 // but a picture or a message: a failed allocation anywhere is one.
 #include "picture/picture_loader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 #include <stdexcept>
@@ -17,7 +18,33 @@ constexpr const char* NOT_A_PICTURE = "not a PNG or JPEG file (vase reads PNG an
 constexpr const char* UNREADABLE = "cannot be read";
 constexpr std::size_t SIGNATURE_BYTES = 8;
 
-bool decodeInput(PictureInput& input, PictureTexels& texels, PictureMessage& message)
+// Where the picture goes: the texture's square, or a sharp texture.
+struct PictureTarget {
+    PictureTexels* square;
+    PictureTexture* sharp;
+    int longestSide;
+};
+
+bool finishInto(PictureScaler& scaler, int orientation, const PictureTarget& target,
+                PictureSides& sides)
+{
+    if (target.sharp != nullptr) {
+        sharpFinish(scaler.sharp, orientation, *target.sharp, sides);
+        return true;
+    }
+    if (!scalerFinish(scaler, orientation, *target.square)) {
+        return false;
+    }
+    // Orientations 5 to 8 stand the picture on its side.
+    constexpr int FIRST_TURNED_ORIENTATION = 5;
+    const bool turned = orientation >= FIRST_TURNED_ORIENTATION;
+    sides = {.width = turned ? scaler.height : scaler.width,
+             .height = turned ? scaler.width : scaler.height};
+    return true;
+}
+
+bool decodeInput(PictureInput& input, const PictureTarget& target, PictureSides& sides,
+                 PictureMessage& message)
 {
     const std::size_t have = peekPictureInput(input, SIGNATURE_BYTES);
     if (input.failed) {
@@ -29,6 +56,7 @@ bool decodeInput(PictureInput& input, PictureTexels& texels, PictureMessage& mes
         return false;
     }
     PictureScaler scaler;
+    scaler.longestSide = target.sharp != nullptr ? std::max(1, target.longestSide) : 0;
     int orientation = 0;
     bool decoded = false;
     if (isPngSignature(input.head, have)) {
@@ -45,7 +73,7 @@ bool decodeInput(PictureInput& input, PictureTexels& texels, PictureMessage& mes
         }
         return false;
     }
-    if (!scalerFinish(scaler, orientation, texels)) {
+    if (!finishInto(scaler, orientation, target, sides)) {
         setPictureMessage(message, PICTURE_OUT_OF_MEMORY);
         return false;
     }
@@ -53,11 +81,12 @@ bool decodeInput(PictureInput& input, PictureTexels& texels, PictureMessage& mes
 }
 
 // The boundary: no exception gets past it.
-bool decodeGuarded(PictureInput& input, PictureTexels& texels, PictureMessage& message) noexcept
+bool decodeGuarded(PictureInput& input, const PictureTarget& target, PictureSides& sides,
+                   PictureMessage& message) noexcept
 {
     message[0] = '\0';
     try {
-        return decodeInput(input, texels, message);
+        return decodeInput(input, target, sides, message);
     } catch (const std::bad_alloc&) {
         setPictureMessage(message, PICTURE_OUT_OF_MEMORY);
     } catch (const std::length_error&) {
@@ -66,6 +95,27 @@ bool decodeGuarded(PictureInput& input, PictureTexels& texels, PictureMessage& m
         setPictureMessage(message, "cannot be decoded");
     }
     return false;
+}
+
+PictureTarget squareOf(PictureTexels& texels)
+{
+    return {.square = &texels, .sharp = nullptr, .longestSide = 0};
+}
+
+bool loadFile(const char* path, const PictureTarget& target, PictureSides& sides,
+              PictureMessage& message)
+{
+    RegularFileStatus status = REGULAR_FILE_OPENED;
+    std::FILE* const file = openRegularFile(path, status);
+    if (file == nullptr) {
+        setPictureMessage(message, describeRegularFileStatus(status));
+        return false;
+    }
+    PictureInput input;
+    input.file = file;
+    const bool loaded = decodeGuarded(input, target, sides, message);
+    std::fclose(file);
+    return loaded;
 }
 
 }  // namespace
@@ -100,25 +150,44 @@ bool decodePicture(const std::uint8_t* bytes, std::size_t size, PictureTexels& t
     PictureInput input;
     input.bytes = bytes;
     input.size = bytes == nullptr ? 0 : size;
-    return decodeGuarded(input, texels, message);
+    PictureSides sides = {};
+    return decodeGuarded(input, squareOf(texels), sides, message);
 }
 
 bool decodePictureStream(std::FILE* file, PictureTexels& texels, PictureMessage& message)
 {
     PictureInput input;
     input.file = file;
-    return decodeGuarded(input, texels, message);
+    PictureSides sides = {};
+    return decodeGuarded(input, squareOf(texels), sides, message);
 }
 
 bool loadPictureFile(const char* path, PictureTexels& texels, PictureMessage& message)
 {
-    RegularFileStatus status = REGULAR_FILE_OPENED;
-    std::FILE* const file = openRegularFile(path, status);
-    if (file == nullptr) {
-        setPictureMessage(message, describeRegularFileStatus(status));
-        return false;
-    }
-    const bool loaded = decodePictureStream(file, texels, message);
-    std::fclose(file);
-    return loaded;
+    PictureSides sides = {};
+    return loadPictureFile(path, texels, sides, message);
+}
+
+bool loadPictureFile(const char* path, PictureTexels& texels, PictureSides& sides,
+                     PictureMessage& message)
+{
+    return loadFile(path, squareOf(texels), sides, message);
+}
+
+bool loadSharpPictureFile(const char* path, int longestSide, PictureTexture& texture,
+                          PictureSides& sides, PictureMessage& message)
+{
+    return loadFile(path, {.square = nullptr, .sharp = &texture, .longestSide = longestSide}, sides,
+                    message);
+}
+
+bool decodeSharpPicture(const std::uint8_t* bytes, std::size_t size, int longestSide,
+                        PictureTexture& texture, PictureMessage& message)
+{
+    PictureInput input;
+    input.bytes = bytes;
+    input.size = bytes == nullptr ? 0 : size;
+    PictureSides sides = {};
+    return decodeGuarded(input, {.square = nullptr, .sharp = &texture, .longestSide = longestSide},
+                         sides, message);
 }

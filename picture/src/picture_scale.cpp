@@ -28,31 +28,6 @@ int intermediateSide(int side)
 // Which intermediate row or column the source's `at`-th falls in.
 int groupOf(long long at, int outSide, int side) { return static_cast<int>(at * outSide / side); }
 
-struct Point {
-    std::size_t x;
-    std::size_t y;
-};
-
-// Where a pixel of the upright picture lies in the stored one, for a square
-// of side `last` + 1 and each EXIF orientation (TIFF 6.0's meanings: 6 is
-// "row 0 is the right side, column 0 the top", stored turned a quarter
-// anticlockwise, shown turned a quarter clockwise).
-Point storedPoint(int orientation, Point shown, std::size_t last)
-{
-    const std::size_t x = shown.x;
-    const std::size_t y = shown.y;
-    switch (orientation) {
-    case 2: return {last - x, y};         // mirrored left to right
-    case 3: return {last - x, last - y};  // half a turn
-    case 4: return {x, last - y};         // mirrored top to bottom
-    case 5: return {y, x};                // mirrored about the main diagonal
-    case 6: return {y, last - x};         // to be turned a quarter clockwise
-    case 7: return {last - y, last - x};  // mirrored about the other diagonal
-    case 8: return {last - y, x};         // to be turned a quarter anticlockwise
-    default: return {x, y};
-    }
-}
-
 // The rows summed so far are one intermediate row: their averages, rounded.
 void flushGroup(PictureScaler& scaler)
 {
@@ -79,9 +54,13 @@ void scalerBegin(PictureScaler& scaler, int width, int height)
 {
     scaler.width = width;
     scaler.height = height;
+    scaler.rowsAdded = 0;
+    if (scaler.longestSide > 0) {
+        sharpBegin(scaler.sharp, width, sharpSides(width, height, scaler.longestSide));
+        return;
+    }
     scaler.outWidth = intermediateSide(width);
     scaler.outHeight = intermediateSide(height);
-    scaler.rowsAdded = 0;
     scaler.groupRows = 0;
     scaler.intermediate.assign(static_cast<std::size_t>(scaler.outWidth) *
                                    static_cast<std::size_t>(scaler.outHeight) * PIXEL_BYTES,
@@ -106,6 +85,10 @@ void scalerAddRow(PictureScaler& scaler, const std::uint8_t* rgb)
         return;
     }
     const int row = scaler.rowsAdded++;
+    if (scaler.longestSide > 0) {
+        sharpAddRow(scaler.sharp, scaler.width, scaler.height, row, rgb);
+        return;
+    }
     if (scaler.outWidth == scaler.width && scaler.outHeight == scaler.height) {
         std::memcpy(&scaler.intermediate[static_cast<std::size_t>(row) *
                                          static_cast<std::size_t>(scaler.width) * PIXEL_BYTES],
@@ -154,16 +137,12 @@ bool scalerFinish(const PictureScaler& scaler, int orientation, PictureTexels& t
         }
         scaled = &resized;
     }
-    // The raw file holds the picture turned half a turn (flipped top to
-    // bottom and left to right), and the program reads that file
-    // transposed. Both at once: texel (row r, column c) is the upright
-    // picture's pixel (row 255 - c, column 255 - r).
-    constexpr std::size_t LAST = SIDE - 1;
-    for (std::size_t row = 0; row < SIDE; ++row) {
-        for (std::size_t column = 0; column < SIDE; ++column) {
-            const Point from = storedPoint(orientation, {LAST - row, LAST - column}, LAST);
-            std::copy_n(&(*scaled)[(from.y * SIDE + from.x) * PIXEL_BYTES], PIXEL_BYTES,
-                        &texels[(row * SIDE + column) * PIXEL_BYTES]);
+    // Each pixel of the square, as stored, to its texel.
+    constexpr PictureSides SQUARE = {.width = SIDE, .height = SIDE};
+    for (std::size_t y = 0; y < SIDE; ++y) {
+        for (std::size_t x = 0; x < SIDE; ++x) {
+            std::copy_n(&(*scaled)[(y * SIDE + x) * PIXEL_BYTES], PIXEL_BYTES,
+                        &texels[placedTexel(orientation, x, y, SQUARE) * PIXEL_BYTES]);
         }
     }
     return true;

@@ -29,6 +29,9 @@ bool saveEach(VaseState& state, const ControlEffects& effects)
     if (hasEffect(effects, EFFECT_EXPORT_STL)) {
         saved = saveVaseExport(state, MESH_FORMAT_STL) && saved;
     }
+    if (hasEffect(effects, EFFECT_SAVE_TURNTABLE)) {
+        saved = saveTurntableFile(state) && saved;
+    }
     if (hasEffect(effects, EFFECT_SAVE_PROFILE)) {
         saved = saveProfileFile(state.editor.working, state.notices) && saved;
     }

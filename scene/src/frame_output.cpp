@@ -1,10 +1,9 @@
 // One frame into a file: the window's start-up, reshape, typed keys and
 // frame, with an EGL context in place of the window.
-#include "frame_output.h"
+#include "scene/frame_output.h"
 
 #include <GL/gl.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -18,10 +17,11 @@
 #include "scene/vase_window.h"
 #include "shell/png_output.h"
 #include "shell/program_texts.h"
+#include "view/view_control.h"
 
 namespace {
 
-constexpr int CHANNELS = 3;
+constexpr std::size_t CHANNELS = 3;
 
 // The viewport the GL allows: --size beyond it is refused, not clipped.
 bool fitsViewport(const CommandLine& output)
@@ -38,21 +38,35 @@ bool fitsViewport(const CommandLine& output)
 }
 
 // The window's order: start-up, the first reshape, then the keys as typed.
-bool drawRequestedFrame(const CommandLine& output, VaseState& state)
+bool startRequestedView(const CommandLine& output, VaseState& state)
 {
     if (!startVaseScene(state)) {
         return false;
     }
     applyControl(state, reshapeEvent(output.width, output.height));
     // The picture on standard output is all that goes there.
-    if (std::strcmp(output.output, "-") == 0) {
+    if (output.output != nullptr && std::strcmp(output.output, "-") == 0) {
         state.notices = stderr;
     }
     typeKeys(state, output.keys);
-    drawFrame(state);
-    glFinish();
     return true;
 }
+
+// The vase turned about its own axis first, then drawn and written.
+bool drawAndWrite(const CommandLine& output, VaseState& state)
+{
+    const FrameBytes frame = takeFrameBytes(output);
+    if (frame.rgb == nullptr) {
+        return false;
+    }
+    viewSetTurntableAngle(state.view, static_cast<float>(output.turn));
+    drawAndRead(output, state, frame);
+    const CommandInputs inputs = commandInputs(output);
+    return drewWithoutError(output) && writePngOutput(output.output, output.width, output.height,
+                                                      {frame.rgb.get(), frame.bytes}, inputs);
+}
+
+}  // namespace
 
 // llvmpipe reports a buffer it could not allocate as an error, not a crash.
 bool drewWithoutError(const CommandLine& output)
@@ -68,25 +82,28 @@ bool drewWithoutError(const CommandLine& output)
     return false;
 }
 
-bool readAndWrite(const CommandLine& output)
+FrameBytes takeFrameBytes(const CommandLine& output)
 {
     const std::size_t bytes =
         static_cast<std::size_t>(output.width) * static_cast<std::size_t>(output.height) * CHANNELS;
-    const std::unique_ptr<std::uint8_t[]> rgb(new (std::nothrow) std::uint8_t[bytes]);
-    if (rgb == nullptr) {
+    FrameBytes frame = {
+        .rgb = std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[bytes]),
+        .bytes = bytes};
+    if (frame.rgb == nullptr) {
         sayProblem({"not enough memory for a ", messageNumber(output.width).data(), "x",
                     messageNumber(output.height).data(), " picture"});
-        return false;
     }
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, output.width, output.height, GL_RGB, GL_UNSIGNED_BYTE, rgb.get());
-    const CommandInputs inputs = commandInputs(output);
-    return writePngOutput(output.output, output.width, output.height, {rgb.get(), bytes}, inputs);
+    return frame;
 }
 
-}  // namespace
+void drawAndRead(const CommandLine& output, const VaseState& state, const FrameBytes& frame)
+{
+    drawFrame(state);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, output.width, output.height, GL_RGB, GL_UNSIGNED_BYTE, frame.rgb.get());
+}
 
-int writeFrameOutput(const CommandLine& command, VaseState& state)
+int runOffscreen(const CommandLine& command, VaseState& state, OffscreenWork work)
 {
     OffscreenFrame frame = {};
     OffscreenMessage message = {};
@@ -94,11 +111,13 @@ int writeFrameOutput(const CommandLine& command, VaseState& state)
         sayProblem({"cannot draw without a window: ", message.data()});
         return EXIT_FAILED;
     }
-    bool written = false;
-    if (fitsViewport(command)) {
-        written = drawRequestedFrame(command, state) && drewWithoutError(command) &&
-                  readAndWrite(command);
-    }
+    const bool done =
+        fitsViewport(command) && startRequestedView(command, state) && work(command, state);
     closeOffscreenFrame(frame);
-    return written ? EXIT_QUIT : EXIT_FAILED;
+    return done ? EXIT_QUIT : EXIT_FAILED;
+}
+
+int writeFrameOutput(const CommandLine& command, VaseState& state)
+{
+    return runOffscreen(command, state, drawAndWrite);
 }

@@ -2,10 +2,10 @@
 // before any display is opened; then a frame into a file, a mesh into a
 // file, or the window and GLUT's event loop. The one state record lives in
 // this frame.
-#include "frame_output.h"
 #include "glut_window.h"
 #include "scene/controls.h"
 #include "scene/export_output.h"
+#include "scene/frame_output.h"
 #include "shell/de_casteljau_text.h"
 #include "shell/picture_argument.h"
 #include "shell/profile_argument.h"
@@ -25,10 +25,24 @@ bool loadVaseInputs(const CommandLine& command, const Profile& start, VaseState&
 {
     startVaseState(state, start, windowlessLayer());
     state.print = command.print;
-    if (command.picture != nullptr) {
-        return loadPictureArgument(command.picture, state.texture);
+    if (command.picture == nullptr) {
+        loadSceneTexels(state, nullptr);
+        state.scene.textureWrap =
+            command.wrap != 0 ? TextureWrap{command.wrap, 0.0, false} : QUARTER_WRAP;
+        return true;
     }
-    loadSceneTexels(state, nullptr);
+    PictureSides sides = {};
+    PictureTexture picture = {};
+    if (!loadPictureArgument(command.picture, picture, sides)) {
+        return false;
+    }
+    takeSceneTexture(state, picture);
+    // A picture of the user's is laid by length, and goes around as its
+    // shape asks, centred at the front, unless --wrap says how often.
+    state.scene.textureWrap =
+        command.wrap != 0
+            ? TextureWrap{command.wrap, 0.0, true}
+            : pictureWrap(profilePoints(start), static_cast<double>(sides.width) / sides.height);
     return true;
 }
 
@@ -53,6 +67,9 @@ int main(int argc, char** argv)
     }
     if (command.output != nullptr) {
         return writeFrameOutput(command, state);
+    }
+    if (command.turntable != nullptr) {
+        return writeTurntableOutput(command, state);
     }
     if (command.mesh != nullptr) {
         return writeExportOutput(command, state);

@@ -29,7 +29,8 @@ void refreshPanelFigures(VaseState& state)
                                  .toleranceMm = state.print.toleranceMm,
                                  .heightMm = state.print.heightMm,
                                  .shaping = state.print.shaping,
-                                 .texels = state.texture};
+                                 .texture = exportTexture(state),
+                                 .wrap = state.scene.textureWrap};
     MeshProblem problem = {};
     shown.made =
         meshRequestProblem(request) == nullptr && measurePrint(request, shown.figures, problem);

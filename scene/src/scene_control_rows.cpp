@@ -11,6 +11,7 @@
 #include "scene/controls.h"
 #include "scene/vase_export.h"
 #include "scene_key_actions.h"
+#include "shell/animation_file.h"
 #include "shell/frame_file.h"
 #include "shell/profile_save.h"
 #include "view/view_control_rows.h"
@@ -36,8 +37,9 @@ constexpr auto ALONG_WORDS =
         .add(")");
 constexpr auto PICTURE_WORDS =
     ConstantText<128>{}.add("save the picture as ").add(numberedNameWords(FRAME_FILE_NAME).text());
+// F12 and T share a row of the on-screen list, which has no room for two.
 constexpr auto PICTURE_SHORT =
-    ConstantText<48>{}.add("save ").add(numberedNameShort(FRAME_FILE_NAME).text());
+    ConstantText<48>{}.add("save ").add(FRAME_FILE_NAME.ending).add(" / a turn");
 constexpr const char* AS_EXPORT = ", as --export makes it with the command's print options";
 constexpr auto MESH_WORDS = ConstantText<192>{}
                                 .add("export the vase as ")
@@ -84,10 +86,20 @@ constexpr auto REMOVE_POINT_WORDS = ConstantText<48>{}
 constexpr auto PROFILE_SAVE_WORDS = ConstantText<128>{}
                                         .add("save the profile as ")
                                         .add(numberedNameWords(PROFILE_FILE_NAME).text());
+constexpr auto TURNTABLE_WORDS = ConstantText<192>{}
+                                     .add(
+                                         "save one turn of the vase about its own axis, as on "
+                                         "screen, as ")
+                                     .add(numberedNameWords(TURNTABLE_FILE_NAME).text())
+                                     .add(": ")
+                                     .add(ANIMATION_DEFAULT_FRAMES)
+                                     .add(" frames at ")
+                                     .add(ANIMATION_DEFAULT_RATE)
+                                     .add(" a second");
 
 // input, effect, keys, group, short input, short effect, action, special keys,
 // --keys refusal
-constexpr std::array<ControlBinding, 28> SCENE_ROWS = {{
+constexpr std::array<ControlBinding, 29> SCENE_ROWS = {{
     {"q / Q",
      AROUND_WORDS.text(),
      "qQ",
@@ -152,7 +164,7 @@ constexpr std::array<ControlBinding, 28> SCENE_ROWS = {{
      PICTURE_WORDS.text(),
      "",
      KEYS,
-     "F12",
+     "F12 / T",
      PICTURE_SHORT.text(),
      {.vase = savePictureByKey},
      {GLUT_KEY_F12, 0}},
@@ -172,6 +184,16 @@ constexpr std::array<ControlBinding, 28> SCENE_ROWS = {{
      "G",
      PRINT_SHORT.text(),
      {.vase = exportStlByKey},
+     NO_SPECIAL,
+     "saves a file of its own, which --keys does not"},
+    // In the on-screen list with F12, which has no room for a row of its own.
+    {"T",
+     TURNTABLE_WORDS.text(),
+     "T",
+     KEYS,
+     nullptr,
+     nullptr,
+     {.vase = saveTurntableByKey},
      NO_SPECIAL,
      "saves a file of its own, which --keys does not"},
     {"1",

@@ -26,6 +26,8 @@ ControlEffects refitViewByKey(VaseState& state, const KeyInput& press);
 // The overlays 1 to 6, and t of the construction moved by [ and ].
 ControlEffects overlayByKey(VaseState& state, const KeyInput& press);
 ControlEffects curveParameterByKey(VaseState& state, const KeyInput& press);
+// T: one turn of the vase on screen as vase-NNN.webp.
+ControlEffects saveTurntableByKey(VaseState& state, const KeyInput& press);
 
 // The profile: the panel, the chosen point and its moves, the points added
 // and removed, the history, the start profile and the file.

@@ -72,6 +72,11 @@ ControlEffects exportMeshByKey(VaseState& /*state*/, const KeyInput& /*press*/)
     return controlEffect(EFFECT_EXPORT);
 }
 
+ControlEffects saveTurntableByKey(VaseState& /*state*/, const KeyInput& /*press*/)
+{
+    return controlEffect(EFFECT_SAVE_TURNTABLE);
+}
+
 ControlEffects refitViewByKey(VaseState& state, const KeyInput& /*press*/)
 {
     fitViewToProfile(state);

@@ -49,7 +49,8 @@ MeshRequest sceneRequest(const VaseState& state, const VaseExport& request)
             .toleranceMm = request.print.toleranceMm,
             .heightMm = request.print.heightMm,
             .shaping = request.print.shaping,
-            .texels = std::span<const std::uint8_t>(state.texture)};
+            .texture = exportTexture(state),
+            .wrap = state.scene.textureWrap};
 }
 
 // The shape the format needs and the maker's figures, both made before any
@@ -57,7 +58,7 @@ MeshRequest sceneRequest(const VaseState& state, const VaseExport& request)
 struct Prepared {
     std::unique_ptr<MeshShape> shape;
     PrintFigures figures;
-    std::span<const std::uint8_t> texels;
+    MeshTexture texture;
 };
 
 using Number = std::array<char, 32>;
@@ -105,7 +106,7 @@ bool prepare(const MeshRequest& mesh, MeshFormat format, const char* shown, Prep
         sayProblem({"cannot export ", shown, ": not enough memory"});
         return false;
     }
-    prepared.texels = mesh.texels;
+    prepared.texture = mesh.texture;
     MeshProblem problem = {};
     if (!buildMeshShape(mesh, format, *prepared.shape, problem) ||
         !measurePrint(mesh, prepared.figures, problem)) {
@@ -150,7 +151,7 @@ bool writeOneFile(const Prepared& prepared, MeshFormat format, OutputFile& file)
     const Generator generator = generatorName();
     const MeshShape& shape = *prepared.shape;
     noteEncoderFailure(file, format == MESH_FORMAT_GLB
-                                 ? writeMeshGlb(shape, prepared.texels, generator.data(), sink)
+                                 ? writeMeshGlb(shape, prepared.texture, generator.data(), sink)
                                  : writeMeshStl(shape, sink));
     return finishOutputFile(file);
 }
@@ -212,7 +213,7 @@ bool writeObjFiles(const Prepared& prepared, const VaseExport& request)
     std::array<MeshSink, OBJ_PARTS> sinks = {
         sinkInto(files[OBJ_MESH]), sinkInto(files[OBJ_MATERIAL]), sinkInto(files[OBJ_TEXTURE])};
     std::array<bool, OBJ_PARTS> whole = {};
-    whole[OBJ_TEXTURE] = writeMeshTexture(prepared.texels, sinks[OBJ_TEXTURE]);
+    whole[OBJ_TEXTURE] = writeMeshTexture(prepared.texture, sinks[OBJ_TEXTURE]);
     whole[OBJ_MATERIAL] = writeMeshMaterial(baseName(shown[OBJ_TEXTURE]), sinks[OBJ_MATERIAL]);
     whole[OBJ_MESH] = writeMeshObj(*prepared.shape, baseName(shown[OBJ_MATERIAL]), sinks[OBJ_MESH]);
     // Renamed into place in the order written, the mesh last, only when all

@@ -24,7 +24,15 @@ void startVaseState(VaseState& state, const Profile& start, const WindowLayer& w
     state.panelFigures.marked = false;
 }
 
-const std::uint8_t* textureImage(const VaseState& state) { return state.texture.data(); }
+const std::uint8_t* textureImage(const VaseState& state) { return state.texture.texels.data(); }
+
+MeshTexture exportTexture(const VaseState& state)
+{
+    return {.texels = std::span<const std::uint8_t>(state.texture.texels),
+            .width = state.texture.width,
+            .height = state.texture.height,
+            .smooth = state.texture.mipmapped};
+}
 
 const Profile& workingProfile(const VaseState& state) { return state.editor.working; }
 

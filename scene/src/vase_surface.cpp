@@ -2,6 +2,8 @@
 // working profile's rows.
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "scene/vase_state.h"
@@ -48,6 +50,30 @@ void drawControlPoints(const ControlNet& net, int rows, int selected)
     glEnable(GL_TEXTURE_2D);
 }
 
+constexpr int TEXTURE_COORDS = 2;
+constexpr std::size_t TEXTURE_NET_FLOATS =
+    static_cast<std::size_t>(LAYING_MAX_ORDER) * LAYING_MAX_ORDER * TEXTURE_COORDS;
+using TextureNet = std::array<float, TEXTURE_NET_FLOATS>;
+
+// The quarter's share of the picture as the evaluators lay it: s up the
+// profile (v), t across the quarter's span along the arc (u), each by the
+// laying's polynomial, which GL evaluates at every point of the grid.
+void mapQuarterTexture(const VaseState& state, const TextureLaying& laying, int quarter)
+{
+    const QuarterSpan span = quarterTextureSpan(state.scene.textureWrap, quarter);
+    TextureNet net = {};
+    std::size_t at = 0;
+    for (int j = 0; j < laying.alongOrder; ++j) {
+        for (int i = 0; i < laying.acrossOrder; ++i) {
+            const double across = laying.across.at(static_cast<std::size_t>(i));
+            net.at(at++) = static_cast<float>(laying.along.at(static_cast<std::size_t>(j)));
+            net.at(at++) = static_cast<float>(span.from + (across * (span.to - span.from)));
+        }
+    }
+    glMap2f(GL_MAP2_TEXTURE_COORD_2, 0.0F, 1.0F, TEXTURE_COORDS, laying.acrossOrder, 0.0F, 1.0F,
+            TEXTURE_COORDS * laying.acrossOrder, laying.alongOrder, net.data());
+}
+
 // The surface of one quarter; the cutaway takes the first away. Under the
 // grid's lines the surface steps back, so that the lines are never half
 // hidden in it.
@@ -69,9 +95,10 @@ void drawQuarterSurface(const SceneState& scene, int quarter)
 
 // Rebuilds the net and lets OpenGL evaluate it into this frame's mesh; the
 // normals come from the evaluator's derivatives.
-void drawVaseQuarter(const VaseState& state, int quarter)
+void drawVaseQuarter(const VaseState& state, const TextureLaying& laying, int quarter)
 {
     glPushMatrix();
+    mapQuarterTexture(state, laying, quarter);
     ControlNet net;
     fillControlNet(state.editor.working, net);
     const int rows = state.editor.working.count;
@@ -112,10 +139,14 @@ void drawVase(const VaseState& state)
         glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
     }
     glPushMatrix();
-    drawVaseQuarter(state, 0);
-    for (int quarter = 1; quarter < 4; ++quarter) {
+    // Fitted again each frame: the profile may have changed since the last.
+    const TextureLaying laying =
+        textureLaying(profilePoints(state.editor.working), state.scene.textureWrap,
+                      std::min(state.evaluatorOrder, LAYING_MAX_ORDER));
+    drawVaseQuarter(state, laying, 0);
+    for (int quarter = 1; quarter < MESH_QUARTERS; ++quarter) {
         glRotatef(QUARTER_TURN, 0.0F, 1.0F, 0.0F);
-        drawVaseQuarter(state, quarter);
+        drawVaseQuarter(state, laying, quarter);
     }
     glPopMatrix();
     drawSurfaceOverlays(state);

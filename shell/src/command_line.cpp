@@ -67,6 +67,10 @@ struct Reading {
     const char* keys;
     const char* steps;
     const char* height;
+    const char* turn;
+    const char* frames;
+    const char* rate;
+    const char* wrap;
     const char* tolerance;
     const char* flatBase;
     const char* wall;
@@ -104,16 +108,24 @@ bool readPair(const char* text, int most, int& first, int& second)
 
 bool isFrameSide(int side) { return side >= 1 && side <= FRAME_OUTPUT_MAX_SIDE; }
 
-// A plain decimal number of millimetres: no sign, no spaces, no infinity,
-// within the range the mesh's own check allows.
-bool readMillimetres(const char* text, bool (*inRange)(double), double& value)
+// A plain decimal number: no spaces, no infinity, a sign only where `signs`
+// allows one.
+bool readDecimal(const char* text, bool signs, double& value)
 {
-    if ((*text < '0' || *text > '9') && *text != '.') {
+    const bool sign = signs && (*text == '-' || *text == '+');
+    const char first = text[sign ? 1 : 0];
+    if ((first < '0' || first > '9') && first != '.') {
         return false;
     }
     char* end = nullptr;
     value = std::strtod(text, &end);
-    return *end == '\0' && inRange(value);
+    return *end == '\0' && std::isfinite(value);
+}
+
+// Millimetres: no sign, within the range the mesh's own check allows.
+bool readMillimetres(const char* text, bool (*inRange)(double), double& value)
+{
+    return readDecimal(text, false, value) && inRange(value);
 }
 
 // One of the lengths the piece to print takes, when given.
@@ -206,6 +218,13 @@ void checkOutputName(CommandLine& command, const char* name)
     }
 }
 
+void checkTurntableName(CommandLine& command, const char* name)
+{
+    if (!animationFormatOf(name, command.animationFormat)) {
+        noteProblem(command, USAGE_TURNTABLE_ENDING, name);
+    }
+}
+
 void checkExportName(CommandLine& command, const char* name)
 {
     const auto* const row = std::ranges::find_if(EXPORT_ENDINGS, [name](const ExportEnding& row) {
@@ -254,6 +273,16 @@ void readOption(CommandLine& command, Reading& reading, char* argument)
         break;
     case OPTION_STEPS: noteValue(command, reading.steps, argument, value); break;
     case OPTION_HEIGHT: noteValue(command, reading.height, argument, value); break;
+    case OPTION_TURN: noteValue(command, reading.turn, argument, value); break;
+    case OPTION_TURNTABLE:
+        if (command.turntable == nullptr) {
+            checkTurntableName(command, value);
+        }
+        noteValue(command, command.turntable, argument, value);
+        break;
+    case OPTION_FRAMES: noteValue(command, reading.frames, argument, value); break;
+    case OPTION_RATE: noteValue(command, reading.rate, argument, value); break;
+    case OPTION_WRAP: noteValue(command, reading.wrap, argument, value); break;
     case OPTION_TOLERANCE: noteValue(command, reading.tolerance, argument, value); break;
     case OPTION_FLAT_BASE: noteValue(command, reading.flatBase, argument, value); break;
     case OPTION_WALL: noteValue(command, reading.wall, argument, value); break;
@@ -266,42 +295,106 @@ void readOption(CommandLine& command, Reading& reading, char* argument)
     }
 }
 
+// An option and the options it needs, one of which must be given.
+struct OptionNeed {
+    const char* option;
+    bool given;
+    bool met;
+    const char* needed;
+};
+
+// The options that each write a file; a run writes one.
+struct WrittenFile {
+    // cppcheck-suppress unusedStructMember ; read through the file found
+    const char* option;
+    const char* name;
+};
+
 // Problems that only the whole line shows.
 void checkCombinations(CommandLine& command, const Reading& reading)
 {
-    if (command.output == nullptr && reading.size != nullptr) {
-        noteProblem(command, USAGE_NEEDS_OUTPUT, "--size");
-    }
-    if (command.output == nullptr && command.mesh == nullptr && reading.keys != nullptr) {
-        noteProblem(command, USAGE_KEYS_ALONE, "--keys");
-    }
-    if (command.mesh == nullptr && reading.steps != nullptr) {
-        noteProblem(command, USAGE_NEEDS_EXPORT, "--steps");
-    }
-    if (reading.wall == nullptr && reading.floor != nullptr) {
-        noteProblem(command, USAGE_NEEDS_WALL, "--floor");
-    }
-    if (reading.steps != nullptr && reading.tolerance != nullptr) {
-        noteProblem(command, USAGE_STEPS_TOLERANCE, "--steps", "--tolerance");
-    }
-    if (command.mesh != nullptr && command.output != nullptr) {
-        noteProblem(command, USAGE_EXCLUSIVE_OPTIONS, "--export", "--output");
-    }
-    for (const char* const drawn : {command.output, command.mesh}) {
-        if (reading.curve != nullptr && drawn != nullptr) {
-            noteProblem(command, USAGE_EXCLUSIVE_OPTIONS, "--de-casteljau",
-                        drawn == command.output ? "--output" : "--export");
+    const bool frame = command.output != nullptr || command.turntable != nullptr;
+    const std::array<OptionNeed, 7> needs = {{
+        {"--size", reading.size != nullptr, frame, "'--output' or '--turntable'"},
+        {"--keys", reading.keys != nullptr, frame || command.mesh != nullptr,
+         "'--output', '--export' or '--turntable'"},
+        {"--steps", reading.steps != nullptr, command.mesh != nullptr, "'--export'"},
+        {"--floor", reading.floor != nullptr, reading.wall != nullptr, "'--wall'"},
+        {"--turn", reading.turn != nullptr, command.output != nullptr, "'--output'"},
+        {"--frames", reading.frames != nullptr, command.turntable != nullptr, "'--turntable'"},
+        {"--fps", reading.rate != nullptr, command.turntable != nullptr, "'--turntable'"},
+    }};
+    for (const OptionNeed& need : needs) {
+        if (need.given && !need.met) {
+            noteProblem(command, USAGE_NEEDS_OPTION, need.option, need.needed);
         }
     }
-    if (command.mesh != nullptr && reading.firstGlutOption != nullptr) {
-        noteProblem(command, USAGE_GLUT_WITH_EXPORT, reading.firstGlutOption);
+    if (reading.steps != nullptr && reading.tolerance != nullptr) {
+        noteProblem(command, USAGE_EXCLUSIVE, "--steps", "--tolerance");
     }
-    // --output draws without a window: GLUT is never started to take them.
-    if (command.output != nullptr && reading.firstGlutOption != nullptr) {
-        noteProblem(command, USAGE_GLUT_WITH_OUTPUT, reading.firstGlutOption);
+    const std::array<WrittenFile, 3> written = {{{"--turntable", command.turntable},
+                                                 {"--export", command.mesh},
+                                                 {"--output", command.output}}};
+    const auto* const first =
+        std::ranges::find_if(written, [](const WrittenFile& file) { return file.name != nullptr; });
+    if (first != written.end()) {
+        const auto* const second = std::find_if(
+            first + 1, written.end(), [](const WrittenFile& file) { return file.name != nullptr; });
+        if (second != written.end()) {
+            noteProblem(command, USAGE_EXCLUSIVE, first->option, second->option);
+        }
+        // The construction is printed in place of any file drawn or written.
+        if (reading.curve != nullptr) {
+            noteProblem(command, USAGE_EXCLUSIVE, "--de-casteljau", first->option);
+        }
+        // These draw or write without a window: GLUT is never started to take them.
+        if (reading.firstGlutOption != nullptr) {
+            noteProblem(command, USAGE_GLUT_WITHOUT_WINDOW, reading.firstGlutOption, first->option);
+        }
     }
     if (reading.direct && reading.indirect) {
         noteProblem(command, USAGE_DIRECT_INDIRECT, "-direct", "-indirect");
+    }
+}
+
+// The turntable's numbers, the turn and the wrap, each a usage error when it
+// cannot be used.
+bool readFrames(const char* text, int& frames)
+{
+    return readCount(text, '\0', ANIMATION_MAX_FRAMES, frames) && frames >= 1 &&
+           frames <= ANIMATION_MAX_FRAMES;
+}
+
+bool readRate(const char* text, double& rate)
+{
+    return readDecimal(text, false, rate) && rate >= ANIMATION_MIN_RATE &&
+           rate <= ANIMATION_MAX_RATE;
+}
+
+bool readWrap(const char* text, int& wrap)
+{
+    return readCount(text, '\0', TEXTURE_WRAPS.back(), wrap) &&
+           std::ranges::find(TEXTURE_WRAPS, wrap) != TEXTURE_WRAPS.end();
+}
+
+bool readTurn(const char* text, double& turn)
+{
+    return readDecimal(text, true, turn) && std::abs(turn) <= TURN_MAX_DEGREES;
+}
+
+void readTurnValues(CommandLine& command, const Reading& reading)
+{
+    if (reading.frames != nullptr && !readFrames(reading.frames, command.frames)) {
+        noteProblem(command, USAGE_BAD_FRAMES, reading.frames);
+    }
+    if (reading.rate != nullptr && !readRate(reading.rate, command.rate)) {
+        noteProblem(command, USAGE_BAD_RATE, reading.rate);
+    }
+    if (reading.wrap != nullptr && !readWrap(reading.wrap, command.wrap)) {
+        noteProblem(command, USAGE_BAD_WRAP, reading.wrap);
+    }
+    if (reading.turn != nullptr && !readTurn(reading.turn, command.turn)) {
+        noteProblem(command, USAGE_BAD_TURN, reading.turn);
     }
 }
 
@@ -413,6 +506,12 @@ CommandLine parseCommandLine(int argc, char** argv, ControlTable controls)
                            .uSteps = 0,
                            .vSteps = 0,
                            .print = MESH_DEFAULT_PRINT,
+                           .turn = 0.0,
+                           .turntable = nullptr,
+                           .animationFormat = ANIMATION_WEBP,
+                           .frames = ANIMATION_DEFAULT_FRAMES,
+                           .rate = ANIMATION_DEFAULT_RATE,
+                           .wrap = 0,
                            .curveGiven = false,
                            .curveT = 0.0,
                            .display = nullptr,
@@ -431,6 +530,10 @@ CommandLine parseCommandLine(int argc, char** argv, ControlTable controls)
                        .keys = nullptr,
                        .steps = nullptr,
                        .height = nullptr,
+                       .turn = nullptr,
+                       .frames = nullptr,
+                       .rate = nullptr,
+                       .wrap = nullptr,
                        .tolerance = nullptr,
                        .flatBase = nullptr,
                        .wall = nullptr,
@@ -447,6 +550,9 @@ CommandLine parseCommandLine(int argc, char** argv, ControlTable controls)
     checkCombinations(command, reading);
     if (argc > 0) {
         argv[command.glutArgc] = nullptr;
+    }
+    if (command.error.problem == USAGE_FINE) {
+        readTurnValues(command, reading);
     }
     if (command.error.problem == USAGE_FINE) {
         readValues(command, reading);
@@ -480,11 +586,12 @@ void sayUsageError(const UsageError& error)
         sayProblem({"more than one picture: '", argument, "' and '", other, "'"});
         break;
     case USAGE_REPEATED_OPTION: sayProblem({"option '", argument, "' is given twice"}); break;
-    case USAGE_NEEDS_OUTPUT: sayProblem({"option '", argument, "' needs '--output'"}); break;
-    case USAGE_GLUT_WITH_OUTPUT:
-        sayProblem({"option '", argument, "' is for the window; '--output' opens none"});
+    case USAGE_NEEDS_OPTION: sayProblem({"option '", argument, "' needs ", other}); break;
+    case USAGE_GLUT_WITHOUT_WINDOW:
+        sayProblem({"option '", argument, "' is for the window; '", other, "' opens none"});
         break;
     case USAGE_DIRECT_INDIRECT:
+    case USAGE_EXCLUSIVE:
         sayProblem({"options '", argument, "' and '", other, "' exclude each other"});
         break;
     case USAGE_OUTPUT_EMPTY: sayProblem({"option '--output' needs a file name, not ''"}); break;
@@ -492,23 +599,31 @@ void sayUsageError(const UsageError& error)
         sayProblem({"--output '", argument, "': the name must end in ", PNG_ENDING,
                     ", or be - for standard output"});
         break;
-    case USAGE_NEEDS_EXPORT: sayProblem({"option '", argument, "' needs '--export'"}); break;
-    case USAGE_NEEDS_WALL: sayProblem({"option '", argument, "' needs '--wall'"}); break;
-    case USAGE_STEPS_TOLERANCE:
-        sayProblem({"options '", argument, "' and '", other, "' exclude each other"});
-        break;
-    case USAGE_KEYS_ALONE:
-        sayProblem({"option '", argument, "' needs '--output' or '--export'"});
-        break;
-    case USAGE_EXCLUSIVE_OPTIONS:
-        sayProblem({"options '", argument, "' and '", other, "' exclude each other"});
-        break;
-    case USAGE_GLUT_WITH_EXPORT:
-        sayProblem({"option '", argument, "' is for the window; '--export' opens none"});
-        break;
     case USAGE_EXPORT_ENDING:
         sayProblem({"--export '", argument, "': the name must end in ", EXPORT_ENDINGS[0].ending,
                     ", ", EXPORT_ENDINGS[1].ending, " or ", EXPORT_ENDINGS[2].ending});
+        break;
+    case USAGE_TURNTABLE_ENDING:
+        sayProblem({"--turntable '", argument, "': the name must end in ",
+                    ANIMATION_ENDINGS[0].ending, " or ", ANIMATION_ENDINGS[1].ending});
+        break;
+    case USAGE_BAD_FRAMES:
+        sayProblem({"--frames ", argument, ": give a count of frames, 1 to ",
+                    messageNumber(ANIMATION_MAX_FRAMES).data()});
+        break;
+    case USAGE_BAD_RATE:
+        sayProblem({"--fps ", argument, ": give frames per second, a number from ",
+                    messageNumber(ANIMATION_MIN_RATE).data(), " to ",
+                    messageNumber(ANIMATION_MAX_RATE).data()});
+        break;
+    case USAGE_BAD_WRAP:
+        sayProblem(
+            {"--wrap ", argument, ": give the turns of the picture around the vase, 1, 2 or 4"});
+        break;
+    case USAGE_BAD_TURN:
+        sayProblem({"--turn ", argument, ": give degrees, a number from -",
+                    messageNumber(TURN_MAX_DEGREES).data(), " to ",
+                    messageNumber(TURN_MAX_DEGREES).data()});
         break;
     case USAGE_BAD_GEOMETRY: sayBadGeometry(argument); break;
     case USAGE_KEY_UNKNOWN:
@@ -557,6 +672,11 @@ int answerCommand(const CommandLine& command, ControlTable controls)
         return EXIT_USAGE;
     case COMMAND_VALUE_ERROR:
         sayValueError(command.value);
+        // The turntable's every number is checked alike, its size too.
+        if (command.turntable != nullptr) {
+            printUsage(stderr);
+            return EXIT_USAGE;
+        }
         // T is the construction's whole question: a wrong one is a usage slip.
         return command.value.problem == VALUE_CURVE_PARAMETER ? EXIT_USAGE : EXIT_FAILED;
     case COMMAND_RUN: break;

@@ -9,13 +9,14 @@
 #include "base/constant_text.h"
 #include "mesh/mesh_limits.h"
 #include "picture/raw_texture.h"
+#include "shell/animation_file.h"
 #include "shell/command_defaults.h"
 
 namespace {
 
 // The meanings that name the defaults and limits, from their constants.
-constexpr auto SIZE_MEANING = ConstantText<96>{}
-                                  .add("the frame's size for --output, 1 to ")
+constexpr auto SIZE_MEANING = ConstantText<128>{}
+                                  .add("the frame's size for --output and --turntable, 1 to ")
                                   .add(FRAME_OUTPUT_MAX_SIDE)
                                   .add(" on each side (default ")
                                   .add(DEFAULT_WINDOW_WIDTH)
@@ -84,7 +85,31 @@ constexpr auto HEIGHT_MEANING = ConstantText<96>{}
                                     .addWhole(MESH_DEFAULT_HEIGHT_MM)
                                     .add(")");
 
-constexpr std::array<OptionRow, 16> PROGRAM_OPTIONS = {{
+constexpr auto TURN_MEANING =
+    ConstantText<160>{}
+        .add(
+            "turn the vase about its own axis by DEGREES before the --output frame, as y turns it ")
+        .add("forwards and Y back, -")
+        .add(TURN_MAX_DEGREES)
+        .add(" to ")
+        .add(TURN_MAX_DEGREES);
+constexpr auto FRAMES_MEANING =
+    ConstantText<128>{}
+        .add("the --turntable's frames, 1 to ")
+        .add(ANIMATION_MAX_FRAMES)
+        .add(" (default ")
+        .add(ANIMATION_DEFAULT_FRAMES)
+        .add("): frame k is the --output frame turned by 360k/N degrees");
+constexpr auto RATE_MEANING = ConstantText<96>{}
+                                  .add("the --turntable's frames per second, ")
+                                  .add(ANIMATION_MIN_RATE)
+                                  .add(" to ")
+                                  .add(ANIMATION_MAX_RATE)
+                                  .add(" (default ")
+                                  .add(ANIMATION_DEFAULT_RATE)
+                                  .add(")");
+
+constexpr std::array<OptionRow, 21> PROGRAM_OPTIONS = {{
     {OPTION_PICTURE, "PICTURE", nullptr, nullptr, PICTURE_MEANING.text()},
     {OPTION_HELP, "--help", "-h", nullptr,
      "print the usage, the options and the controls, and exit"},
@@ -92,13 +117,22 @@ constexpr std::array<OptionRow, 16> PROGRAM_OPTIONS = {{
     {OPTION_PROFILE, "--profile", nullptr, "FILE",
      "start with the vase's profile from FILE, as w and Ctrl+S save it, in the window, with "
      "--output and with --export"},
+    {OPTION_WRAP, "--wrap", nullptr, "N",
+     "the picture goes N times around the vase, 1, 2 or 4 (default: 4 for the raw texture; for "
+     "a picture, the one that keeps its shape best, centred at the front)"},
     {OPTION_OUTPUT, "--output", nullptr, "FILE.png",
      "draw one frame offscreen into FILE.png (- for standard output) and exit, without a "
      "display"},
+    {OPTION_TURN, "--turn", nullptr, "DEGREES", TURN_MEANING.text()},
+    {OPTION_TURNTABLE, "--turntable", nullptr, "FILE",
+     "draw one whole turn of the vase about its own axis offscreen into FILE.webp (lossless) or "
+     "FILE.gif, looping for ever, and exit, without a display"},
+    {OPTION_FRAMES, "--frames", nullptr, "N", FRAMES_MEANING.text()},
+    {OPTION_RATE, "--fps", nullptr, "F", RATE_MEANING.text()},
     {OPTION_SIZE, "--size", nullptr, "WxH", SIZE_MEANING.text()},
     {OPTION_KEYS, "--keys", nullptr, "KEYS",
-     "character keys applied in order before the --output frame or the --export mesh, as if "
-     "typed"},
+     "character keys applied in order before the --output frame, the --turntable's turn or "
+     "the --export mesh, as if typed"},
     {OPTION_EXPORT, "--export", nullptr, "FILE",
      "write the vase as a mesh and exit, without a display: FILE.glb (glTF with its texture), "
      "FILE.obj (with FILE.mtl and FILE.png beside it) or FILE.stl (a closed solid to print)"},

@@ -2,10 +2,10 @@
 
 #include "base/message.h"
 
-bool loadPictureArgument(const char* path, PictureTexels& texels)
+bool loadPictureArgument(const char* path, PictureTexture& texture, PictureSides& sides)
 {
     PictureMessage message = {};
-    if (loadPictureFile(path, texels, message)) {
+    if (loadSharpPictureFile(path, PICTURE_TEXTURE_MAX_SIDE, texture, sides, message)) {
         return true;
     }
     sayProblem({path, ": ", message.data()});

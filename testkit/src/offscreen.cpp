@@ -84,6 +84,12 @@ void startProgramWithTexels(TestVase& test, const std::array<std::uint8_t, TEXTU
         test, [&test, &texels] { loadSceneTexels(test.vase, &texels); }, width, height);
 }
 
+void startProgramWithPicture(TestVase& test, PictureTexture& picture, int width, int height)
+{
+    startWith(
+        test, [&test, &picture] { takeSceneTexture(test.vase, picture); }, width, height);
+}
+
 std::vector<std::uint8_t> uniformTextureFile(const Rgb& colour)
 {
     std::vector<std::uint8_t> bytes(TEXTURE_FILE_BYTES);

@@ -9,6 +9,9 @@ bool writePng(const std::string& path, const RgbImage& image)
     png.width = static_cast<png_uint_32>(image.width);
     png.height = static_cast<png_uint_32>(image.height);
     png.format = PNG_FORMAT_RGB;
+    // The tests' pictures are read once and thrown away: written fast,
+    // however large they come out (a photo's size takes a third of the time).
+    png.flags = PNG_IMAGE_FLAG_FAST;
     return png_image_write_to_file(&png, path.c_str(), 0, image.rgb.data(), 0, nullptr) != 0;
 }
 

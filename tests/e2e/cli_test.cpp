@@ -74,9 +74,11 @@ std::string squeezed(const std::string& text)
 }
 
 constexpr const char* SYNOPSIS =
-    "vase [GLUT options] [--help] [--version] [--profile FILE] [--height MM] [--tolerance MM] "
-    "[--flat-base MM] [--wall MM [--floor MM]] [--output FILE.png [--size WxH] [--keys KEYS]] "
-    "[--export FILE.glb|.obj|.stl [--steps UxV] [--keys KEYS]] [--de-casteljau T] [PICTURE]";
+    "vase [GLUT options] [--help] [--version] [--profile FILE] [--wrap N] [--height MM] "
+    "[--tolerance MM] [--flat-base MM] [--wall MM [--floor MM]] [--output FILE.png [--size WxH] "
+    "[--keys KEYS] [--turn DEGREES]] [--turntable FILE.webp|.gif [--frames N] [--fps F] [--size "
+    "WxH] [--keys KEYS]] [--export FILE.glb|.obj|.stl [--steps UxV] [--keys KEYS]] "
+    "[--de-casteljau T] [PICTURE]";
 
 class HelpOption : public ::testing::TestWithParam<const char*> {};
 
@@ -238,8 +240,9 @@ TEST(ManPage, ReadsWithoutWarningsAndListsEveryControl)
         for (const char* phrase :
              {SYNOPSIS, "-h, --help", "--output FILE.png", "-display DISPLAY",
               "Shift + Ctrl + left drag", "right button, then click \"Quitter\"", "VentPrairie.raw",
-              "vase-001.png", "F12", "Escape quit", "--profile FILE", "vase-profile-001.txt",
-              "vase-profile 1", "e show or hide the profile panel"}) {
+              "vase-001.png", "F12", "vase-001.webp", "--turntable FILE", "Escape quit",
+              "--profile FILE", "vase-profile-001.txt", "vase-profile 1",
+              "e show or hide the profile panel"}) {
             EXPECT_NE(page.find(phrase), std::string::npos) << phrase;
         }
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "animation_files.h"
 #include "testkit/test_files.h"
 #include "vase_session.h"
 
@@ -127,6 +128,30 @@ TEST_F(ControlsTest, F12SavesTheWindowsPictureUnderTheNextFreeName)
     EXPECT_EQ(countDifferences(file, turned), 0)
         << "the file " << saveTestPicture(file, "vase-002") << " should not show the list";
     EXPECT_EQ(programStderr(), "");
+}
+
+// T saves one turn of the vase on screen under the next free name and says
+// so: 60 frames, the first the very picture the window shows, the view left
+// as it was.
+TEST_F(ControlsTest, TSavesOneTurnOfTheVaseOnScreen)
+{
+    type("x");
+    const RgbImage turned = settledChange(start_, "x");
+    type("T");
+    EXPECT_EQ(awaitOutputLines(false, 1), "saved vase-001.webp\n");
+    EXPECT_EQ(programStderr(), "");
+    DecodedAnimation animation;
+    std::string why;
+    ASSERT_TRUE(readWebpAnimation(workPath("vase-001.webp"), animation, why)) << why;
+    EXPECT_EQ(animation.loopCount, 0);
+    ASSERT_EQ(animation.frames.size(), std::size_t{60});
+    EXPECT_EQ(countDifferences(animation.frames[0], turned), 0)
+        << "the first frame " << saveTestPicture(animation.frames[0], "first-frame")
+        << " is not the window's picture";
+    EXPECT_GT(countDifferences(animation.frames[15], turned), 0) << "a quarter turn on";
+    type("y");
+    type("Y");
+    expectPicture(turned, "T leaves the view as it was");
 }
 
 // The window started with the options of a piece to print.

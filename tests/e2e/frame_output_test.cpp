@@ -6,10 +6,13 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -228,6 +231,119 @@ TEST_F(OutputRun, FramebufferObjectDrawsTheSameFrame)
     EXPECT_LE(countDifferences(middle, square, 24), 100)
         << "the middle of " << saveTestPicture(wide, "4200x300") << " against "
         << saveTestPicture(square, "300x300");
+}
+
+// --- A picture's sharpness ---------------------------------------------------
+
+// A photo's size of upright stripes, 8 pixels dark and 8 light: 250 pairs
+// once around the vase (--wrap 1), a pair to 8 of the sharp texture's 2048
+// texels across, and to one of the 256 texels the texture used to have.
+constexpr int STRIPES_WIDTH = 4000;
+constexpr int STRIPES_HEIGHT = 3000;
+constexpr int STRIPE_PIXELS = 8;
+constexpr double STRIPE_PAIRS = STRIPES_WIDTH / (2.0 * STRIPE_PIXELS);
+
+RgbImage stripesPicture()
+{
+    RgbImage image;
+    image.width = STRIPES_WIDTH;
+    image.height = STRIPES_HEIGHT;
+    std::vector<std::uint8_t> row(std::size_t{STRIPES_WIDTH} * 3);
+    for (std::size_t x = 0; x < STRIPES_WIDTH; ++x) {
+        const std::uint8_t level = (x / STRIPE_PIXELS) % 2 == 0 ? 30 : 220;
+        std::fill_n(&row[x * 3], 3, level);
+    }
+    for (int y = 0; y < STRIPES_HEIGHT; ++y) {
+        image.rgb.insert(image.rgb.end(), row.begin(), row.end());
+    }
+    return image;
+}
+
+// Along a row of the frame, from `left` to `right`, the green level less
+// its mean over the 17 pixels about it: the stripes, without the light's
+// slow change across the vase.
+std::vector<double> stripesAlong(const RgbImage& frame, int row, int left, int right)
+{
+    constexpr int HALF_WINDOW = 8;
+    std::vector<double> signal;
+    for (int x = left; x <= right; ++x) {
+        double mean = 0.0;
+        for (int dx = -HALF_WINDOW; dx <= HALF_WINDOW; ++dx) {
+            mean += pixelAt(frame, x + dx, row).g;
+        }
+        mean /= 2 * HALF_WINDOW + 1;
+        signal.push_back(pixelAt(frame, x, row).g - mean);
+    }
+    return signal;
+}
+
+double rootMeanSquare(const std::vector<double>& signal)
+{
+    const double sum = std::inner_product(signal.begin(), signal.end(), signal.begin(), 0.0);
+    return std::sqrt(sum / static_cast<double>(signal.size()));
+}
+
+// Stripes counted as the signal rises from below -8 to above 8 levels: a
+// stripe fainter than that is not seen.
+int risingCrossings(const std::vector<double>& signal)
+{
+    constexpr double SEEN = 8.0;
+    int count = 0;
+    bool low = false;
+    for (const double value : signal) {
+        if (value < -SEEN) {
+            low = true;
+        } else if (value > SEEN && low) {
+            low = false;
+            ++count;
+        }
+    }
+    return count;
+}
+
+// A 4000 x 3000 picture keeps its fine stripes on the vase at 1200 x 900:
+// across the front quarter of the widest girth, from 45 degrees left to 45
+// degrees right, the frame holds a quarter of the stripes' pairs, as the
+// angle around says, in strong contrast. The same picture brought down to
+// 256 x 256, as the texture used to be, cannot hold them: what it shows
+// there is its resampling's beat, not the stripes.
+TEST_F(OutputRun, BigPictureKeepsItsFineStripes)
+{
+    ASSERT_TRUE(writePng(workPath("stripes.png"), stripesPicture()));
+    ASSERT_TRUE(test_files::convert(workPath("stripes.png") + " -resize '256x256!' " +
+                                    workPath("small.png")));
+    const RgbImage sharp =
+        outputPicture({"--output", "out.png", "--size", "1200x900", "--wrap", "1", "stripes.png"});
+    const RgbImage small =
+        outputPicture({"--output", "out.png", "--size", "1200x900", "--wrap", "1", "small.png"});
+    ASSERT_EQ(sharp.width, 1200);
+    ASSERT_EQ(small.width, 1200);
+
+    const double scale = pixelsPerUnit(1200, 900);
+    const double top = 0.5 * 900 / scale;
+    // The widest girth, in quarter units from -4.5 to 4.5.
+    double widest = -4.5;
+    for (int quarter = -18; quarter <= 18; ++quarter) {
+        const double height = quarter / 4.0;
+        widest = meshRadiusAtHeight(height) > meshRadiusAtHeight(widest) ? height : widest;
+    }
+    const int row = static_cast<int>((top - widest) * scale);
+    const double radius = meshRadiusAtHeight(top - (row + 0.5) / scale) * scale;
+    const double reach = radius * std::sqrt(0.5);
+    const int left = static_cast<int>(std::ceil(600.0 - reach));
+    const int right = static_cast<int>(std::floor(600.0 + reach));
+    const std::vector<double> sharpStripes = stripesAlong(sharp, row, left, right);
+    const std::vector<double> smallStripes = stripesAlong(small, row, left, right);
+
+    EXPECT_NEAR(risingCrossings(sharpStripes), STRIPE_PAIRS / 4.0, 1.5)
+        << "stripes from x " << left << " to " << right << " on row " << row;
+    EXPECT_GT(rootMeanSquare(sharpStripes), 30.0);
+    EXPECT_GT(std::abs(risingCrossings(smallStripes) - STRIPE_PAIRS / 4.0), 10.0)
+        << "the 256 texture shows the stripes as well, contrast " << rootMeanSquare(smallStripes);
+    if (HasFailure()) {
+        ADD_FAILURE() << "frames " << saveTestPicture(sharp, "stripes-sharp") << " and "
+                      << saveTestPicture(small, "stripes-256");
+    }
 }
 
 // --- Failures ----------------------------------------------------------------

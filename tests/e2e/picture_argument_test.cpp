@@ -13,24 +13,28 @@ using test_files::convert;
 
 class PictureArgument : public VaseSession {};
 
-// The frame with `vase picture.png` is the frame with the raw file the
-// README's recipe makes from the same picture, pixel for pixel.
-TEST_F(PictureArgument, FrameIsTheRawRecipesFrame)
+// The raw file the README's recipe makes from a picture, laid as the raw
+// texture is, by the evaluator's parameters; the picture itself laid by
+// length (the exports hold how), with the very same texels: both frames
+// show its colours, in places that differ.
+TEST_F(PictureArgument, RawRecipeAndPictureShowTheSameTexelsLaidTheirWays)
 {
     const std::string picture = workPath("arrow.png");
     ASSERT_TRUE(convert(std::string(ARROW_AND_F) + picture));
     ASSERT_TRUE(convert(picture +
                         " -resize '256x256!' -flip -flop -depth 8 rgb:" + workPath(TEXTURE_NAME)));
-    ASSERT_NO_FATAL_FAILURE(launch());
+    ASSERT_NO_FATAL_FAILURE(launch({"--wrap", "4"}));
     const RgbImage fromRaw = start_;
     ASSERT_NO_FATAL_FAILURE(quitAndAwaitWindowGone());
 
     // Without the raw file, nothing but the picture can colour the vase.
     std::filesystem::remove(workPath(TEXTURE_NAME));
-    ASSERT_NO_FATAL_FAILURE(launch({"arrow.png"}));
-    EXPECT_EQ(countDifferences(start_, fromRaw), 0)
-        << "the raw recipe's frame is " << saveTestPicture(fromRaw, "from-raw")
-        << "; the picture's is " << saveTestPicture(start_, "from-picture");
+    ASSERT_NO_FATAL_FAILURE(launch({"--wrap", "4", "arrow.png"}));
+    EXPECT_GT(countDifferences(start_, fromRaw, 8), 0) << "laid the raw file's way";
+    const Rgb background = pixelAt(fromRaw, 0, 0);
+    const Box rawOutline = outlineBox(fromRaw, background);
+    const Box pictureOutline = outlineBox(start_, background);
+    EXPECT_EQ(describeBox(pictureOutline), describeBox(rawOutline)) << "the same vase";
     EXPECT_EQ(programOutput(), "");
     quitAndAwaitWindowGone();
 }

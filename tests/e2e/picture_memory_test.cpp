@@ -10,12 +10,20 @@
 #include <string>
 #include <vector>
 
+#include "base/texture_size.h"
 #include "big_pictures.h"
 #include "vase_session.h"
 
 namespace {
 
 constexpr long SIXTEEN_MIB_IN_KIB = 16L * 1024;
+// What a picture as big as the texture's largest keeps on top: the
+// program's texels, and GL's copy with its mipmaps, which Mesa holds at
+// four bytes a texel, the smaller levels a third more.
+constexpr long GL_TEXEL_BYTES = 4;
+constexpr long LARGEST_TEXTURE_KIB =
+    (PICTURE_TEXTURE_MAX_BYTES + PICTURE_TEXTURE_MAX_BYTES / TEXEL_BYTES * GL_TEXEL_BYTES * 4 / 3) /
+    1024;
 // Only guards against a hang: a 16384 x 16384 16-bit picture is 2 GB of
 // samples to inflate, several seconds of CPU, many more on a loaded machine.
 constexpr std::chrono::milliseconds HUGE_PICTURE_TIMEOUT{600000};
@@ -79,8 +87,9 @@ protected:
 };
 
 // The two small PNGs that used to take 1.6 GB and 0.8 GB open, and the
-// program's peak stays within 16 MiB of the raw start-up's.
-TEST_F(PictureRun, HugePngsOpenWithinSixteenMiBOfTheRawStartUp)
+// program's peak stays within 16 MiB and their sharp texture's of the raw
+// start-up's.
+TEST_F(PictureRun, HugePngsOpenWithinSixteenMiBAndTheirTextureOfTheRawStartUp)
 {
     if (UNDER_ADDRESS_SANITIZER) {
         GTEST_SKIP() << "AddressSanitizer's shadow memory and quarantine are not the program's: "
@@ -93,7 +102,7 @@ TEST_F(PictureRun, HugePngsOpenWithinSixteenMiBOfTheRawStartUp)
     for (const char* name : {"rgba16.png", "grey8.png"}) {
         const long peak = pictureStartUpPeak(name);
         ASSERT_GT(peak, 0) << name;
-        EXPECT_LE(peak, raw + SIXTEEN_MIB_IN_KIB)
+        EXPECT_LE(peak, raw + SIXTEEN_MIB_IN_KIB + LARGEST_TEXTURE_KIB)
             << name << ": " << peak << " KiB against the raw start-up's " << raw << " KiB";
     }
 }

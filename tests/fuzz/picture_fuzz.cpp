@@ -1,7 +1,9 @@
 // libFuzzer target over the picture loader. Each input goes through both
 // ways in: from memory, and streamed from a FILE as `vase PICTURE` reads a
 // file, and the two must agree on the outcome, the message and the texels.
-// The input is also handed to the EXIF reader as an EXIF block. Beyond what
+// The input is also decoded into a small sharp texture, which must agree on
+// the outcome and the message and have the sides it says, and handed to the
+// EXIF reader as an EXIF block. Beyond what
 // the sanitizers catch, it holds the loader to its promise on every input:
 // either a picture, or a message and the texels left untouched.
 #include <cstddef>
@@ -77,6 +79,32 @@ bool decodeStreamed(const std::uint8_t* data, std::size_t size)
     return decoded;
 }
 
+// The sharp way, its long side kept small so that fuzzing stays fast.
+void checkSharp(const std::uint8_t* data, std::size_t size, bool decoded)
+{
+    constexpr int LONGEST = 64;
+    PictureTexture texture = {};
+    PictureMessage sharpMessage{};
+    if (decodeSharpPicture(data, size, LONGEST, texture, sharpMessage) != decoded) {
+        broken("the square and the sharp texture disagree on whether the picture decodes");
+    }
+    if (!decoded) {
+        if (std::strcmp(message.data(), sharpMessage.data()) != 0) {
+            broken("the square and the sharp texture refuse with different messages");
+        }
+        if (!texture.texels.empty()) {
+            broken("a refusal gave sharp texels");
+        }
+        return;
+    }
+    const bool sidesHeld = texture.width >= 1 && texture.width <= LONGEST && texture.height >= 1 &&
+                           texture.height <= LONGEST;
+    if (!sidesHeld || texture.texels.size() != static_cast<std::size_t>(texture.width) *
+                                                   static_cast<std::size_t>(texture.height) * 3) {
+        broken("the sharp texture's texels are not its sides'");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -94,6 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (decoded != streamedDecoded) {
         broken("memory and FILE disagree on whether the picture decodes");
     }
+    checkSharp(data, size, decoded);
     if (!decoded) {
         checkRefusal(message, texels);
         checkRefusal(streamedMessage, streamed);

@@ -5,11 +5,16 @@
 // profile's own integral; the same bytes from the same command.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
 
 #include "mesh_oracle.h"
+#include "mesh_readers.h"
 #include "mesh_run.h"
 #include "testkit/test_files.h"
 
@@ -192,6 +197,100 @@ TEST(ExportBytes, SameCommandSameBytes)
             }
         }
     }
+}
+
+// A photo's size, bigger than the texture keeps: 4000 x 3000 of a red ramp
+// across, a blue one down and a green checker of 7 x 5 pixel cells, which
+// no resampler but one that averages each area rightly gives back.
+constexpr int BIG_WIDTH = 4000;
+constexpr int BIG_HEIGHT = 3000;
+
+std::array<double, 3> bigPixel(int x, int y)
+{
+    constexpr int CELL_WIDTH = 7;
+    constexpr int CELL_HEIGHT = 5;
+    const bool light = (x / CELL_WIDTH + y / CELL_HEIGHT) % 2 == 1;
+    return {std::round(255.0 * x / (BIG_WIDTH - 1)), light ? 220.0 : 30.0,
+            std::round(255.0 * y / (BIG_HEIGHT - 1))};
+}
+
+RgbImage bigPicture()
+{
+    RgbImage image;
+    image.width = BIG_WIDTH;
+    image.height = BIG_HEIGHT;
+    image.rgb.resize(std::size_t{BIG_WIDTH} * BIG_HEIGHT * 3);
+    for (int y = 0; y < BIG_HEIGHT; ++y) {
+        for (int x = 0; x < BIG_WIDTH; ++x) {
+            const std::array<double, 3> pixel = bigPixel(x, y);
+            for (std::size_t c = 0; c < 3; ++c) {
+                image.rgb[(std::size_t{static_cast<unsigned>(y)} * BIG_WIDTH +
+                           static_cast<unsigned>(x)) *
+                              3 +
+                          c] = static_cast<std::uint8_t>(pixel[c]);
+            }
+        }
+    }
+    return image;
+}
+
+// Pixel (i, j) of the picture brought down to `width` x `height`, in double
+// precision: the average over the source area it covers, each source pixel
+// weighted by the part of it inside.
+std::array<double, 3> areaAverage(int i, int j, int width, int height)
+{
+    const double left = static_cast<double>(i) * BIG_WIDTH / width;
+    const double right = static_cast<double>(i + 1) * BIG_WIDTH / width;
+    const double top = static_cast<double>(j) * BIG_HEIGHT / height;
+    const double bottom = static_cast<double>(j + 1) * BIG_HEIGHT / height;
+    std::array<double, 3> sum = {};
+    for (int y = static_cast<int>(top); y < bottom; ++y) {
+        const double down = std::min<double>(y + 1, bottom) - std::max<double>(y, top);
+        for (int x = static_cast<int>(left); x < right; ++x) {
+            const double across = std::min<double>(x + 1, right) - std::max<double>(x, left);
+            const std::array<double, 3> pixel = bigPixel(x, y);
+            for (std::size_t c = 0; c < 3; ++c) {
+                sum[c] += pixel[c] * across * down;
+            }
+        }
+    }
+    const double area = (right - left) * (bottom - top);
+    return {sum[0] / area, sum[1] / area, sum[2] / area};
+}
+
+// A photo bigger than the texture keeps goes into the GLB at 2048 on its
+// long side, its aspect kept, each texel its area's average, asking for
+// trilinear mipmaps; the Khronos validator finds nothing in the file.
+TEST(ExportBigPicture, EmbeddedAt2048WithTrilinearSamplerAndValid)
+{
+    ASSERT_TRUE(haveNodeTools());
+    const WorkFolder folder;
+    ASSERT_TRUE(writePng(folder.file("photo.png"), bigPicture()));
+    const FinishedRun run = runVaseIn(folder, {"--export", "vase.glb", "photo.png"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const ReadMesh mesh = readGlb(folder.file("vase.glb"));
+    ASSERT_EQ(mesh.problem, "");
+    EXPECT_EQ(mesh.sampling, Sampling::TRILINEAR);
+    ASSERT_EQ(mesh.texture.width, 2048);
+    ASSERT_EQ(mesh.texture.height, 1536);
+    double largest = 0.0;
+    for (int j = 0; j < mesh.texture.height; ++j) {
+        for (int i = 0; i < mesh.texture.width; ++i) {
+            const std::array<double, 3> expected = areaAverage(i, j, 2048, 1536);
+            for (std::size_t c = 0; c < 3; ++c) {
+                const std::size_t at =
+                    (static_cast<std::size_t>(j) * 2048 + static_cast<std::size_t>(i)) * 3 + c;
+                largest = std::max(largest, std::abs(mesh.texture.rgb[at] - expected[c]));
+            }
+        }
+    }
+    // The average, rounded: half a level off at most.
+    EXPECT_LE(largest, 0.5 + 1e-9) << "levels off the area's average";
+
+    const FinishedRun validated = runToolIn(
+        folder, {"node", std::string(VASE_CLIENTS_DIR) + "/validate_gltf.mjs", "vase.glb"});
+    EXPECT_EQ(validated.status, 0) << validated.out << validated.err;
+    EXPECT_EQ(validated.out.rfind("errors 0 warnings 0 ", 0), 0U) << validated.out;
 }
 
 }  // namespace

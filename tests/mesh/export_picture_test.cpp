@@ -142,10 +142,15 @@ TEST_P(ExportPicture, MatchesTheWindowsFrame)
     ASSERT_TRUE(readPng(folder.file("window.png"), window));
     const ReadMesh mesh = readBack(c.format, folder.file(fileName(c.format)));
     ASSERT_EQ(mesh.problem, "");
-    if (c.format != Format::STL) {
-        EXPECT_TRUE(mesh.nearestRepeat) << "the window samples the nearest texel, repeated";
+    // The window samples the raw file's nearest texel, and a picture
+    // trilinearly through mipmaps, repeated; a GLB asks for the same, and an
+    // OBJ, which cannot ask, is drawn the window's way.
+    const Sampling windowSampling = c.picture ? Sampling::TRILINEAR : Sampling::NEAREST;
+    if (c.format == Format::GLB) {
+        EXPECT_EQ(mesh.sampling, windowSampling);
     }
-    const RgbImage file = drawReadMesh(mesh, fileFrame(c), viewKeys(c.keys).c_str());
+    const RgbImage file =
+        drawReadMesh(mesh, fileFrame(c), viewKeys(c.keys).c_str(), windowSampling);
 
     const int outline = countOutlineDifferences(window, file, BACKGROUND);
     const int colours = countDifferences(window, file, COLOUR_TOLERANCE);

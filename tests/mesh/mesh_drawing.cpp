@@ -33,7 +33,8 @@ std::array<float, 3> windowNormal(const std::array<float, 3>& n, const FileFrame
 
 }  // namespace
 
-RgbImage drawReadMesh(const ReadMesh& mesh, const FileFrame& frame, const char* viewKeys)
+RgbImage drawReadMesh(const ReadMesh& mesh, const FileFrame& frame, const char* viewKeys,
+                      Sampling sampling)
 {
     TestVase test;
     offscreen::startProgram(test, nullptr);
@@ -51,6 +52,11 @@ RgbImage drawReadMesh(const ReadMesh& mesh, const FileFrame& frame, const char* 
                      PLAIN_COLOUR.data());
         glTexCoord2f(0.0F, 0.0F);
     } else {
+        if (sampling == Sampling::TRILINEAR) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
+        }
         // The picture's top row first: glTF's (0, 0) is its top left corner.
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, mesh.texture.width, mesh.texture.height, 0, GL_RGB,
                      GL_UNSIGNED_BYTE, mesh.texture.rgb.data());

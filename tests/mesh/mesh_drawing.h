@@ -25,4 +25,6 @@ inline constexpr std::array<unsigned char, 3> PLAIN_COLOUR = {255, 0, 0};
 // as in the window, and returns the frame, top row first. Textured with the
 // file's picture when it has one; otherwise in PLAIN_COLOUR, as the window
 // draws a texture file of that colour.
-RgbImage drawReadMesh(const ReadMesh& mesh, const FileFrame& frame, const char* viewKeys);
+// `sampling` says how: the nearest texel, or trilinearly through mipmaps.
+RgbImage drawReadMesh(const ReadMesh& mesh, const FileFrame& frame, const char* viewKeys,
+                      Sampling sampling = Sampling::NEAREST);

@@ -79,10 +79,15 @@ ReadMesh readGlb(const std::string& path)
         model.textures.at(material.pbrMetallicRoughness.baseColorTexture.index);
     mesh.texture = rgbOf(model.images.at(texture.source));
     const tinygltf::Sampler& sampler = model.samplers.at(texture.sampler);
-    mesh.nearestRepeat = sampler.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST &&
-                         sampler.minFilter == TINYGLTF_TEXTURE_FILTER_NEAREST &&
-                         sampler.wrapS == TINYGLTF_TEXTURE_WRAP_REPEAT &&
-                         sampler.wrapT == TINYGLTF_TEXTURE_WRAP_REPEAT;
+    const bool repeated = sampler.wrapS == TINYGLTF_TEXTURE_WRAP_REPEAT &&
+                          sampler.wrapT == TINYGLTF_TEXTURE_WRAP_REPEAT;
+    if (repeated && sampler.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST &&
+        sampler.minFilter == TINYGLTF_TEXTURE_FILTER_NEAREST) {
+        mesh.sampling = Sampling::NEAREST;
+    } else if (repeated && sampler.magFilter == TINYGLTF_TEXTURE_FILTER_LINEAR &&
+               sampler.minFilter == TINYGLTF_TEXTURE_FILTER_LINEAR_MIPMAP_LINEAR) {
+        mesh.sampling = Sampling::TRILINEAR;
+    }
     return mesh;
 }
 
@@ -116,8 +121,7 @@ ReadMesh readObj(const std::string& path)
     if (!readPng(texture, mesh.texture)) {
         mesh.problem = "cannot read the texture " + texture;
     }
-    // OBJ says nothing of sampling: the window's own.
-    mesh.nearestRepeat = true;
+    mesh.sampling = Sampling::UNSAID;
     return mesh;
 }
 

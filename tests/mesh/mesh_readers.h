@@ -9,14 +9,19 @@
 
 #include "testkit/png_file.h"
 
+// How the file asks its texture to be sampled, both ways repeated: the
+// nearest texel (the raw file's, as the window draws it), trilinearly
+// through mipmaps (a picture's, as the window draws it), something else, or
+// nothing said (OBJ).
+enum class Sampling { NEAREST, TRILINEAR, OTHER, UNSAID };
+
 struct ReadMesh {
     std::vector<std::array<float, 3>> positions;
     std::vector<std::array<float, 3>> normals;
     std::vector<std::array<float, 2>> texCoords;  // empty for STL
     std::vector<unsigned> indices;                // three per triangle
     RgbImage texture;                             // empty for STL
-    // As the file's sampler says: nearest texels, repeated.
-    bool nearestRepeat = false;
+    Sampling sampling = Sampling::OTHER;
     std::string problem;  // what the reader said, when it failed
 };
 

@@ -48,7 +48,7 @@ TEST(ControlsTable, ReadmeListsEveryKeyThatKeysRefusesFromItsRow)
             refused.push_back(std::string(row.input) + " | " + row.offscreenRefusal);
         }
     }
-    EXPECT_EQ(refused.size(), 5U) << "t, Escape, h, g and G";
+    EXPECT_EQ(refused.size(), 6U) << "t, Escape, h, g, G and T";
     EXPECT_EQ(readme::tableRows("A picture file without a display"), refused);
 }
 

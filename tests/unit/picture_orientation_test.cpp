@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "picture/exif_orientation.h"
@@ -55,6 +56,23 @@ Loaded decode(const Bytes& bytes)
     loaded.ok = decodePicture(bytes.data(), bytes.size(), texels, message);
     loaded.message = message.data();
     loaded.texels.assign(texels.begin(), texels.end());
+    return loaded;
+}
+
+// The sharp texture of a picture brought down to 320 on its long side.
+constexpr int SHARP_LONGEST = 320;
+
+Loaded decodeSharp(const Bytes& bytes)
+{
+    PictureTexture texture = {};
+    PictureMessage message{};
+    Loaded loaded;
+    loaded.ok = decodeSharpPicture(bytes.data(), bytes.size(), SHARP_LONGEST, texture, message);
+    loaded.message = message.data();
+    // A row of the texture runs up a column of the upright picture.
+    EXPECT_EQ(texture.width, loaded.ok ? SHARP_LONGEST : 0);
+    EXPECT_EQ(texture.height, loaded.ok ? UPRIGHT_WIDTH * SHARP_LONGEST / UPRIGHT_HEIGHT : 0);
+    loaded.texels = std::move(texture.texels);
     return loaded;
 }
 
@@ -169,6 +187,14 @@ TEST_P(PictureOrientation, PngWithExifChunkStandsAsTheUprightPicture)
     const Difference difference = compare(turned.texels, upright.texels);
     EXPECT_LE(difference.largest, 1);
     EXPECT_LE(difference.mean, 0.01);
+
+    // The sharp texture, 240 x 320 upright, not square: each texel the sum
+    // of its area in whole numbers, whichever way the rows came.
+    const Loaded sharpUpright = decodeSharp(exifPng(folder_, 0));
+    const Loaded sharpTurned = decodeSharp(exifPng(folder_, orientation));
+    ASSERT_TRUE(sharpUpright.ok) << sharpUpright.message;
+    ASSERT_TRUE(sharpTurned.ok) << sharpTurned.message;
+    EXPECT_TRUE(sharpTurned.texels == sharpUpright.texels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Exif, PictureOrientation, testing::Range(1, 9),

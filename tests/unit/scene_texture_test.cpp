@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -246,6 +247,110 @@ TEST_F(Texture, FirstFileRowFillsTexelColumnZero)
     }
     EXPECT_EQ(firstDifference(programImage(test.vase), glTextureImage()), "") << "OpenGL's copy";
 }
+
+// A picture's texture, 200 texels a row and 300 rows (a picture 300 wide
+// and 200 high), a checker of single texels: GL holds it as it is, makes
+// its mipmaps down to one texel, each level the average of the one above
+// (even grey here), and filters it trilinearly. The raw file's texture has
+// no mipmaps and is drawn texel for texel.
+TEST_F(Texture, PictureKeepsItsSidesWithMipmapsFilteredTrilinearly)
+{
+    constexpr int WIDTH = 200;
+    constexpr int HEIGHT = 300;
+    GLint filter = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+    EXPECT_EQ(filter, GL_NEAREST) << "the raw file's";
+    GLint rawLevelOne = -1;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &rawLevelOne);
+    EXPECT_EQ(rawLevelOne, 0) << "the raw file's texture has a second level";
+
+    Bytes given(std::size_t{WIDTH} * HEIGHT * 3);
+    for (std::size_t at = 0; at < given.size(); at += 3) {
+        const std::size_t texel = at / 3;
+        const bool light = (texel % WIDTH + texel / WIDTH) % 2 == 1;
+        std::fill_n(&given[at], 3, light ? 250 : 10);
+    }
+    PictureTexture picture = {.texels = given, .width = WIDTH, .height = HEIGHT};
+    offscreen::release();
+    offscreen::startProgramWithPicture(test, picture);
+
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+    EXPECT_EQ(filter, GL_LINEAR_MIPMAP_LINEAR);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &filter);
+    EXPECT_EQ(filter, GL_LINEAR);
+    Bytes level0(given.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, level0.data());
+    EXPECT_TRUE(level0 == given) << "level 0 is not the picture's texels";
+    for (int level = 0; level <= 9; ++level) {
+        GLint width = -1;
+        GLint height = -1;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_HEIGHT, &height);
+        // Each level halves the sides, rounded down, down to 1 x 1 at
+        // level 8 (300 >> 8); there is no level 9.
+        const int expectedWidth = level == 9 ? 0 : std::max(1, WIDTH >> level);
+        const int expectedHeight = level == 9 ? 0 : std::max(1, HEIGHT >> level);
+        EXPECT_EQ(width, expectedWidth) << "level " << level;
+        EXPECT_EQ(height, expectedHeight) << "level " << level;
+        if (level >= 1 && level <= 8) {
+            Bytes image(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+            glGetTexImage(GL_TEXTURE_2D, level, GL_RGB, GL_UNSIGNED_BYTE, image.data());
+            const auto [darkest, lightest] = std::ranges::minmax_element(image);
+            EXPECT_GE(*darkest, 120) << "level " << level;
+            EXPECT_LE(*lightest, 140) << "level " << level;
+        }
+    }
+}
+
+// How a picture's texture goes to GL, by what the GL says of itself.
+struct UploadCase {
+    const char* name;
+    const char* version;
+    const char* extensions;
+    int largest;
+    int width;
+    int height;
+    TextureUpload expected;
+};
+
+constexpr std::array UPLOAD_CASES = {
+    UploadCase{"MesaAsItIs",
+               "4.5 (Compatibility Profile) Mesa 22.3.6",
+               "",
+               16384,
+               2048,
+               1536,
+               {2048, 1536, 1}},
+    UploadCase{"ExtensionTakesAnySides",
+               "1.4",
+               "GL_EXT_bgra GL_ARB_texture_non_power_of_two",
+               4096,
+               300,
+               200,
+               {300, 200, 1}},
+    UploadCase{"PowersOfTwoWithin", "1.5", "GL_EXT_bgra", 4096, 2048, 1536, {2048, 1024, 1}},
+    UploadCase{"LargerThanGlTakes", "2.1 Mesa", "", 1024, 2048, 1536, {1024, 768, 1}},
+    UploadCase{"LargerAndPowersOfTwo", "1.4", nullptr, 1024, 2048, 1536, {1024, 512, 1}},
+    UploadCase{"TallAndOdd", "1.4", "", 4096, 3, 1000, {2, 512, 1}},
+    UploadCase{"NoMipmapsBefore14", "1.3", "", 4096, 256, 256, {256, 256, 0}},
+    UploadCase{"UnreadableVersion", "OpenGL", "", 4096, 300, 300, {256, 256, 0}},
+};
+
+class TextureUploadCase : public ::testing::TestWithParam<UploadCase> {};
+
+TEST_P(TextureUploadCase, SidesAndMipmaps)
+{
+    const UploadCase& c = GetParam();
+    const TextureUpload upload =
+        textureUploadFor(c.version, c.extensions, c.largest, c.width, c.height);
+    EXPECT_EQ(upload.width, c.expected.width);
+    EXPECT_EQ(upload.height, c.expected.height);
+    EXPECT_EQ(upload.mipmaps, c.expected.mipmaps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gls, TextureUploadCase, ::testing::ValuesIn(UPLOAD_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct BadFile {
     const char* name;

@@ -46,6 +46,8 @@ ControlEffects viewToggleTurntable(ViewState& view, int nowMs)
 
 void viewStopTurntable(ViewState& view) { view.spinning = 0; }
 
+void viewSetTurntableAngle(ViewState& view, float degrees) { view.spinAngle = degrees; }
+
 ControlEffects viewTurntableTick(ViewState& view, int timer, int nowMs)
 {
     if (view.spinning == 0 || timer != view.spinTimer) {

@@ -18,15 +18,15 @@ struct MeshSink {
 
 // glTF 2.0 binary: one mesh, in metres with +Y up, the texture as an
 // embedded PNG. `generator` names the program in the asset.
-bool writeMeshGlb(const MeshShape& shape, std::span<const std::uint8_t> texels,
-                  const char* generator, MeshSink& sink);
+bool writeMeshGlb(const MeshShape& shape, const MeshTexture& texture, const char* generator,
+                  MeshSink& sink);
 
 // OBJ in metres, naming its material file `materialName` (a name beside it).
 bool writeMeshObj(const MeshShape& shape, const char* materialName, MeshSink& sink);
 // The material file, naming the texture `textureName` (a name beside it).
 bool writeMeshMaterial(const char* textureName, MeshSink& sink);
 // The texture as an upright PNG picture, as it stands on each quarter.
-bool writeMeshTexture(std::span<const std::uint8_t> texels, MeshSink& sink);
+bool writeMeshTexture(const MeshTexture& texture, MeshSink& sink);
 
 // What the material and the texture beside an OBJ carry to say the program
 // wrote them: `bytes` at `offset` from the file's start. A later export

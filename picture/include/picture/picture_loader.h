@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <span>
+#include <vector>
 
 #include "base/texture_size.h"
 
@@ -34,3 +36,41 @@ bool decodePictureStream(std::FILE* file, PictureTexels& texels, PictureMessage&
 
 // The file at `path` (regular files only), opened and read as above.
 bool loadPictureFile(const char* path, PictureTexels& texels, PictureMessage& message);
+
+// The picture's sides as it stands upright, its EXIF Orientation applied.
+struct PictureSides {
+    int width;
+    int height;
+};
+// The same, telling the picture's sides too.
+bool loadPictureFile(const char* path, PictureTexels& texels, PictureSides& sides,
+                     PictureMessage& message);
+
+// A picture of the user's kept sharp: at its own size, or brought down to
+// `longestSide` on its long side with its aspect kept, never enlarged; laid
+// out as the raw file's texels are (transposed and turned half a turn), so
+// that a row of `width` texels is a column of the picture read from the
+// bottom up, and `height`, the number of rows, is the picture's width. It
+// takes the texture's own memory and, while decoding, what the 256 square
+// takes; the picture is never held whole beside it.
+struct PictureTexture {
+    std::vector<std::uint8_t> texels;
+    int width;
+    int height;
+};
+
+// The sides a picture of these sides keeps as a sharp texture: its own, or
+// brought down to `longestSide` on its long side, the other in proportion.
+PictureSides sharpSides(int width, int height, int longestSide);
+
+// The texels of a texture `width` by `height` brought down to `to`'s sides
+// (no larger), each the average of the area it covers; `to`'s texels are
+// allocated here. False, `to` untouched, when the memory is not there.
+bool shrinkPictureTexture(std::span<const std::uint8_t> texels, int width, int height,
+                          PictureTexture& to) noexcept;
+
+// As loadPictureFile and decodePicture, into a sharp texture.
+bool loadSharpPictureFile(const char* path, int longestSide, PictureTexture& texture,
+                          PictureSides& sides, PictureMessage& message);
+bool decodeSharpPicture(const std::uint8_t* bytes, std::size_t size, int longestSide,
+                        PictureTexture& texture, PictureMessage& message);

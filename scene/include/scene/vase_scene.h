@@ -7,11 +7,13 @@
 #include <cstdint>
 
 #include "base/texture_size.h"
+#include "mesh/vase_mesh.h"
 #include "picture/picture_loader.h"
 #include "profile/profile.h"
 #include "view/control_event.h"
 
 struct VaseState;
+struct SceneTexture;
 
 inline constexpr int ARC_POINTS = 4;
 inline constexpr int POINT_FLOATS = 3;
@@ -59,6 +61,8 @@ struct SceneState {
     int vSteps;
     int wireframe;
     int showControlPoints;
+    // How the texture goes around, set at start from --wrap or the picture.
+    TextureWrap textureWrap;
     unsigned overlays;
     int curveStep;  // t = curveStep / CURVE_STEPS
 };
@@ -74,6 +78,8 @@ constexpr bool overlayShown(const SceneState& scene, Overlay overlay)
 }
 
 const std::uint8_t* textureImage(const VaseState& state);
+// The texture as the exports carry it.
+MeshTexture exportTexture(const VaseState& state);
 
 // The profile the vase is drawn from: the start profile, then as edited.
 const Profile& workingProfile(const VaseState& state);
@@ -111,14 +117,35 @@ void drawFrame(const VaseState& state);
 // F12: that frame drawn into the back buffer and saved as vase-NNN.png, the
 // name said on the record's notices. True when the file was saved.
 bool saveShownFrame(const VaseState& state);
+// The turn's frame `frame` of `frames`: the record's vase turned about its
+// own axis by 360 * frame / frames degrees from `startAngle`.
+void turnForFrame(VaseState& state, float startAngle, int frame, int frames);
+// T: one turn from the view on screen, drawn into the back buffer at the
+// window's size and saved as vase-NNN.webp, the name said on the record's
+// notices; the view is left as it was. True when the file was saved.
+bool saveTurntableFile(VaseState& state);
 
 // The vase surface: the profile's rows as quarter arcs.
 void fillControlNet(const Profile& profile, ControlNet& net);
 void drawVase(const VaseState& state);
 
 // Reads the texture file transposed into `texture` (see texture_lighting.cpp).
-void loadRawTexture(std::array<std::uint8_t, TEXTURE_BYTES>& texture, const char* fileName,
-                    int count, int stride);
-// The record's texels, without GL: the picture's, or the raw file's as the
-// program finds it (nullptr).
+void loadRawTexture(SceneTexture& texture, const char* fileName, int count, int stride);
+// The record's texels, without GL: the picture's, scaled to the texture's
+// square, or the raw file's as the program finds it (nullptr).
 void loadSceneTexels(VaseState& state, const PictureTexels* picture);
+// The record's texels taken from a sharp picture of the user's, which is
+// left empty.
+void takeSceneTexture(VaseState& state, PictureTexture& picture);
+// How a picture's texture goes to GL: at its own sides when GL takes them
+// (no side above GL_MAX_TEXTURE_SIZE, `largest`; sides that are not powers
+// of two from GL 2.0 or with GL_ARB_texture_non_power_of_two), otherwise
+// brought down to fit, to powers of two where GL wants them; GL makes its
+// mipmaps (GL_GENERATE_MIPMAP) from GL 1.4 on.
+struct TextureUpload {
+    int width;
+    int height;
+    int mipmaps;
+};
+TextureUpload textureUploadFor(const char* version, const char* extensions, int largest, int width,
+                               int height);

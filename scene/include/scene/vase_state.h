@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "mesh/mesh_limits.h"
 #include "mesh/print_figures.h"
@@ -17,7 +18,18 @@
 #include "scene/window_layer.h"
 #include "view/view_state.h"
 
-using TextureImage = std::array<std::uint8_t, TEXTURE_BYTES>;
+// The texture as GL takes it: red, green and blue bytes, row after row of
+// `width` texels, `height` rows. The raw file's 256 square is drawn texel
+// for texel, as it always was; a picture of the user's is kept sharp, up to
+// PICTURE_TEXTURE_MAX_SIDE on a side, and drawn through mipmaps, filtered
+// trilinearly, so that it neither blurs up close nor shimmers far away.
+// Held from start-up on; nothing on the frame's path allocates.
+struct SceneTexture {
+    std::vector<std::uint8_t> texels;
+    int width;
+    int height;
+    int mipmapped;
+};
 
 // A line said over the picture: the file just saved, or that it was not.
 inline constexpr std::size_t NOTICE_BYTES = 256;
@@ -104,8 +116,7 @@ struct VaseState {
     // --height, --tolerance, --flat-base, --wall and --floor.
     MeshPrintOptions print;
     PanelFigures panelFigures;
-    // Texels as red, green, blue bytes, row after row, as GL takes them.
-    TextureImage texture;
+    SceneTexture texture;
 };
 
 // The mesh as the program starts.
@@ -114,6 +125,7 @@ inline constexpr SceneState SCENE_START_STATE = {
     .vSteps = MESH_DEFAULT_STEPS,
     .wireframe = 0,
     .showControlPoints = 0,
+    .textureWrap = QUARTER_WRAP,
     .overlays = 0U,
     .curveStep = CURVE_START_STEP,
 };

@@ -12,3 +12,6 @@ inline constexpr int DEFAULT_WINDOW_Y = 50;
 // The largest side of a frame drawn with --output; without --size, the
 // frame is the window's size.
 inline constexpr int FRAME_OUTPUT_MAX_SIDE = 8192;
+
+// --turn's largest angle either way, in degrees: ten turns.
+inline constexpr int TURN_MAX_DEGREES = 3600;

@@ -9,6 +9,7 @@
 
 #include "base/output_file.h"
 #include "mesh/mesh_files.h"
+#include "shell/animation_file.h"
 #include "shell/control_list.h"
 #include "shell/window_geometry.h"
 
@@ -22,25 +23,25 @@ enum CommandAction : int {
 
 enum UsageProblem : int {
     USAGE_FINE = 0,
-    USAGE_UNKNOWN_OPTION,     // `argument`
-    USAGE_MISSING_VALUE,      // `argument` ends the line without its value
-    USAGE_TWO_PICTURES,       // `argument` and `other`
-    USAGE_REPEATED_OPTION,    // `argument` a second time
-    USAGE_NEEDS_OUTPUT,       // `argument` (--size, --keys) without --output
-    USAGE_DIRECT_INDIRECT,    // -direct and -indirect together
-    USAGE_GLUT_WITH_OUTPUT,   // `argument`, a GLUT option, with --output
-    USAGE_OUTPUT_EMPTY,       // --output ""
-    USAGE_OUTPUT_ENDING,      // `argument`, --output's name, does not end in .png
-    USAGE_NEEDS_EXPORT,       // `argument` (--steps) without --export
-    USAGE_NEEDS_WALL,         // --floor without --wall
-    USAGE_STEPS_TOLERANCE,    // --steps and --tolerance together
-    USAGE_KEYS_ALONE,         // --keys with neither --output nor --export
-    USAGE_EXCLUSIVE_OPTIONS,  // `argument` and `other`: --export, --output, --de-casteljau
-    USAGE_GLUT_WITH_EXPORT,   // `argument`, a GLUT option, with --export
-    USAGE_EXPORT_ENDING,      // `argument`, --export's name, ends in none of the formats
-    USAGE_BAD_GEOMETRY,       // `argument`, -geometry's value, is no size and place
-    USAGE_KEY_UNKNOWN,        // `argument` starts a --keys character no row binds
-    USAGE_KEY_REFUSED,        // `argument`, a row's input, `other` why --keys refuses it
+    USAGE_UNKNOWN_OPTION,       // `argument`
+    USAGE_MISSING_VALUE,        // `argument` ends the line without its value
+    USAGE_TWO_PICTURES,         // `argument` and `other`
+    USAGE_REPEATED_OPTION,      // `argument` a second time
+    USAGE_NEEDS_OPTION,         // `argument` without any of the options `other` names
+    USAGE_DIRECT_INDIRECT,      // -direct and -indirect together
+    USAGE_GLUT_WITHOUT_WINDOW,  // `argument`, a GLUT option, with `other`, which opens none
+    USAGE_OUTPUT_EMPTY,         // --output ""
+    USAGE_OUTPUT_ENDING,        // `argument`, --output's name, does not end in .png
+    USAGE_EXCLUSIVE,            // `argument` and `other`, which cannot run together
+    USAGE_EXPORT_ENDING,        // `argument`, --export's name, ends in none of the formats
+    USAGE_TURNTABLE_ENDING,     // `argument`, --turntable's name, ends in neither .webp nor .gif
+    USAGE_BAD_GEOMETRY,         // `argument`, -geometry's value, is no size and place
+    USAGE_KEY_UNKNOWN,          // `argument` starts a --keys character no row binds
+    USAGE_KEY_REFUSED,          // `argument`, a row's input, `other` why --keys refuses it
+    USAGE_BAD_FRAMES,           // `argument`, --frames's value, is no count in range
+    USAGE_BAD_RATE,             // `argument`, --fps's value, is no rate in range
+    USAGE_BAD_TURN,             // `argument`, --turn's value, is no angle in range
+    USAGE_BAD_WRAP,             // `argument`, --wrap's value, is not 1, 2 or 4
 };
 
 // An option's value that is well placed but cannot be used.
@@ -91,6 +92,13 @@ struct CommandLine {
     // --wall's and --floor's thicknesses (0 without them; the floor is the
     // wall's unless given).
     MeshPrintOptions print;
+    // --turn's degrees about the vase's own axis, before the frame; 0 without it.
+    double turn;
+    const char* turntable;            // --turntable's file, or nullptr
+    AnimationFormat animationFormat;  // as --turntable's name ends
+    int frames;                       // --frames's, or the default
+    double rate;                      // --fps's, or the default
+    int wrap;                         // --wrap's turns of the picture around the vase; 0 without it
     // --de-casteljau's parameter, when curveGiven: the construction is
     // printed in place of any frame.
     bool curveGiven;

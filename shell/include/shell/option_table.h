@@ -16,6 +16,11 @@ enum OptionKind : int {
     OPTION_EXPORT,
     OPTION_STEPS,
     OPTION_HEIGHT,
+    OPTION_TURN,
+    OPTION_TURNTABLE,
+    OPTION_FRAMES,
+    OPTION_RATE,
+    OPTION_WRAP,
     OPTION_TOLERANCE,
     OPTION_FLAT_BASE,
     OPTION_WALL,
@@ -35,9 +40,10 @@ struct OptionRow {
 };
 
 inline constexpr const char* PROGRAM_SYNOPSIS =
-    "vase [GLUT options] [--help] [--version] [--profile FILE] "
+    "vase [GLUT options] [--help] [--version] [--profile FILE] [--wrap N] "
     "[--height MM] [--tolerance MM] [--flat-base MM] [--wall MM [--floor MM]] "
-    "[--output FILE.png [--size WxH] [--keys KEYS]] "
+    "[--output FILE.png [--size WxH] [--keys KEYS] [--turn DEGREES]] "
+    "[--turntable FILE.webp|.gif [--frames N] [--fps F] [--size WxH] [--keys KEYS]] "
     "[--export FILE.glb|.obj|.stl [--steps UxV] [--keys KEYS]] [--de-casteljau T] [PICTURE]";
 
 // The program's own options, and the picture.

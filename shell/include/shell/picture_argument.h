@@ -3,6 +3,7 @@
 
 #include "picture/picture_loader.h"
 
-// Loads the picture at `path` into `texels`, or says in one line what is
+// Loads the picture at `path` as a sharp texture (up to
+// PICTURE_TEXTURE_MAX_SIDE on its long side), or says in one line what is
 // wrong with it ("vase: PATH: empty file") and returns false.
-bool loadPictureArgument(const char* path, PictureTexels& texels);
+bool loadPictureArgument(const char* path, PictureTexture& texture, PictureSides& sides);

@@ -24,14 +24,17 @@ inline constexpr std::array<ExitStatusRow, 3> EXIT_STATUSES = {{
      "the picture or the profile file given could not be used, no display could be opened for "
      "the window, the --output file could not be drawn or written, the --export file could not "
      "be written or its --steps, --height, --tolerance, --flat-base, --wall or --floor is out of "
-     "range or cannot be made of the vase, a file to write would replace the "
+     "range or cannot be made of the vase, the --turntable file could not be drawn or written, "
+     "a file to write would replace the "
      "picture or the profile file read or an OBJ's material or texture the program did not "
      "write, binary output would go to a terminal, or the help or the version could not be "
      "written; one line on standard error says why"},
     {EXIT_USAGE,
      "usage error: an unknown option, an option without its value, more than one picture, "
      "an --output name that is empty or does not end in .png, an --export name that ends "
-     "in none of .glb, .obj and .stl, --steps with --tolerance, or --floor without --wall; "
+     "in none of .glb, .obj and .stl, a --turntable name that ends in neither .webp nor .gif, "
+     "a --turntable's count, rate or size or a --turn out of range or badly formed, --steps "
+     "with --tolerance, or --floor without --wall; "
      "one line says what was wrong, then the usage line follows; or a --de-casteljau T that "
      "is no number from 0 to 1, in one line alone"},
 }};

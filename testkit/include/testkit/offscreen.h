@@ -53,6 +53,9 @@ void startProgramIn(TestVase& test, const PrepareFolder& prepare, int width = WI
 // the decoded texels in place of the raw file.
 void startProgramWithTexels(TestVase& test, const std::array<std::uint8_t, TEXTURE_BYTES>& texels,
                             int width = WINDOW_SIZE, int height = WINDOW_SIZE);
+// The same with the sharp texture the program keeps of a picture, taken.
+void startProgramWithPicture(TestVase& test, PictureTexture& picture, int width = WINDOW_SIZE,
+                             int height = WINDOW_SIZE);
 
 struct Rgb {
     int r;

@@ -73,7 +73,8 @@ enum ControlEffect : unsigned {
     EFFECT_FULL_SCREEN = 1U << 4U,   // F11: the window's full screen switched
     EFFECT_ARM_TIMER = 1U << 5U,     // the turntable's next tick, numbered `timer`
     EFFECT_QUIT = 1U << 6U,
-    EFFECT_EXPORT_STL = 1U << 7U,  // G: the mesh as vase-NNN.stl
+    EFFECT_EXPORT_STL = 1U << 7U,      // G: the mesh as vase-NNN.stl
+    EFFECT_SAVE_TURNTABLE = 1U << 8U,  // T: one turn as vase-NNN.webp
 };
 
 struct ControlEffects {

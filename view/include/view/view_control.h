@@ -67,6 +67,10 @@ float viewTurntableAngle(float startAngle, int elapsedMs);
 // Starts or stops it at `nowMs`; a start arms a timer of its own.
 ControlEffects viewToggleTurntable(ViewState& view, int nowMs);
 void viewStopTurntable(ViewState& view);
+// Puts it at `degrees`, a turn about the model's own Y axis as the y key
+// makes it: a frame drawn turned, or one of a turn's frames. While it turns,
+// the next tick goes back to the clock's angle.
+void viewSetTurntableAngle(ViewState& view, float degrees);
 // A tick of timer `timer` at `nowMs`: the new angle, its frame and the next
 // tick, or nothing from a timer a stop or a later start has left behind.
 ControlEffects viewTurntableTick(ViewState& view, int timer, int nowMs);
