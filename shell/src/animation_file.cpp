@@ -27,14 +27,15 @@ void turnUpright(std::span<std::uint8_t> rgb, int width, int height)
 
 void PaletteWorkFree::operator()(PaletteWork* work) const { delete work; }
 
-bool startAnimation(AnimationFile& animation, const AnimationSpec& spec)
+bool startAnimation(AnimationFile& animation, const AnimationSettings& settings)
 {
-    animation.spec = spec;
+    animation.settings = settings;
     animation.added = 0;
     animation.encoder = nullptr;
-    const bool started = spec.format == ANIMATION_WEBP ? startWebp(animation) : startGif(animation);
+    const bool started =
+        settings.format == ANIMATION_WEBP ? startWebp(animation) : startGif(animation);
     if (!started) {
-        if (spec.format == ANIMATION_WEBP) {
+        if (settings.format == ANIMATION_WEBP) {
             dropWebp(animation);
         } else {
             endGif(animation);
@@ -46,16 +47,16 @@ bool startAnimation(AnimationFile& animation, const AnimationSpec& spec)
 
 bool addAnimationFrame(AnimationFile& animation, std::span<std::uint8_t> rgb)
 {
-    const AnimationSpec& spec = animation.spec;
-    turnUpright(rgb, spec.width, spec.height);
+    const AnimationSettings& settings = animation.settings;
+    turnUpright(rgb, settings.width, settings.height);
     ++animation.added;
-    return spec.format == ANIMATION_WEBP ? addWebpFrame(animation, rgb)
-                                         : addGifFrame(animation, rgb);
+    return settings.format == ANIMATION_WEBP ? addWebpFrame(animation, rgb)
+                                             : addGifFrame(animation, rgb);
 }
 
 bool finishAnimation(AnimationFile& animation)
 {
-    if (animation.spec.format == ANIMATION_WEBP) {
+    if (animation.settings.format == ANIMATION_WEBP) {
         endWebp(animation);
     } else {
         endGif(animation);
@@ -66,7 +67,7 @@ bool finishAnimation(AnimationFile& animation)
 
 void abandonAnimation(AnimationFile& animation)
 {
-    if (animation.spec.format == ANIMATION_WEBP) {
+    if (animation.settings.format == ANIMATION_WEBP) {
         dropWebp(animation);
     } else {
         endGif(animation);
@@ -75,9 +76,10 @@ void abandonAnimation(AnimationFile& animation)
     abandonOutputFile(animation.file);
 }
 
-int animationTime(const AnimationSpec& spec, int frame, int unitsPerSecond)
+int animationTime(const AnimationSettings& settings, int frame, int unitsPerSecond)
 {
-    return static_cast<int>(std::lround(static_cast<double>(frame) * unitsPerSecond / spec.rate));
+    return static_cast<int>(
+        std::lround(static_cast<double>(frame) * unitsPerSecond / settings.rate));
 }
 
 bool animationFormatOf(const char* path, AnimationFormat& format)

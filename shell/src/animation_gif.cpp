@@ -57,7 +57,7 @@ bool putDelay(GifFileType* gif, int hundredths)
     return EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, length, block.data()) == GIF_OK;
 }
 
-bool putPicture(GifFileType* gif, PaletteWork& work, const AnimationSpec& spec,
+bool putPicture(GifFileType* gif, PaletteWork& work, const AnimationSettings& settings,
                 std::span<const std::uint8_t> rgb)
 {
     std::array<GifColorType, PALETTE_COLOURS> colours = {};
@@ -68,16 +68,16 @@ bool putPicture(GifFileType* gif, PaletteWork& work, const AnimationSpec& spec,
     if (map == nullptr) {
         return false;
     }
-    bool put = EGifPutImageDesc(gif, 0, 0, spec.width, spec.height, false, map) == GIF_OK;
+    bool put = EGifPutImageDesc(gif, 0, 0, settings.width, settings.height, false, map) == GIF_OK;
     GifFreeMapObject(map);
-    const auto width = static_cast<std::size_t>(spec.width);
+    const auto width = static_cast<std::size_t>(settings.width);
     std::span<GifPixelType> entries(work.row.data(), width);
-    const auto height = static_cast<std::size_t>(spec.height);
+    const auto height = static_cast<std::size_t>(settings.height);
     for (std::size_t row = 0; put && row < height; ++row) {
         for (std::size_t x = 0; x < width; ++x) {
             entries[x] = paletteEntry(work, &rgb[((row * width) + x) * CHANNELS]);
         }
-        put = EGifPutLine(gif, entries.data(), spec.width) == GIF_OK;
+        put = EGifPutLine(gif, entries.data(), settings.width) == GIF_OK;
     }
     return put;
 }
@@ -98,8 +98,9 @@ bool startGif(AnimationFile& animation)
         return failGif(animation);
     }
     EGifSetGifVersion(gif, true);
-    const AnimationSpec& spec = animation.spec;
-    return (EGifPutScreenDesc(gif, spec.width, spec.height, COLOUR_BITS, 0, nullptr) == GIF_OK &&
+    const AnimationSettings& settings = animation.settings;
+    return (EGifPutScreenDesc(gif, settings.width, settings.height, COLOUR_BITS, 0, nullptr) ==
+                GIF_OK &&
             putLoop(gif)) ||
            failGif(animation);
 }
@@ -110,12 +111,12 @@ bool addGifFrame(AnimationFile& animation, std::span<const std::uint8_t> topFirs
     if (gif == nullptr) {
         return false;
     }
-    const AnimationSpec& spec = animation.spec;
+    const AnimationSettings& settings = animation.settings;
     const int frame = animation.added - 1;
     const int delay =
-        animationTime(spec, frame + 1, HUNDREDTHS) - animationTime(spec, frame, HUNDREDTHS);
+        animationTime(settings, frame + 1, HUNDREDTHS) - animationTime(settings, frame, HUNDREDTHS);
     makePalette(topFirstRgb, *animation.palette);
-    return (putDelay(gif, delay) && putPicture(gif, *animation.palette, spec, topFirstRgb)) ||
+    return (putDelay(gif, delay) && putPicture(gif, *animation.palette, settings, topFirstRgb)) ||
            failGif(animation);
 }
 

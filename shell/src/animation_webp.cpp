@@ -37,7 +37,8 @@ bool startWebp(AnimationFile& animation)
     }
     options.anim_params.loop_count = 0;  // for ever
     options.allow_mixed = 0;
-    animation.encoder = WebPAnimEncoderNew(animation.spec.width, animation.spec.height, &options);
+    animation.encoder =
+        WebPAnimEncoderNew(animation.settings.width, animation.settings.height, &options);
     return animation.encoder != nullptr || failWebp(animation, "cannot start the WebP encoder");
 }
 
@@ -49,15 +50,15 @@ bool addWebpFrame(AnimationFile& animation, std::span<const std::uint8_t> topFir
         WebPPictureInit(&picture) == 0) {
         return failWebp(animation, "libwebp is not the version the program was built with");
     }
-    const AnimationSpec& spec = animation.spec;
+    const AnimationSettings& settings = animation.settings;
     picture.use_argb = 1;
-    picture.width = spec.width;
-    picture.height = spec.height;
-    if (WebPPictureImportRGB(&picture, topFirstRgb.data(), spec.width * CHANNELS) == 0) {
+    picture.width = settings.width;
+    picture.height = settings.height;
+    if (WebPPictureImportRGB(&picture, topFirstRgb.data(), settings.width * CHANNELS) == 0) {
         WebPPictureFree(&picture);
         return failWebp(animation, "not enough memory for the WebP frame");
     }
-    const int time = animationTime(spec, animation.added - 1, MILLISECONDS);
+    const int time = animationTime(settings, animation.added - 1, MILLISECONDS);
     const bool added = WebPAnimEncoderAdd(encoderOf(animation), &picture, time, &config) != 0;
     WebPPictureFree(&picture);
     return added || failWebp(animation, ENCODER_FAILED);
@@ -71,7 +72,7 @@ bool endWebp(AnimationFile& animation)
     }
     WebPData data;
     WebPDataInit(&data);
-    const int end = animationTime(animation.spec, animation.added, MILLISECONDS);
+    const int end = animationTime(animation.settings, animation.added, MILLISECONDS);
     bool written = WebPAnimEncoderAdd(encoder, nullptr, end, nullptr) != 0 &&
                    WebPAnimEncoderAssemble(encoder, &data) != 0;
     if (!written) {

@@ -39,7 +39,7 @@ inline constexpr int ANIMATION_MIN_RATE = 1;
 // A GIF counts its delays in hundredths of a second.
 inline constexpr int ANIMATION_MAX_RATE = 100;
 
-struct AnimationSpec {
+struct AnimationSettings {
     int width;
     int height;
     int frames;
@@ -56,7 +56,7 @@ struct PaletteWorkFree {
 // the GIF encoder: it stays where it was opened until it is finished.
 struct AnimationFile {
     OutputFile file;
-    AnimationSpec spec;
+    AnimationSettings settings;
     int added;      // frames so far
     void* encoder;  // WebPAnimEncoder or GifFileType, by the format
     std::unique_ptr<PaletteWork, PaletteWorkFree> palette;  // the GIF's work space
@@ -65,7 +65,7 @@ struct AnimationFile {
 // Starts the animation in `animation.file`, already open (openOutputFile or
 // openNumberedFile). On failure the file is abandoned, one line is said,
 // and false returned.
-bool startAnimation(AnimationFile& animation, const AnimationSpec& spec);
+bool startAnimation(AnimationFile& animation, const AnimationSettings& settings);
 
 // The next frame: 8-bit RGB rows as OpenGL reads them, the bottom row
 // first, which are put upside down in place. False once anything failed;
@@ -81,7 +81,7 @@ void abandonAnimation(AnimationFile& animation);
 
 // The frame's display time, in whole units (1000 for milliseconds, 100 for
 // a GIF's hundredths) from the start, so that rounding never adds up.
-int animationTime(const AnimationSpec& spec, int frame, int unitsPerSecond);
+int animationTime(const AnimationSettings& settings, int frame, int unitsPerSecond);
 
 // The format the name's ending says; false for none.
 bool animationFormatOf(const char* path, AnimationFormat& format);
