@@ -6,6 +6,7 @@
 
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -319,16 +320,74 @@ bool writePngPicture(const char* path, const PngLayout& layout, PictureContent c
     });
 }
 
-bool writeFlatPngPicture(const char* path, const PngLayout& layout,
-                         const std::array<std::uint8_t, 3>& colour)
+namespace {
+
+// Rows of a flat picture deflated in one piece, about a mebibyte of them.
+constexpr std::size_t FLAT_PIECE_BYTES = std::size_t{1} << 20U;
+constexpr std::array<std::uint8_t, 8> PNG_SIGNATURE = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+// zlib's header for a 32 KiB window and its best compression.
+constexpr std::array<std::uint8_t, 2> ZLIB_HEADER = {0x78, 0xDA};
+// A last deflate block that holds nothing: fixed codes, end of block.
+constexpr std::array<std::uint8_t, 2> DEFLATE_END = {0x03, 0x00};
+constexpr std::uint8_t FILTER_NONE = 0;
+constexpr std::uint8_t FILTER_UP = 2;
+
+void putBigEndian32(std::vector<std::uint8_t>& out, std::uint32_t value)
 {
-    PngWrite write;
-    if (!beginPng(path, layout, write)) {
-        return false;
+    for (const unsigned shift : {24U, 16U, 8U, 0U}) {
+        out.push_back(static_cast<std::uint8_t>((value >> shift) & 0xFFU));
     }
-    png_set_filter(write.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_set_compression_strategy(write.png, 3);  // Z_RLE
-    png_write_info(write.png, write.info);
+}
+
+// One chunk: its length, type, data and the CRC of type and data.
+bool writeChunk(std::FILE* file, const char* type, const std::vector<std::uint8_t>& data)
+{
+    std::vector<std::uint8_t> chunk;
+    putBigEndian32(chunk, static_cast<std::uint32_t>(data.size()));
+    chunk.insert(chunk.end(), type, type + 4);
+    chunk.insert(chunk.end(), data.begin(), data.end());
+    const uLong crc = crc32(0, chunk.data() + 4, static_cast<uInt>(chunk.size() - 4));
+    putBigEndian32(chunk, static_cast<std::uint32_t>(crc));
+    return std::fwrite(chunk.data(), 1, chunk.size(), file) == chunk.size();
+}
+
+// `bytes` deflated alone, with no zlib header and ending on a byte boundary
+// (a full flush): no block refers to anything before it, so such pieces may
+// follow one another in one stream, the same piece as often as it repeats.
+std::vector<std::uint8_t> deflatePiece(const std::vector<std::uint8_t>& bytes)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -15, 9, Z_RLE) != Z_OK) {
+        return {};
+    }
+    // The bound is for a finished stream; a full flush adds an empty block.
+    std::vector<std::uint8_t> out(deflateBound(&stream, bytes.size()) + 64);
+    std::vector<std::uint8_t> in = bytes;
+    stream.next_in = in.data();
+    stream.avail_in = static_cast<uInt>(in.size());
+    stream.next_out = out.data();
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int status = deflate(&stream, Z_FULL_FLUSH);
+    const bool whole = status == Z_OK && stream.avail_in == 0 && stream.avail_out > 0;
+    out.resize(whole ? out.size() - stream.avail_out : 0);
+    deflateEnd(&stream);
+    return out;
+}
+
+// `count` rows of `stride` bytes each, filtered "up" under a row like them:
+// nothing but the filter bytes.
+std::vector<std::uint8_t> upRows(std::size_t stride, std::size_t count)
+{
+    std::vector<std::uint8_t> rows((stride + 1) * count, 0);
+    for (std::size_t row = 0; row < count; ++row) {
+        rows[row * (stride + 1)] = FILTER_UP;
+    }
+    return rows;
+}
+
+std::vector<std::uint8_t> flatRow(const PngLayout& layout,
+                                  const std::array<std::uint8_t, 3>& colour)
+{
     std::vector<png_byte> row;
     const bool grey = (layout.colourType & PNG_COLOR_MASK_COLOR) == 0;
     const bool alpha = (layout.colourType & PNG_COLOR_MASK_ALPHA) != 0;
@@ -344,7 +403,72 @@ bool writeFlatPngPicture(const char* path, const PngLayout& layout,
             pushSample(row, layout.bitDepth, 255, 0);
         }
     }
-    return endPng(write, layout.height, [&row](int /*y*/) { return row.data(); });
+    return row;
+}
+
+}  // namespace
+
+// Written chunk by chunk rather than through libpng, which would deflate
+// every row: a 16384 x 16384 16-bit picture is 2 GiB of samples. The first
+// row is stored as it is and every row under it filtered "up", so all of
+// them but the first are alike; their deflated piece is made once and
+// written as often as it repeats, and the stream's Adler-32 combined from
+// the pieces'.
+bool writeFlatPngPicture(const char* path, const PngLayout& layout,
+                         const std::array<std::uint8_t, 3>& colour)
+{
+    if (layout.interlaced || layout.bitDepth < 8 || layout.width < 1 || layout.height < 1) {
+        std::fprintf(stderr, "picture_writer: a flat picture is whole bytes, not interlaced\n");
+        return false;
+    }
+    const std::vector<std::uint8_t> samples = flatRow(layout, colour);
+    std::vector<std::uint8_t> first = {FILTER_NONE};
+    first.insert(first.end(), samples.begin(), samples.end());
+    const auto below = static_cast<std::size_t>(layout.height - 1);
+    const std::size_t pieceRows = std::max<std::size_t>(1, FLAT_PIECE_BYTES / first.size());
+    const std::vector<std::uint8_t> piece = upRows(samples.size(), std::min(pieceRows, below));
+    const std::vector<std::uint8_t> tail = upRows(samples.size(), below % pieceRows);
+    const std::size_t pieces = below / pieceRows;
+
+    uLong adler = adler32(1, first.data(), static_cast<uInt>(first.size()));
+    const uLong pieceAdler = adler32(1, piece.data(), static_cast<uInt>(piece.size()));
+    for (std::size_t i = 0; i < pieces; ++i) {
+        adler = adler32_combine(adler, pieceAdler, static_cast<z_off_t>(piece.size()));
+    }
+    adler = adler32_combine(adler, adler32(1, tail.data(), static_cast<uInt>(tail.size())),
+                            static_cast<z_off_t>(tail.size()));
+
+    std::vector<std::uint8_t> header;
+    putBigEndian32(header, static_cast<std::uint32_t>(layout.width));
+    putBigEndian32(header, static_cast<std::uint32_t>(layout.height));
+    header.insert(header.end(), {static_cast<std::uint8_t>(layout.bitDepth),
+                                 static_cast<std::uint8_t>(layout.colourType), 0, 0, 0});
+    std::vector<std::uint8_t> start(ZLIB_HEADER.begin(), ZLIB_HEADER.end());
+    const std::vector<std::uint8_t> firstDeflated = deflatePiece(first);
+    start.insert(start.end(), firstDeflated.begin(), firstDeflated.end());
+    const std::vector<std::uint8_t> pieceDeflated = deflatePiece(piece);
+    std::vector<std::uint8_t> end = deflatePiece(tail);
+    end.insert(end.end(), DEFLATE_END.begin(), DEFLATE_END.end());
+    putBigEndian32(end, static_cast<std::uint32_t>(adler));
+    // A full flush always ends in a marker: nothing written is zlib failing.
+    if (firstDeflated.empty() || pieceDeflated.empty() || end.size() == DEFLATE_END.size() + 4) {
+        std::fprintf(stderr, "picture_writer: zlib failed\n");
+        return false;
+    }
+
+    std::FILE* const file = std::fopen(path, "wb");
+    if (file == nullptr) {
+        std::perror(path);
+        return false;
+    }
+    bool written =
+        std::fwrite(PNG_SIGNATURE.data(), 1, PNG_SIGNATURE.size(), file) == PNG_SIGNATURE.size() &&
+        writeChunk(file, "IHDR", header) && writeChunk(file, "IDAT", start);
+    for (std::size_t i = 0; written && i < pieces; ++i) {
+        written = writeChunk(file, "IDAT", pieceDeflated);
+    }
+    written = written && writeChunk(file, "IDAT", end) && writeChunk(file, "IEND", {});
+    return std::fclose(file) == 0 && written;
 }
 
 // libjpeg's writer; its own error handler prints the fault and exits.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "big_pictures.h"
+#include "sanitized_program.h"
 #include "testkit/child_process.h"
 #include "testkit/picture_writer.h"
 #include "testkit/temp_folder.h"
@@ -135,19 +136,13 @@ TEST_F(PictureBudget, InterlacedPngWithinTheBudgetLoads)
     EXPECT_LE(run.kib, IMAGE_KIB + SIXTEEN_MIB_IN_KIB);
 }
 
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool UNDER_ADDRESS_SANITIZER = true;
-#else
-constexpr bool UNDER_ADDRESS_SANITIZER = false;
-#endif
-
 // Under an address-space limit that leaves the loader a few tens of MiB,
 // pictures that need more, though within the budget, end in the one
 // message, never in an abort; the bombs keep their own messages, and a
 // photo still loads.
 TEST_F(PictureBudget, OutOfMemoryIsAMessage)
 {
-    if (UNDER_ADDRESS_SANITIZER) {
+    if (PROGRAM_SANITIZED) {
         GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space";
     }
     const std::vector<std::string> limited = {"prlimit", "--as=" + std::to_string(96 << 20), "--"};

@@ -12,6 +12,7 @@
 
 #include "base/texture_size.h"
 #include "big_pictures.h"
+#include "sanitized_program.h"
 #include "vase_session.h"
 
 namespace {
@@ -27,12 +28,6 @@ constexpr long LARGEST_TEXTURE_KIB =
 // Only guards against a hang: a 16384 x 16384 16-bit picture is 2 GB of
 // samples to inflate, several seconds of CPU, many more on a loaded machine.
 constexpr std::chrono::milliseconds HUGE_PICTURE_TIMEOUT{600000};
-
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool UNDER_ADDRESS_SANITIZER = true;
-#else
-constexpr bool UNDER_ADDRESS_SANITIZER = false;
-#endif
 
 }  // namespace
 
@@ -91,7 +86,7 @@ protected:
 // start-up's.
 TEST_F(PictureRun, HugePngsOpenWithinSixteenMiBAndTheirTextureOfTheRawStartUp)
 {
-    if (UNDER_ADDRESS_SANITIZER) {
+    if (PROGRAM_SANITIZED) {
         GTEST_SKIP() << "AddressSanitizer's shadow memory and quarantine are not the program's: "
                         "the plain build measures the peak";
     }
@@ -138,7 +133,7 @@ TEST_F(PictureRun, BombsAreRefusedWithOneLineWithinSixteenMiB)
 // out-of-memory line: always one line and status 1, never an abort.
 TEST_F(PictureRun, UnderAnAddressSpaceLimitEveryPictureEndsInOneLine)
 {
-    if (UNDER_ADDRESS_SANITIZER) {
+    if (PROGRAM_SANITIZED) {
         GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space";
     }
     // A small PNG cut in half: refused as soon as it is read.

@@ -10,6 +10,7 @@
 #include <X11/keysym.h>
 
 #include "frame_counter.h"
+#include "sanitized_program.h"
 
 #include <algorithm>
 #include <array>
@@ -52,21 +53,9 @@ constexpr std::chrono::milliseconds BREATH_QUIET{20};
 // Only pacing: a breath that runs out lets the soak go on.
 constexpr std::chrono::milliseconds BREATH_TIMEOUT = PICTURE_TIMEOUT;
 
-// The tests are built with the program's own compiler options, so a
-// sanitizer here means a sanitizer there. AddressSanitizer keeps freed memory
-// in quarantine and maps shadow memory as it goes: resident memory then says
-// nothing about the program's own.
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool MEMORY_IS_MEANINGFUL = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool MEMORY_IS_MEANINGFUL = false;
-#else
-constexpr bool MEMORY_IS_MEANINGFUL = true;
-#endif
-#else
-constexpr bool MEMORY_IS_MEANINGFUL = true;
-#endif
+// AddressSanitizer keeps freed memory in quarantine and maps shadow memory
+// as it goes: resident memory then says nothing about the program's own.
+constexpr bool MEMORY_IS_MEANINGFUL = !PROGRAM_SANITIZED;
 
 constexpr std::array<KeySym, 9> TURN_KEYS = {XK_Left, XK_Right, XK_Up,  XK_Down, XK_Prior,
                                              XK_Next, XK_Home,  XK_End, XK_F1};
@@ -284,7 +273,10 @@ protected:
 TEST_F(SoakTest, RandomEventsLeaveProgramAliveLeanAndResponsive)
 {
     using Clock = std::chrono::steady_clock;
-    soak(WARM_UP_SEED, WARM_UP_EVENTS);
+    // The warm-up only makes the memory before and after comparable.
+    if (MEMORY_IS_MEANINGFUL) {
+        soak(WARM_UP_SEED, WARM_UP_EVENTS);
+    }
     const Memory before = settledMemory();
     ASSERT_TRUE(isRunning(vase_)) << "the warm-up ended the program: " << describeExit(vase_);
 

@@ -57,9 +57,10 @@ bool writeJpegPicture(const char* path, const JpegLayout& layout, PictureContent
                       int orientation = 0);
 
 // A picture of one colour (grey for grey types, opaque), written fast and
-// small whatever its sides: libpng's "up" filter and zlib's run-length
-// strategy make a 16384 x 16384 16-bit RGBA picture a file of about 2 MB,
-// the most deflate packs it into. Colour types RGB, RGBA and grey only.
+// small whatever its sides: rows filtered "up" and deflated once as a
+// run, a 16384 x 16384 16-bit RGBA picture is a file of about 2 MB, the
+// most deflate packs it into, written in a blink. Colour types RGB, RGBA
+// and grey, 8 or 16 bits, not interlaced.
 bool writeFlatPngPicture(const char* path, const PngLayout& layout,
                          const std::array<std::uint8_t, 3>& colour);
 
