@@ -13,8 +13,9 @@ template <typename Number>
 Number numberOr(std::string_view text, Number fallback)
 {
     Number value{};
-    const char* const end = text.data() + text.size();
-    const std::from_chars_result read = std::from_chars(text.data(), end, value);
+    const char* const first = text.data();
+    const char* const end = first + text.size();
+    const std::from_chars_result read = std::from_chars(first, end, value);
     return read.ec == std::errc{} && read.ptr == end ? value : fallback;
 }
 

@@ -1,4 +1,3 @@
-#define GL_GLEXT_PROTOTYPES
 #include "frame_paths.h"
 
 #include <GL/gl.h>

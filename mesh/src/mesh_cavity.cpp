@@ -183,19 +183,6 @@ double turnDegrees(Planar a, Planar b, Planar c)
            std::numbers::pi;
 }
 
-double segmentDistance(Planar p, Planar a, Planar b)
-{
-    const double dr = b.radius - a.radius;
-    const double dh = b.height - a.height;
-    const double length2 = dr * dr + dh * dh;
-    const double s =
-        length2 > 0.0
-            ? std::clamp(((p.radius - a.radius) * dr + (p.height - a.height) * dh) / length2, 0.0,
-                         1.0)
-            : 0.0;
-    return std::hypot(p.radius - a.radius - s * dr, p.height - a.height - s * dh);
-}
-
 // Whether the points strictly between `from` and `to` may all go: none is a
 // corner and none lies farther than the budget from the chord.
 bool canSkip(const std::vector<Planar>& points, std::size_t from, std::size_t to, double budget)

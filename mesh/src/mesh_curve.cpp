@@ -20,17 +20,14 @@ Planar evaluate(PointArray points, int count, double v)
     return points[0];
 }
 
-// Enough samples that no bend of a curve of thirty points falls between two.
-constexpr int SAMPLES = 4096;
-
 // Twice the solid's volume over 2 pi, by frustums between even samples: its
 // sign tells whether the profile rises from base to rim or falls.
 double signedVolume(const MeshCurve& curve)
 {
     double sum = 0.0;
     Planar a = curvePoint(curve, 0.0);
-    for (int k = 1; k <= SAMPLES; ++k) {
-        const Planar b = curvePoint(curve, static_cast<double>(k) / SAMPLES);
+    for (int k = 1; k <= CURVE_SAMPLES; ++k) {
+        const Planar b = curvePoint(curve, static_cast<double>(k) / CURVE_SAMPLES);
         const double ra = std::max(a.radius, 0.0);
         const double rb = std::max(b.radius, 0.0);
         sum += (ra * ra + ra * rb + rb * rb) * (b.height - a.height);
@@ -82,11 +79,11 @@ SizedCurve sizedCurve(std::span<const ProfilePoint> profile, double heightMm)
     sized.curve = meshCurve(profile);
     const MeshCurve& curve = sized.curve;
     sized.highest =
-        curveMaximum([&](double v) { return curvePoint(curve, v).height; }, 0.0, 1.0, SAMPLES)
+        curveMaximum([&](double v) { return curvePoint(curve, v).height; }, 0.0, 1.0, CURVE_SAMPLES)
             .value;
-    sized.lowest =
-        -curveMaximum([&](double v) { return -curvePoint(curve, v).height; }, 0.0, 1.0, SAMPLES)
-             .value;
+    sized.lowest = -curveMaximum([&](double v) { return -curvePoint(curve, v).height; }, 0.0, 1.0,
+                                 CURVE_SAMPLES)
+                        .value;
     sized.scale = sized.highest > sized.lowest ? heightMm / (sized.highest - sized.lowest) : 0.0;
     sized.reversed = signedVolume(curve) < 0.0;
     return sized;

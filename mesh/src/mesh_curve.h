@@ -13,6 +13,10 @@ struct Planar {
     double height;
 };
 
+// Enough even samples of a curve that no bend of a curve of thirty points
+// falls between two.
+inline constexpr int CURVE_SAMPLES = 4096;
+
 struct MeshCurve {
     std::array<Planar, PROFILE_MAX_POINTS> points;
     int count;

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int VOLUME_STEPS = 16384;
-constexpr int SAMPLES = 4096;
 constexpr int REFINE_SAMPLES = 16;
 constexpr int ROUNDS = 80;
 // Closer to the axis than this, in millimetres, is on it.
@@ -71,8 +70,8 @@ Overhang steepest(const SizedCurve& sized, const PrintCut& cut)
         return sizedPoint(sized, t).height >= lowest ? leanAt(sized, t) : -1.0;
     };
     Overhang best = {.found = false, .degrees = -1.0, .t = cut.t};
-    const double step = (1.0 - cut.t) / SAMPLES;
-    for (int k = 0; k <= SAMPLES; ++k) {
+    const double step = (1.0 - cut.t) / CURVE_SAMPLES;
+    for (int k = 0; k <= CURVE_SAMPLES; ++k) {
         const double t = cut.t + step * k;
         double candidate = t;
         // Where the outside rises through the first layer, the layer's own
@@ -98,13 +97,13 @@ Overhang steepest(const SizedCurve& sized, const PrintCut& cut)
 
 // Heights and radii along the whole curve, for the hint's cuts.
 struct Samples {
-    std::array<Planar, SAMPLES + 1> points;
+    std::array<Planar, CURVE_SAMPLES + 1> points;
 };
 
 void sampleCurve(const SizedCurve& sized, Samples& samples)
 {
-    for (int k = 0; k <= SAMPLES; ++k) {
-        samples.points[k] = sizedPoint(sized, static_cast<double>(k) / SAMPLES);
+    for (int k = 0; k <= CURVE_SAMPLES; ++k) {
+        samples.points[k] = sizedPoint(sized, static_cast<double>(k) / CURVE_SAMPLES);
     }
 }
 
@@ -113,17 +112,17 @@ bool cutOnce(const SizedCurve& sized, const Samples& samples, double height, dou
 {
     int crossings = samples.points[0].height >= height ? 1 : 0;
     int at = 0;
-    for (int k = 1; k <= SAMPLES; ++k) {
+    for (int k = 1; k <= CURVE_SAMPLES; ++k) {
         if ((samples.points[k].height >= height) != (samples.points[k - 1].height >= height)) {
             ++crossings;
             at = k;
         }
     }
-    if (crossings != 1 || samples.points[SAMPLES].height < height || at == 0) {
+    if (crossings != 1 || samples.points[CURVE_SAMPLES].height < height || at == 0) {
         return false;
     }
-    t = crossing(sized, static_cast<double>(at - 1) / SAMPLES, static_cast<double>(at) / SAMPLES,
-                 height);
+    t = crossing(sized, static_cast<double>(at - 1) / CURVE_SAMPLES,
+                 static_cast<double>(at) / CURVE_SAMPLES, height);
     return true;
 }
 
@@ -179,7 +178,7 @@ void standing(const SizedCurve& sized, const PrintCut& cut, PrintFigures& figure
         figures.baseMm = 2.0 * base.radius;
     }
     const auto depth = [&](double t) { return -sizedPoint(sized, t).height; };
-    const double lowestT = curveMaximum(depth, 0.0, 1.0, SAMPLES).t;
+    const double lowestT = curveMaximum(depth, 0.0, 1.0, CURVE_SAMPLES).t;
     figures.onPoint = sizedPoint(sized, lowestT).radius <= ON_AXIS_MM;
 }
 
@@ -200,7 +199,7 @@ bool measurePrint(const MeshRequest& request, PrintFigures& figures, MeshProblem
     }
     figures.tallMm = (sized.highest - sized.lowest) * sized.scale - cut.heightMm;
     const auto radius = [&](double t) { return sizedPoint(sized, t).radius; };
-    figures.wideMm = 2.0 * curveMaximum(radius, cut.t, 1.0, SAMPLES).value;
+    figures.wideMm = 2.0 * curveMaximum(radius, cut.t, 1.0, CURVE_SAMPLES).value;
     figures.volumeMm3 = std::abs(solidVolume(sized, cut)) - hollow;
     standing(sized, cut, figures);
     const Overhang overhang = steepest(sized, cut);

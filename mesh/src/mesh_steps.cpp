@@ -14,19 +14,6 @@ namespace {
 constexpr int PARTS = 8;
 constexpr std::size_t ARC_POINTS = PARTS + 1;
 
-double segmentDistance(Planar p, Planar a, Planar b)
-{
-    const double dr = b.radius - a.radius;
-    const double dh = b.height - a.height;
-    const double length2 = dr * dr + dh * dh;
-    double s = 0.0;
-    if (length2 > 0.0) {
-        s = ((p.radius - a.radius) * dr + (p.height - a.height) * dh) / length2;
-        s = std::clamp(s, 0.0, 1.0);
-    }
-    return std::hypot(p.radius - a.radius - s * dr, p.height - a.height - s * dh);
-}
-
 // How far the chord of [t0, t1] and the curve over it lie apart, both ways,
 // as the curve's points within the step show it.
 double chordError(const SizedCurve& sized, double t0, double t1)
@@ -69,6 +56,19 @@ int stepsFor(int steps, double error, double budget)
 }
 
 }  // namespace
+
+double segmentDistance(Planar p, Planar a, Planar b)
+{
+    const double dr = b.radius - a.radius;
+    const double dh = b.height - a.height;
+    const double length2 = dr * dr + dh * dh;
+    double s = 0.0;
+    if (length2 > 0.0) {
+        s = ((p.radius - a.radius) * dr + (p.height - a.height) * dh) / length2;
+        s = std::clamp(s, 0.0, 1.0);
+    }
+    return std::hypot(p.radius - a.radius - s * dr, p.height - a.height - s * dh);
+}
 
 StepChoice alongSteps(const SizedCurve& sized, double t0, double t1, double budgetMm, int most)
 {

@@ -16,6 +16,9 @@ inline constexpr double THINNING_SHARE = 0.3;
 // The finer profile may take more steps than the files' rings.
 inline constexpr int FINE_MAX_STEPS = 4000;
 
+// How far p lies from the segment [a, b].
+double segmentDistance(Planar p, Planar a, Planar b);
+
 struct StepChoice {
     int steps;
     int asked;  // what the tolerance asked for, when more than the steps allowed

@@ -17,7 +17,7 @@ constexpr int FIT_SAMPLES = 256;
 // Chords a sample's length is measured by.
 constexpr int CHORDS_PER_SAMPLE = 4;
 
-using Samples = std::array<double, FIT_SAMPLES + 1>;
+using FitSamples = std::array<double, FIT_SAMPLES + 1>;
 using Values = std::array<double, LAYING_MAX_ORDER>;
 
 // The Bernstein basis of `order` control values at t.
@@ -37,7 +37,7 @@ Values bernstein(int order, double t)
 // Least squares of the Bernstein polynomial through the samples, its first
 // and last values held at 0 and 1 so that the picture's edges sit on the
 // base, the rim and the quarters' seams exactly.
-Values fitEnds(const Samples& samples, int order)
+Values fitEnds(const FitSamples& samples, int order)
 {
     const int unknowns = order - 2;
     std::array<std::array<double, LAYING_MAX_ORDER + 1>, LAYING_MAX_ORDER> system = {};
@@ -81,7 +81,7 @@ Values fitEnds(const Samples& samples, int order)
 }
 
 // The share of the profile's length below v, at each sample.
-bool lengthShares(std::span<const ProfilePoint> profile, Samples& shares)
+bool lengthShares(std::span<const ProfilePoint> profile, FitSamples& shares)
 {
     shares[0] = 0.0;
     const MeshCurve curve = meshCurve(profile);
@@ -105,7 +105,7 @@ bool lengthShares(std::span<const ProfilePoint> profile, Samples& shares)
 }
 
 // The share of the quarter turn at u, by the arc's angle.
-void angleShares(Samples& shares)
+void angleShares(FitSamples& shares)
 {
     for (std::size_t k = 0; k < shares.size(); ++k) {
         const MeshColumn column = arcColumn(gridParameter(static_cast<int>(k), FIT_SAMPLES));
@@ -133,7 +133,7 @@ TextureLaying textureLaying(std::span<const ProfilePoint> profile, TextureWrap w
         return PARAMETER_LAYING;
     }
     TextureLaying laying = PARAMETER_LAYING;
-    Samples samples = {};
+    FitSamples samples = {};
     if (lengthShares(profile, samples)) {
         laying.alongOrder = fitted;
         laying.along = fitEnds(samples, fitted);

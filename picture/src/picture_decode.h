@@ -22,6 +22,17 @@ inline constexpr int PICTURE_MAX_SIDE = 16384;
 inline constexpr long long PICTURE_MEMORY_BUDGET = 256LL * 1024 * 1024;
 inline constexpr long long PICTURE_MEMORY_BUDGET_MIB = PICTURE_MEMORY_BUDGET / (1024LL * 1024);
 
+// The bytes read first to tell the format: PNG's whole signature (JPEG's
+// is shorter).
+inline constexpr std::size_t PICTURE_SIGNATURE_BYTES = 8;
+
+// The decoders' rows and the scalers' pictures: 8-bit red, green and blue.
+inline constexpr std::size_t PICTURE_PIXEL_BYTES = 3;
+
+// An EXIF block in a JPEG starts with this header, then TIFF; libexif reads
+// the block so.
+inline constexpr unsigned char EXIF_HEADER[] = {'E', 'x', 'i', 'f', 0, 0};
+
 inline constexpr const char* PICTURE_OUT_OF_MEMORY = "not enough memory to load this picture";
 
 // The bytes of the picture, served in order: from an open file or from

@@ -9,12 +9,12 @@
 #include <new>
 #include <vector>
 
+#include "picture_decode.h"
+
 namespace {
 
 constexpr int FIRST_ORIENTATION = 1;
 constexpr int LAST_ORIENTATION = 8;
-// The block as libexif reads it from a JPEG: this header, then TIFF.
-constexpr unsigned char EXIF_HEADER[] = {'E', 'x', 'i', 'f', 0, 0};
 // libexif reads at most this much of a block, as a JPEG segment holds.
 constexpr std::size_t LARGEST_BLOCK = 0xFFFE;
 

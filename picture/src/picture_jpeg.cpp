@@ -24,7 +24,6 @@ constexpr int SCALE_DENOMINATOR = 8;
 constexpr std::size_t SOURCE_BUFFER_BYTES = std::size_t{1} << 16U;
 // An APP1 segment holds at most this much after its length.
 constexpr std::size_t SEGMENT_BYTES = 0xFFFF - 2;
-constexpr unsigned char EXIF_HEADER[] = {'E', 'x', 'i', 'f', 0, 0};
 
 // Our source manager first, so that libjpeg's pointer to it is ours.
 struct JpegSource {

@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* NOT_A_PICTURE = "not a PNG or JPEG file (vase reads PNG and JPEG)";
 constexpr const char* UNREADABLE = "cannot be read";
-constexpr std::size_t SIGNATURE_BYTES = 8;
 
 // Where the picture goes: the texture's square, or a sharp texture.
 struct PictureTarget {
@@ -46,7 +45,7 @@ bool finishInto(PictureScaler& scaler, int orientation, const PictureTarget& tar
 bool decodeInput(PictureInput& input, const PictureTarget& target, PictureSides& sides,
                  PictureMessage& message)
 {
-    const std::size_t have = peekPictureInput(input, SIGNATURE_BYTES);
+    const std::size_t have = peekPictureInput(input, PICTURE_SIGNATURE_BYTES);
     if (input.failed) {
         setPictureMessage(message, UNREADABLE);
         return false;

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr const char* CORRUPT_PNG = "truncated or corrupt PNG";
-constexpr std::size_t SIGNATURE_BYTES = 8;
 constexpr std::size_t IHDR_END = 33;  // signature, IHDR's length, type, data and CRC
 // The most of an eXIf chunk that is read (libexif reads no more of a block);
 // a longer chunk is skipped unread, as libpng skips any chunk over its limit.
@@ -276,7 +275,7 @@ bool readPicture(PngReader& reader, PictureScaler& scaler, int& orientation,
 
 bool isPngSignature(const std::uint8_t* bytes, std::size_t size)
 {
-    return size >= SIGNATURE_BYTES && png_sig_cmp(bytes, 0, SIGNATURE_BYTES) == 0;
+    return size >= PICTURE_SIGNATURE_BYTES && png_sig_cmp(bytes, 0, PICTURE_SIGNATURE_BYTES) == 0;
 }
 
 bool decodePng(PictureInput& input, PictureScaler& scaler, int& orientation,

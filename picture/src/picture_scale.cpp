@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::size_t PIXEL_BYTES = 3;
 // A side below twice this is kept whole; a longer one is averaged down in
 // whole blocks to between this and one and a half times this.
 constexpr int LEAST_INTERMEDIATE_SIDE = 512;
@@ -34,13 +33,13 @@ void flushGroup(PictureScaler& scaler)
     const int row = groupOf(scaler.rowsAdded - 1, scaler.outHeight, scaler.height);
     const auto columns = static_cast<std::size_t>(scaler.outWidth);
     std::uint8_t* const out =
-        &scaler.intermediate[static_cast<std::size_t>(row) * columns * PIXEL_BYTES];
+        &scaler.intermediate[static_cast<std::size_t>(row) * columns * PICTURE_PIXEL_BYTES];
     for (std::size_t column = 0; column < columns; ++column) {
         const std::uint32_t count =
             scaler.groupColumns[column] * static_cast<std::uint32_t>(scaler.groupRows);
-        for (std::size_t channel = 0; channel < PIXEL_BYTES; ++channel) {
-            std::uint32_t& sum = scaler.sums[column * PIXEL_BYTES + channel];
-            out[column * PIXEL_BYTES + channel] =
+        for (std::size_t channel = 0; channel < PICTURE_PIXEL_BYTES; ++channel) {
+            std::uint32_t& sum = scaler.sums[column * PICTURE_PIXEL_BYTES + channel];
+            out[column * PICTURE_PIXEL_BYTES + channel] =
                 static_cast<std::uint8_t>((sum + count / 2) / count);
             sum = 0;
         }
@@ -63,7 +62,7 @@ void scalerBegin(PictureScaler& scaler, int width, int height)
     scaler.outHeight = intermediateSide(height);
     scaler.groupRows = 0;
     scaler.intermediate.assign(static_cast<std::size_t>(scaler.outWidth) *
-                                   static_cast<std::size_t>(scaler.outHeight) * PIXEL_BYTES,
+                                   static_cast<std::size_t>(scaler.outHeight) * PICTURE_PIXEL_BYTES,
                                0);
     scaler.narrow.clear();
     if (scaler.outWidth == scaler.width && scaler.outHeight == scaler.height) {
@@ -76,7 +75,7 @@ void scalerBegin(PictureScaler& scaler, int width, int height)
         scaler.columnGroup[static_cast<std::size_t>(x)] = static_cast<std::uint32_t>(group);
         ++scaler.groupColumns[static_cast<std::size_t>(group)];
     }
-    scaler.sums.assign(static_cast<std::size_t>(scaler.outWidth) * PIXEL_BYTES, 0);
+    scaler.sums.assign(static_cast<std::size_t>(scaler.outWidth) * PICTURE_PIXEL_BYTES, 0);
 }
 
 void scalerAddRow(PictureScaler& scaler, const std::uint8_t* rgb)
@@ -90,15 +89,16 @@ void scalerAddRow(PictureScaler& scaler, const std::uint8_t* rgb)
         return;
     }
     if (scaler.outWidth == scaler.width && scaler.outHeight == scaler.height) {
-        std::memcpy(&scaler.intermediate[static_cast<std::size_t>(row) *
-                                         static_cast<std::size_t>(scaler.width) * PIXEL_BYTES],
-                    rgb, static_cast<std::size_t>(scaler.width) * PIXEL_BYTES);
+        std::memcpy(
+            &scaler.intermediate[static_cast<std::size_t>(row) *
+                                 static_cast<std::size_t>(scaler.width) * PICTURE_PIXEL_BYTES],
+            rgb, static_cast<std::size_t>(scaler.width) * PICTURE_PIXEL_BYTES);
         return;
     }
     const auto width = static_cast<std::size_t>(scaler.width);
     for (std::size_t x = 0; x < width; ++x) {
-        std::uint32_t* const sum = &scaler.sums[scaler.columnGroup[x] * PIXEL_BYTES];
-        const std::uint8_t* const pixel = &rgb[x * PIXEL_BYTES];
+        std::uint32_t* const sum = &scaler.sums[scaler.columnGroup[x] * PICTURE_PIXEL_BYTES];
+        const std::uint8_t* const pixel = &rgb[x * PICTURE_PIXEL_BYTES];
         sum[0] += pixel[0];
         sum[1] += pixel[1];
         sum[2] += pixel[2];
@@ -115,7 +115,7 @@ void scalerAddRow(PictureScaler& scaler, const std::uint8_t* rgb)
 void scalerAddWideRow(PictureScaler& scaler, const std::uint8_t* samples)
 {
     constexpr unsigned WIDE_PER_NARROW = 257;
-    const std::size_t count = static_cast<std::size_t>(scaler.width) * PIXEL_BYTES;
+    const std::size_t count = static_cast<std::size_t>(scaler.width) * PICTURE_PIXEL_BYTES;
     scaler.narrow.resize(count);
     for (std::size_t at = 0; at < count; ++at) {
         const unsigned wide = (unsigned{samples[at * 2]} << 8U) | samples[at * 2 + 1];
@@ -132,7 +132,8 @@ bool scalerFinish(const PictureScaler& scaler, int orientation, PictureTexels& t
     if (scaler.outWidth != SIDE || scaler.outHeight != SIDE) {
         resized.resize(TEXTURE_BYTES);
         if (stbir_resize_uint8(scaler.intermediate.data(), scaler.outWidth, scaler.outHeight, 0,
-                               resized.data(), SIDE, SIDE, 0, static_cast<int>(PIXEL_BYTES)) == 0) {
+                               resized.data(), SIDE, SIDE, 0,
+                               static_cast<int>(PICTURE_PIXEL_BYTES)) == 0) {
             return false;
         }
         scaled = &resized;
@@ -141,8 +142,8 @@ bool scalerFinish(const PictureScaler& scaler, int orientation, PictureTexels& t
     constexpr PictureSides SQUARE = {.width = SIDE, .height = SIDE};
     for (std::size_t y = 0; y < SIDE; ++y) {
         for (std::size_t x = 0; x < SIDE; ++x) {
-            std::copy_n(&(*scaled)[(y * SIDE + x) * PIXEL_BYTES], PIXEL_BYTES,
-                        &texels[placedTexel(orientation, x, y, SQUARE) * PIXEL_BYTES]);
+            std::copy_n(&(*scaled)[(y * SIDE + x) * PICTURE_PIXEL_BYTES], PICTURE_PIXEL_BYTES,
+                        &texels[placedTexel(orientation, x, y, SQUARE) * PICTURE_PIXEL_BYTES]);
         }
     }
     return true;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::size_t PIXEL_BYTES = 3;
 // Orientations 5 to 8 stand the picture on its side.
 constexpr int FIRST_TURNED_ORIENTATION = 5;
 
@@ -37,7 +36,7 @@ void emitRow(SharpResampler& sharp, int width, int height)
 {
     const std::uint64_t area =
         std::uint64_t{static_cast<unsigned>(width)} * static_cast<unsigned>(height);
-    const std::size_t count = static_cast<std::size_t>(sharp.outWidth) * PIXEL_BYTES;
+    const std::size_t count = static_cast<std::size_t>(sharp.outWidth) * PICTURE_PIXEL_BYTES;
     std::uint8_t* const out = &sharp.out[static_cast<std::size_t>(sharp.outRow) * count];
     for (std::size_t at = 0; at < count; ++at) {
         out[at] = static_cast<std::uint8_t>((sharp.sums[at] + area / 2) / area);
@@ -52,21 +51,21 @@ void emitRow(SharpResampler& sharp, int width, int height)
 // already moved.
 void placeInPlace(std::vector<std::uint8_t>& image, int orientation, PictureSides stored)
 {
-    const std::size_t count = image.size() / PIXEL_BYTES;
+    const std::size_t count = image.size() / PICTURE_PIXEL_BYTES;
     const auto width = static_cast<std::size_t>(stored.width);
     std::vector<bool> moved(count, false);
     for (std::size_t start = 0; start < count; ++start) {
         if (moved[start]) {
             continue;
         }
-        std::array<std::uint8_t, PIXEL_BYTES> carried = {};
-        std::copy_n(&image[start * PIXEL_BYTES], PIXEL_BYTES, carried.begin());
+        std::array<std::uint8_t, PICTURE_PIXEL_BYTES> carried = {};
+        std::copy_n(&image[start * PICTURE_PIXEL_BYTES], PICTURE_PIXEL_BYTES, carried.begin());
         std::size_t from = start;
         do {
             const std::size_t to = placedTexel(orientation, from % width, from / width, stored);
-            std::array<std::uint8_t, PIXEL_BYTES> displaced = {};
-            std::copy_n(&image[to * PIXEL_BYTES], PIXEL_BYTES, displaced.begin());
-            std::copy_n(carried.begin(), PIXEL_BYTES, &image[to * PIXEL_BYTES]);
+            std::array<std::uint8_t, PICTURE_PIXEL_BYTES> displaced = {};
+            std::copy_n(&image[to * PICTURE_PIXEL_BYTES], PICTURE_PIXEL_BYTES, displaced.begin());
+            std::copy_n(carried.begin(), PICTURE_PIXEL_BYTES, &image[to * PICTURE_PIXEL_BYTES]);
             carried = displaced;
             moved[to] = true;
             from = to;
@@ -150,7 +149,7 @@ void sharpBegin(SharpResampler& sharp, int width, PictureSides out)
         sharp.columnOut[x] = split.first;
         sharp.columnShare[x] = split.share;
     }
-    const std::size_t rowBytes = static_cast<std::size_t>(out.width) * PIXEL_BYTES;
+    const std::size_t rowBytes = static_cast<std::size_t>(out.width) * PICTURE_PIXEL_BYTES;
     sharp.across.assign(rowBytes, 0);
     sharp.sums.assign(2 * rowBytes, 0);
     sharp.out.assign(rowBytes * static_cast<std::size_t>(out.height), 0);
@@ -163,12 +162,12 @@ void sharpAddRow(SharpResampler& sharp, int width, int height, int row, const st
     const auto columns = static_cast<std::size_t>(width);
     for (std::size_t x = 0; x < columns; ++x) {
         const std::uint64_t share = sharp.columnShare[x];
-        const std::size_t first = sharp.columnOut[x] * PIXEL_BYTES;
-        for (std::size_t channel = 0; channel < PIXEL_BYTES; ++channel) {
-            const std::uint64_t value = rgb[x * PIXEL_BYTES + channel];
+        const std::size_t first = sharp.columnOut[x] * PICTURE_PIXEL_BYTES;
+        for (std::size_t channel = 0; channel < PICTURE_PIXEL_BYTES; ++channel) {
+            const std::uint64_t value = rgb[x * PICTURE_PIXEL_BYTES + channel];
             sharp.across[first + channel] += value * share;
             if (share < outWidth) {
-                sharp.across[first + PIXEL_BYTES + channel] += value * (outWidth - share);
+                sharp.across[first + PICTURE_PIXEL_BYTES + channel] += value * (outWidth - share);
             }
         }
     }
@@ -205,7 +204,7 @@ void sharpFinish(SharpResampler& sharp, int orientation, PictureTexture& texture
 bool shrinkPictureTexture(std::span<const std::uint8_t> texels, int width, int height,
                           PictureTexture& to) noexcept
 {
-    const std::size_t rowBytes = static_cast<std::size_t>(std::max(width, 0)) * PIXEL_BYTES;
+    const std::size_t rowBytes = static_cast<std::size_t>(std::max(width, 0)) * PICTURE_PIXEL_BYTES;
     if (to.width < 1 || to.height < 1 || to.width > width || to.height > height ||
         texels.size() != rowBytes * static_cast<std::size_t>(height)) {
         return false;

@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr auto TOO_LARGE =
+constexpr auto FILE_TOO_LARGE =
     ConstantText<24>{}.add("larger than ").add(PROFILE_FILE_MAX_KIB).add(" KiB");
-constexpr const char* REASON_TOO_LARGE = TOO_LARGE.text();
+constexpr const char* REASON_FILE_TOO_LARGE = FILE_TOO_LARGE.text();
 constexpr const char* REASON_UNREADABLE = "cannot be read";
 
 // One byte more than a file may hold, to see one that grew since fstat.
@@ -31,7 +31,7 @@ bool readWhole(std::FILE* file, FileText& text, std::size_t& length, const char*
         return false;
     }
     if (std::cmp_greater(info.st_size, PROFILE_FILE_MAX_BYTES)) {
-        reason = REASON_TOO_LARGE;
+        reason = REASON_FILE_TOO_LARGE;
         return false;
     }
     length = std::fread(text.data(), 1, text.size(), file);
@@ -40,7 +40,7 @@ bool readWhole(std::FILE* file, FileText& text, std::size_t& length, const char*
         return false;
     }
     if (length > PROFILE_FILE_MAX_BYTES) {
-        reason = REASON_TOO_LARGE;
+        reason = REASON_FILE_TOO_LARGE;
         return false;
     }
     return true;

@@ -17,7 +17,7 @@ namespace {
 
 constexpr auto FIRST_LINE =
     ConstantText<48>{}.add("expected ").add(PROFILE_FILE_FIRST_LINE).add(" as the first line");
-constexpr auto TOO_LARGE =
+constexpr auto NUMBER_TOO_LARGE =
     ConstantText<40>{}.add("a number's magnitude is over ").addWhole(PROFILE_MAX_MAGNITUDE);
 constexpr auto TOO_MANY =
     ConstantText<24>{}.add("more than ").add(PROFILE_MAX_POINTS).add(" points");
@@ -27,7 +27,7 @@ constexpr auto TOO_FEW =
 constexpr const char* REASON_FIRST_LINE = FIRST_LINE.text();
 constexpr const char* REASON_TWO_NUMBERS = "expected two numbers, RADIUS HEIGHT";
 constexpr const char* REASON_NOT_FINITE = "a number is not finite";
-constexpr const char* REASON_TOO_LARGE = TOO_LARGE.text();
+constexpr const char* REASON_NUMBER_TOO_LARGE = NUMBER_TOO_LARGE.text();
 constexpr const char* REASON_NEGATIVE_RADIUS = "the radius is negative";
 constexpr const char* REASON_TOO_MANY = TOO_MANY.text();
 constexpr const char* REASON_TOO_FEW = TOO_FEW.text();
@@ -118,7 +118,7 @@ bool readNumber(std::string_view token, float& value, const char*& reason)
     }
     if (error == std::errc::result_out_of_range) {
         if (beyondLargest(token)) {
-            reason = REASON_TOO_LARGE;
+            reason = REASON_NUMBER_TOO_LARGE;
             return false;
         }
         exact = std::copysign(0.0, token.starts_with('-') ? -1.0 : 1.0);
@@ -128,7 +128,7 @@ bool readNumber(std::string_view token, float& value, const char*& reason)
         return false;
     }
     if (std::fabs(exact) > static_cast<double>(PROFILE_MAX_MAGNITUDE)) {
-        reason = REASON_TOO_LARGE;
+        reason = REASON_NUMBER_TOO_LARGE;
         return false;
     }
     const auto parsed = std::from_chars(first, last, value);

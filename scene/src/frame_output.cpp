@@ -12,6 +12,7 @@
 #include <new>
 #include <span>
 
+#include "base/frame_pixels.h"
 #include "base/message.h"
 #include "scene/offscreen_frame.h"
 #include "scene/vase_window.h"
@@ -20,8 +21,6 @@
 #include "view/view_control.h"
 
 namespace {
-
-constexpr std::size_t CHANNELS = 3;
 
 // The viewport the GL allows: --size beyond it is refused, not clipped.
 bool fitsViewport(const CommandLine& output)
@@ -84,8 +83,8 @@ bool drewWithoutError(const CommandLine& output)
 
 FrameBytes takeFrameBytes(const CommandLine& output)
 {
-    const std::size_t bytes =
-        static_cast<std::size_t>(output.width) * static_cast<std::size_t>(output.height) * CHANNELS;
+    const std::size_t bytes = static_cast<std::size_t>(output.width) *
+                              static_cast<std::size_t>(output.height) * FRAME_CHANNELS;
     FrameBytes frame = {
         .rgb = std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[bytes]),
         .bytes = bytes};

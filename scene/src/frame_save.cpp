@@ -6,14 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/frame_pixels.h"
 #include "scene/vase_state.h"
 #include "shell/frame_file.h"
-
-namespace {
-
-constexpr int CHANNELS = 3;
-
-}  // namespace
 
 bool saveShownFrame(const VaseState& state)
 {
@@ -22,7 +17,7 @@ bool saveShownFrame(const VaseState& state)
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     const int width = viewport[2];
     const int height = viewport[3];
-    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * CHANNELS);
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * FRAME_CHANNELS);
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(viewport[0], viewport[1], width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());

@@ -9,6 +9,7 @@
 
 #include "picture/raw_texture.h"
 #include "scene/vase_state.h"
+#include "scene_start.h"
 #include "shell/texture_file.h"
 #include "view/view_control.h"
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/frame_pixels.h"
 #include "base/message.h"
 #include "scene/vase_state.h"
 #include "shell/animation_file.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int CHANNELS = 3;
 constexpr double FULL_TURN = 360.0;
 
 }  // namespace
@@ -29,7 +29,7 @@ bool saveTurntableFile(VaseState& state)
 {
     const int width = state.windowWidth;
     const int height = state.windowHeight;
-    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * CHANNELS);
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * FRAME_CHANNELS);
     AnimationFile animation = {};
     if (!openNumberedFile(TURNTABLE_FILE_NAME, animation.file) ||
         !startAnimation(animation, {.width = width,

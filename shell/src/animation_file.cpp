@@ -5,16 +5,15 @@
 #include <cmath>
 
 #include "animation_coders.h"
+#include "base/frame_pixels.h"
 #include "gif_palette.h"
 
 namespace {
 
-constexpr std::size_t CHANNELS = 3;
-
 // OpenGL reads the bottom row first; both formats start at the top.
 void turnUpright(std::span<std::uint8_t> rgb, int width, int height)
 {
-    const std::size_t row = static_cast<std::size_t>(width) * CHANNELS;
+    const std::size_t row = static_cast<std::size_t>(width) * FRAME_CHANNELS;
     for (std::size_t top = 0, bottom = static_cast<std::size_t>(height) - 1; top < bottom;
          ++top, --bottom) {
         std::swap_ranges(rgb.begin() + static_cast<std::ptrdiff_t>(top * row),

@@ -8,18 +8,18 @@
 #include <span>
 
 #include "animation_coders.h"
+#include "base/frame_pixels.h"
 #include "gif_palette.h"
 
 namespace {
 
 constexpr int HUNDREDTHS = 100;
 constexpr int COLOUR_BITS = 8;
-constexpr std::size_t CHANNELS = 3;
 constexpr std::array<GifByteType, 11> LOOP_APPLICATION = {'N', 'E', 'T', 'S', 'C', 'A',
                                                           'P', 'E', '2', '.', '0'};
 // Sub-block 1, then the count of further plays, 0 for ever, low byte first.
 constexpr std::array<GifByteType, 3> LOOP_FOR_EVER = {1, 0, 0};
-constexpr const char* ENCODER_FAILED = "the GIF encoder failed";
+constexpr const char* GIF_ENCODER_FAILED = "the GIF encoder failed";
 
 GifFileType* gifOf(const AnimationFile& animation)
 {
@@ -34,7 +34,7 @@ int writeToFile(GifFileType* gif, const GifByteType* bytes, int length)
 
 bool failGif(AnimationFile& animation)
 {
-    failOutputFile(animation.file, ENCODER_FAILED);
+    failOutputFile(animation.file, GIF_ENCODER_FAILED);
     return false;
 }
 
@@ -75,7 +75,7 @@ bool putPicture(GifFileType* gif, PaletteWork& work, const AnimationSettings& se
     const auto height = static_cast<std::size_t>(settings.height);
     for (std::size_t row = 0; put && row < height; ++row) {
         for (std::size_t x = 0; x < width; ++x) {
-            entries[x] = paletteEntry(work, &rgb[((row * width) + x) * CHANNELS]);
+            entries[x] = paletteEntry(work, &rgb[((row * width) + x) * FRAME_CHANNELS]);
         }
         put = EGifPutLine(gif, entries.data(), settings.width) == GIF_OK;
     }

@@ -4,6 +4,7 @@
 #include <webp/mux.h>
 
 #include "animation_coders.h"
+#include "base/frame_pixels.h"
 
 namespace {
 
@@ -11,10 +12,9 @@ constexpr int MILLISECONDS = 1000;
 // libwebp's lossless effort, 0 to 9: the files of the higher levels are
 // hardly smaller and take several times longer.
 constexpr int LOSSLESS_LEVEL = 1;
-constexpr int CHANNELS = 3;
 // The encoder's own words live in the encoder, which is gone by the time
 // the failure is said.
-constexpr const char* ENCODER_FAILED = "the WebP encoder failed";
+constexpr const char* WEBP_ENCODER_FAILED = "the WebP encoder failed";
 
 WebPAnimEncoder* encoderOf(const AnimationFile& animation)
 {
@@ -54,14 +54,14 @@ bool addWebpFrame(AnimationFile& animation, std::span<const std::uint8_t> topFir
     picture.use_argb = 1;
     picture.width = settings.width;
     picture.height = settings.height;
-    if (WebPPictureImportRGB(&picture, topFirstRgb.data(), settings.width * CHANNELS) == 0) {
+    if (WebPPictureImportRGB(&picture, topFirstRgb.data(), settings.width * FRAME_CHANNELS) == 0) {
         WebPPictureFree(&picture);
         return failWebp(animation, "not enough memory for the WebP frame");
     }
     const int time = animationTime(settings, animation.added - 1, MILLISECONDS);
     const bool added = WebPAnimEncoderAdd(encoderOf(animation), &picture, time, &config) != 0;
     WebPPictureFree(&picture);
-    return added || failWebp(animation, ENCODER_FAILED);
+    return added || failWebp(animation, WEBP_ENCODER_FAILED);
 }
 
 bool endWebp(AnimationFile& animation)
@@ -76,7 +76,7 @@ bool endWebp(AnimationFile& animation)
     bool written = WebPAnimEncoderAdd(encoder, nullptr, end, nullptr) != 0 &&
                    WebPAnimEncoderAssemble(encoder, &data) != 0;
     if (!written) {
-        failWebp(animation, ENCODER_FAILED);
+        failWebp(animation, WEBP_ENCODER_FAILED);
     } else {
         written = writeOutputBytes(animation.file, {data.bytes, data.size});
     }

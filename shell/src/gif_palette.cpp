@@ -3,9 +3,10 @@
 
 #include <algorithm>
 
+#include "base/frame_pixels.h"
+
 namespace {
 
-constexpr int CHANNELS = 3;
 constexpr int DROP = 8 - PALETTE_BIN_BITS;
 
 constexpr std::size_t binOf(int red, int green, int blue)
@@ -18,10 +19,10 @@ void countColours(std::span<const std::uint8_t> rgb, PaletteWork& work)
 {
     work.count.fill(0);
     work.sum.fill({});
-    for (std::size_t at = 0; at + CHANNELS <= rgb.size(); at += CHANNELS) {
+    for (std::size_t at = 0; at + FRAME_CHANNELS <= rgb.size(); at += FRAME_CHANNELS) {
         const std::size_t bin = binOf(rgb[at] >> DROP, rgb[at + 1] >> DROP, rgb[at + 2] >> DROP);
         ++work.count[bin];
-        for (std::size_t channel = 0; channel < CHANNELS; ++channel) {
+        for (std::size_t channel = 0; channel < FRAME_CHANNELS; ++channel) {
             work.sum[bin][channel] += rgb[at + channel];
         }
     }
@@ -50,7 +51,7 @@ PaletteBox shrink(const PaletteWork& work, const PaletteBox& box)
             return;
         }
         tight.pixels += work.count[bin];
-        for (std::size_t axis = 0; axis < CHANNELS; ++axis) {
+        for (std::size_t axis = 0; axis < FRAME_CHANNELS; ++axis) {
             tight.low[axis] = std::min(tight.low[axis], at[axis]);
             tight.high[axis] = std::max(tight.high[axis], at[axis]);
         }
@@ -61,7 +62,7 @@ PaletteBox shrink(const PaletteWork& work, const PaletteBox& box)
 std::size_t longestSide(const PaletteBox& box)
 {
     std::size_t longest = 0;
-    for (std::size_t axis = 1; axis < CHANNELS; ++axis) {
+    for (std::size_t axis = 1; axis < FRAME_CHANNELS; ++axis) {
         if (box.high[axis] - box.low[axis] > box.high[longest] - box.low[longest]) {
             longest = axis;
         }
@@ -115,12 +116,12 @@ void colourBoxes(PaletteWork& work)
         std::array<std::uint64_t, 3> total = {};
         forEachBin(box, [&work, &total, at](std::size_t bin, const std::array<int, 3>& /*at*/) {
             work.entry[bin] = static_cast<std::uint8_t>(at);
-            for (std::size_t channel = 0; channel < CHANNELS; ++channel) {
+            for (std::size_t channel = 0; channel < FRAME_CHANNELS; ++channel) {
                 total[channel] += work.sum[bin][channel];
             }
         });
         PaletteColour& colour = work.colours[static_cast<std::size_t>(at)];
-        for (std::size_t channel = 0; channel < CHANNELS; ++channel) {
+        for (std::size_t channel = 0; channel < FRAME_CHANNELS; ++channel) {
             colour[channel] = static_cast<std::uint8_t>(
                 box.pixels == 0 ? 0 : (total[channel] + box.pixels / 2) / box.pixels);
         }

@@ -60,22 +60,22 @@ constexpr auto TOLERANCE_MEANING = ConstantText<160>{}
                                        .add("); at most ")
                                        .add(MESH_MAX_STEPS)
                                        .add(" steps each way");
-constexpr auto SHAPING_RANGE =
+constexpr auto SHAPING_MEANING_RANGE =
     ConstantText<40>{}.add(", above 0 up to ").addWhole(MESH_MAX_SHAPING_MM);
 constexpr auto FLAT_BASE_MEANING =
     ConstantText<192>{}
         .add(
             "cut the printed vase flat MM above its lowest point and "
             "keep what is above, standing on the cut")
-        .add(SHAPING_RANGE.text());
+        .add(SHAPING_MEANING_RANGE.text());
 constexpr auto WALL_MEANING =
     ConstantText<128>{}
         .add("make the printed vase hollow and open at the mouth, its wall MM thick")
-        .add(SHAPING_RANGE.text());
+        .add(SHAPING_MEANING_RANGE.text());
 constexpr auto FLOOR_MEANING =
     ConstantText<128>{}
         .add("the hollow vase's bottom MM thick above its base (default the wall)")
-        .add(SHAPING_RANGE.text());
+        .add(SHAPING_MEANING_RANGE.text());
 constexpr auto HEIGHT_MEANING = ConstantText<96>{}
                                     .add("the printed vase's real height in millimetres, ")
                                     .addWhole(MESH_MIN_HEIGHT_MM)

@@ -6,9 +6,9 @@
 
 #include <cstdio>
 
-namespace {
+#include "base/frame_pixels.h"
 
-constexpr int CHANNELS = 3;
+namespace {
 
 ssize_t writeToOutput(void* cookie, const char* buffer, std::size_t size)
 {
@@ -35,7 +35,7 @@ void writeRgbPng(OutputFile& file, const RgbRows& rows)
     png.width = static_cast<png_uint_32>(rows.width);
     png.height = static_cast<png_uint_32>(rows.height);
     png.format = PNG_FORMAT_RGB;
-    const auto stride = static_cast<png_int_32>(rows.width * CHANNELS);
+    const auto stride = static_cast<png_int_32>(rows.width * FRAME_CHANNELS);
     // A negative stride: the buffer holds the bottom row first.
     const bool written =
         png_image_write_to_stdio(&png, stream, 0, rows.rgb.data(), -stride, nullptr) != 0;

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds EXIT_TIMEOUT{30000};
-
 // Runs `argv` in `folder` with no display and no stdin, and collects what it
 // printed. Standard output goes to `stdoutPath` when one is given.
 FinishedRun runIn(const std::filesystem::path& folder, const std::vector<std::string>& argv,
@@ -36,7 +34,7 @@ FinishedRun runIn(const std::filesystem::path& folder, const std::vector<std::st
     options.workDir = folder.string();
     options.stdoutPath = stdoutPath.empty() ? (folder / "out.txt").string() : stdoutPath;
     options.stderrPath = (folder / "err.txt").string();
-    FinishedRun run = runWithoutDisplay(argv, options, EXIT_TIMEOUT);
+    FinishedRun run = runWithoutDisplay(argv, options, NO_DISPLAY_EXIT_TIMEOUT);
     EXPECT_TRUE(run.started) << "cannot start " << argv[0];
     EXPECT_TRUE(run.ended || !run.started) << argv[0] << " did not end";
     return run;

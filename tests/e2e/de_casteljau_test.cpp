@@ -23,7 +23,6 @@ namespace {
 using vase_bezier::bernstein;
 using vase_bezier::ProfileRow;
 
-constexpr std::chrono::milliseconds EXIT_TIMEOUT{30000};
 constexpr double CLOSE = 1e-6;
 
 // A tulip: a round belly from a flat base, a waist, and a flaring rim.
@@ -45,7 +44,7 @@ FinishedRun runVase(const std::vector<std::string>& arguments, const TempFolder&
     options.workDir = folder.path.string();
     options.stdoutPath = (folder.path / "out.txt").string();
     options.stderrPath = (folder.path / "err.txt").string();
-    FinishedRun run = runWithoutDisplay(argv, options, EXIT_TIMEOUT);
+    FinishedRun run = runWithoutDisplay(argv, options, NO_DISPLAY_EXIT_TIMEOUT);
     EXPECT_TRUE(run.started && run.ended);
     return run;
 }

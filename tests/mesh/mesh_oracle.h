@@ -36,6 +36,16 @@ inline CurvePoint curveAt(const std::vector<ProfileRow>& points, double v)
     return p;
 }
 
+// Simpson's rule's weight of sample k of `intervals`: 1 at the ends, then 4
+// and 2 in turn.
+inline double simpsonWeight(int k, int intervals)
+{
+    if (k == 0 || k == intervals) {
+        return 1.0;
+    }
+    return k % 2 == 1 ? 4.0 : 2.0;
+}
+
 // pi * integral over v of r(v)^2 y'(v), by Simpson's rule on many intervals,
 // in the profile's own units cubed.
 inline double solidVolume(const std::vector<ProfileRow>& points)
@@ -44,8 +54,7 @@ inline double solidVolume(const std::vector<ProfileRow>& points)
     double sum = 0.0;
     for (int k = 0; k <= INTERVALS; ++k) {
         const CurvePoint p = curveAt(points, static_cast<double>(k) / INTERVALS);
-        const double weight = (k == 0 || k == INTERVALS) ? 1.0 : (k % 2 == 1 ? 4.0 : 2.0);
-        sum += weight * p.radius * p.radius * p.heightSlope;
+        sum += simpsonWeight(k, INTERVALS) * p.radius * p.radius * p.heightSlope;
     }
     return std::numbers::pi * sum / (3.0 * INTERVALS);
 }

@@ -15,7 +15,7 @@ struct WorkFolder {
     WorkFolder();
     TempFolder temp;
     std::string path;  // temp/work
-    std::string file(const std::string& name) const { return path + "/" + name; }
+    [[nodiscard]] std::string file(const std::string& name) const { return path + "/" + name; }
 };
 
 // Runs `vase ARGUMENTS...` in the folder and returns what it did.

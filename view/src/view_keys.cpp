@@ -60,7 +60,6 @@ void turnByKey(ViewState& view, int key, float step)
 }
 
 // The wheel's vertical notches, for the keys that zoom as one.
-constexpr int VERTICAL_WHEEL = 0;
 constexpr int NOTCH_AWAY = 1;
 constexpr int NOTCH_TOWARDS = -1;
 

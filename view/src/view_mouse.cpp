@@ -16,7 +16,6 @@ constexpr float SCALE_MIN = 1e-4F;
 constexpr float SCALE_MAX = 1e4F;
 // One wheel notch zooms as far as a Ctrl drag of this many pixels.
 constexpr int WHEEL_NOTCH_PIXELS = 25;
-constexpr int VERTICAL_WHEEL = 0;
 
 // The zoom factor for dy pixels, rounded to single precision at each step so
 // that a drag gives the same scale on every machine.

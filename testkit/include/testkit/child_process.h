@@ -60,6 +60,10 @@ struct FinishedRun {
     std::string err;     // what it wrote to options.stderrPath
 };
 
+// How long a run without a display may take to end: far more than any
+// needs, only a guard against a hang.
+inline constexpr std::chrono::milliseconds NO_DISPLAY_EXIT_TIMEOUT{30000};
+
 // Runs argv with the options and no DISPLAY (the caller's stays as it was),
 // waits up to `timeout` for its end, and reads back what it printed.
 FinishedRun runWithoutDisplay(const std::vector<std::string>& argv, const ChildOptions& options,

@@ -53,6 +53,8 @@ ControlEffects viewMouseCallback(ViewState& view, int button, int state, int x, 
                                  int modifiers);
 ControlEffects viewMotionCallback(ViewState& view, int x, int y);
 // The wheel (freeglut's glutMouseWheelFunc): zooms, leaving any drag alone.
+// freeglut numbers the vertical wheel 0; any other wheel does nothing.
+inline constexpr int VERTICAL_WHEEL = 0;
 int viewMouseWheel(ViewState& view, int wheel, int direction, int x, int y);
 ControlEffects viewMouseWheelCallback(ViewState& view, int wheel, int direction, int x, int y);
 
