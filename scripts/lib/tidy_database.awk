@@ -1,9 +1,19 @@
 # Reads CMake's compile_commands.json and writes it again for clang-tidy,
-# with each batch of a unity build (a generated file that #includes several
-# sources) replaced by a batch file of the same sources in the folder
-# `batches`: clang then reads the headers a batch shares once, as the build
-# does, and reports on every source in it. The sources a batch takes are
-# listed, one a line, in batches/batched-sources.
+# with the sources of each target read as one: a batch file in the folder
+# `batches` that #includes them. clang then parses the headers a target's
+# sources share once, as the build's unity batches do, and reports on every
+# source in the batch as on a file it was handed.
+#
+# - Each batch of a unity build (a generated file that #includes several
+#   sources) becomes a batch file of the same sources.
+# - The other sources are grouped by their compile command with the file's
+#   own name taken out (its path, and its object's name below the target's
+#   folder): the same flags in the same target. A group of two or more
+#   becomes a batch file; a source alone in its group stays as it is, and so
+#   does a source the build generates (not ours; the check never reads it).
+#
+# The sources the batches take are listed, one a line, in
+# batches/batched-sources.
 #
 # Usage: awk -v batches=FOLDER -f tidy_database.awk build/compile_commands.json
 
@@ -24,6 +34,20 @@ function replaced(text, from, to,    at, out) {
   return out text
 }
 
+# The command with the file's own name taken out: without its path, and with
+# its object's path cut after the target's folder (CMakeFiles/NAME.dir/).
+function group_of(command, file,    object, target) {
+  if (!match(command, / -o [^ ]+/)) {
+    return replaced(command, file, "")
+  }
+  object = substr(command, RSTART + 4, RLENGTH - 4)
+  target = object
+  if (match(object, /^.*\.dir\//)) {
+    target = substr(object, 1, RLENGTH)
+  }
+  return replaced(replaced(command, " -o " object, " -o " target), file, "")
+}
+
 function emit(file, command) {
   printf "%s{\n  \"directory\": \"%s\",\n  \"command\": \"%s\",\n  \"file\": \"%s\"\n}", \
     (entries++ ? ",\n" : ""), directory, command, file
@@ -32,37 +56,70 @@ function emit(file, command) {
 # A batch includes its sources by their paths, which is what the build's
 # batches are made for; clang-tidy would call each of those includes
 # suspicious.
-function write_batch(unity,    batch, line, source) {
+function write_batch(sources, count,    batch, i) {
   batch = batches "/batch-" ++batch_count ".cpp"
   print "// NOLINTBEGIN(bugprone-suspicious-include)" > batch
-  while ((getline line < unity) > 0) {
-    if (line ~ /^#include "/) {
-      print line > batch
-      source = line
-      sub(/^#include "/, "", source)
-      sub(/"$/, "", source)
-      print source > (batches "/batched-sources")
-    }
+  for (i = 1; i <= count; i++) {
+    print "#include \"" sources[i] "\"" > batch
+    print sources[i] > (batches "/batched-sources")
   }
-  close(unity)
   print "// NOLINTEND(bugprone-suspicious-include)" > batch
   close(batch)
   return batch
 }
 
-BEGIN { print "[" }
+# The sources a unity batch of the build includes, in its order.
+function unity_sources(unity, sources,    line, count) {
+  count = 0
+  while ((getline line < unity) > 0) {
+    if (line ~ /^#include "/) {
+      sub(/^#include "/, "", line)
+      sub(/"$/, "", line)
+      sources[++count] = line
+    }
+  }
+  close(unity)
+  return count
+}
+
 /^  "directory": / { directory = value($0) }
 /^  "command": / { command = value($0) }
 /^  "file": / { file = value($0) }
 /^}/ {
-  if (file ~ /\/Unity\/unity_[0-9]+_cxx\.cxx$/) {
-    batch = write_batch(file)
-    emit(batch, replaced(command, file, batch))
+  n++
+  directories[n] = directory
+  files[n] = file
+  commands[n] = command
+  if (file ~ /\/Unity\/unity_[0-9]+_cxx\.cxx$/ || index(file, directory "/") == 1) {
+    groups[n] = ""
   } else {
-    emit(file, command)
+    groups[n] = group_of(command, file)
+    members[groups[n]]++
   }
 }
+
 END {
+  print "["
+  for (i = 1; i <= n; i++) {
+    directory = directories[i]
+    if (files[i] ~ /\/Unity\/unity_[0-9]+_cxx\.cxx$/) {
+      count = unity_sources(files[i], sources)
+      batch = write_batch(sources, count)
+      emit(batch, replaced(commands[i], files[i], batch))
+    } else if (groups[i] == "" || members[groups[i]] < 2) {
+      emit(files[i], commands[i])
+    } else if (!(groups[i] in written)) {
+      written[groups[i]] = 1
+      count = 0
+      for (j = i; j <= n; j++) {
+        if (groups[j] == groups[i]) {
+          sources[++count] = files[j]
+        }
+      }
+      batch = write_batch(sources, count)
+      emit(batch, replaced(commands[i], files[i], batch))
+    }
+  }
   close(batches "/batched-sources")
   print "\n]"
 }
