@@ -406,6 +406,22 @@ std::vector<std::uint8_t> flatRow(const PngLayout& layout,
     return row;
 }
 
+// Adam7 passes sample the rows unevenly: libpng's own writer, which takes
+// its time, for the pictures of a few megapixels that need it.
+bool writeInterlacedFlatPng(const char* path, const PngLayout& layout,
+                            const std::array<std::uint8_t, 3>& colour)
+{
+    PngWrite write;
+    if (!beginPng(path, layout, write)) {
+        return false;
+    }
+    png_set_filter(write.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_compression_strategy(write.png, Z_RLE);
+    png_write_info(write.png, write.info);
+    const std::vector<png_byte> row = flatRow(layout, colour);
+    return endPng(write, layout.height, [&row](int /*y*/) { return row.data(); });
+}
+
 }  // namespace
 
 // Written chunk by chunk rather than through libpng, which would deflate
@@ -417,8 +433,11 @@ std::vector<std::uint8_t> flatRow(const PngLayout& layout,
 bool writeFlatPngPicture(const char* path, const PngLayout& layout,
                          const std::array<std::uint8_t, 3>& colour)
 {
-    if (layout.interlaced || layout.bitDepth < 8 || layout.width < 1 || layout.height < 1) {
-        std::fprintf(stderr, "picture_writer: a flat picture is whole bytes, not interlaced\n");
+    if (layout.interlaced) {
+        return writeInterlacedFlatPng(path, layout, colour);
+    }
+    if (layout.bitDepth < 8 || layout.width < 1 || layout.height < 1) {
+        std::fprintf(stderr, "picture_writer: a flat picture is of whole bytes\n");
         return false;
     }
     const std::vector<std::uint8_t> samples = flatRow(layout, colour);
