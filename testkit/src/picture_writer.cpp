@@ -98,15 +98,44 @@ std::array<std::uint8_t, 3> storedColour(PictureContent content, int orientation
     }
 }
 
+// The colours of stored row y. An upright gradient's are stepped along the
+// row rather than divided out at every pixel: the memory tests write
+// pictures of hundreds of megapixels, and the division was most of it.
+void rowColours(PictureContent content, int orientation, int y, int width, int height,
+                std::vector<std::array<std::uint8_t, 3>>& colours)
+{
+    colours.resize(static_cast<std::size_t>(width));
+    if (content != CONTENT_GRADIENT || orientation != 0) {
+        for (int x = 0; x < width; ++x) {
+            colours[static_cast<std::size_t>(x)] =
+                storedColour(content, orientation, x, y, width, height);
+        }
+        return;
+    }
+    const int w = std::max(width - 1, 1);
+    const auto green = static_cast<std::uint8_t>(y * 255 / std::max(height - 1, 1));
+    int red = 0;    // x * 255 / w
+    int carry = 0;  // x * 255 % w
+    for (int x = 0; x < width; ++x) {
+        const bool dark = ((x / 8) + (y / 8)) % 2 == 0;
+        colours[static_cast<std::size_t>(x)] = {static_cast<std::uint8_t>(red), green,
+                                                static_cast<std::uint8_t>(dark ? 60 : 200)};
+        carry += 255;
+        red += carry / w;
+        carry %= w;
+    }
+}
+
 void fillPngRow(const PngLayout& layout, PictureContent content, int orientation, int y,
                 std::vector<png_byte>& row)
 {
     row.clear();
     const bool colour = (layout.colourType & PNG_COLOR_MASK_COLOR) != 0;
     const bool alpha = (layout.colourType & PNG_COLOR_MASK_ALPHA) != 0;
+    std::vector<std::array<std::uint8_t, 3>> colours;
+    rowColours(content, orientation, y, layout.width, layout.height, colours);
     for (int x = 0; x < layout.width; ++x) {
-        const std::array<std::uint8_t, 3> rgb =
-            storedColour(content, orientation, x, y, layout.width, layout.height);
+        const std::array<std::uint8_t, 3>& rgb = colours[static_cast<std::size_t>(x)];
         if (layout.colourType == PNG_COLOR_TYPE_PALETTE) {
             row.push_back(static_cast<png_byte>(greyOf(rgb) >> (8 - layout.bitDepth)));
             continue;
@@ -148,9 +177,10 @@ void fillJpegRow(const JpegLayout& layout, PictureContent content, int orientati
                  std::vector<JSAMPLE>& row)
 {
     row.clear();
+    std::vector<std::array<std::uint8_t, 3>> colours;
+    rowColours(content, orientation, y, layout.width, layout.height, colours);
     for (int x = 0; x < layout.width; ++x) {
-        const std::array<std::uint8_t, 3> rgb =
-            storedColour(content, orientation, x, y, layout.width, layout.height);
+        const std::array<std::uint8_t, 3>& rgb = colours[static_cast<std::size_t>(x)];
         switch (layout.model) {
         case JPEG_GREY: row.push_back(greyOf(rgb)); break;
         case JPEG_CMYK: {
@@ -369,7 +399,9 @@ std::vector<std::uint8_t> deflatePiece(const std::vector<std::uint8_t>& bytes)
     stream.avail_out = static_cast<uInt>(out.size());
     const int status = deflate(&stream, Z_FULL_FLUSH);
     const bool whole = status == Z_OK && stream.avail_in == 0 && stream.avail_out > 0;
-    out.resize(whole ? out.size() - stream.avail_out : 0);
+    // Cut to what was written; only ever shorter.
+    const std::size_t written = whole ? stream.total_out : 0;
+    out.erase(out.begin() + static_cast<std::ptrdiff_t>(written), out.end());
     deflateEnd(&stream);
     return out;
 }
