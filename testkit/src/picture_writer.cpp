@@ -98,15 +98,44 @@ std::array<std::uint8_t, 3> storedColour(PictureContent content, int orientation
     }
 }
 
+// The colours of stored row y. An upright gradient's are stepped along the
+// row rather than divided out at every pixel: the memory tests write
+// pictures of hundreds of megapixels, and the division was most of it.
+void rowColours(PictureContent content, int orientation, int y, int width, int height,
+                std::vector<std::array<std::uint8_t, 3>>& colours)
+{
+    colours.resize(static_cast<std::size_t>(width));
+    if (content != CONTENT_GRADIENT || orientation != 0) {
+        for (int x = 0; x < width; ++x) {
+            colours[static_cast<std::size_t>(x)] =
+                storedColour(content, orientation, x, y, width, height);
+        }
+        return;
+    }
+    const int w = std::max(width - 1, 1);
+    const auto green = static_cast<std::uint8_t>(y * 255 / std::max(height - 1, 1));
+    int red = 0;    // x * 255 / w
+    int carry = 0;  // x * 255 % w
+    for (int x = 0; x < width; ++x) {
+        const bool dark = ((x / 8) + (y / 8)) % 2 == 0;
+        colours[static_cast<std::size_t>(x)] = {static_cast<std::uint8_t>(red), green,
+                                                static_cast<std::uint8_t>(dark ? 60 : 200)};
+        carry += 255;
+        red += carry / w;
+        carry %= w;
+    }
+}
+
 void fillPngRow(const PngLayout& layout, PictureContent content, int orientation, int y,
                 std::vector<png_byte>& row)
 {
     row.clear();
     const bool colour = (layout.colourType & PNG_COLOR_MASK_COLOR) != 0;
     const bool alpha = (layout.colourType & PNG_COLOR_MASK_ALPHA) != 0;
+    std::vector<std::array<std::uint8_t, 3>> colours;
+    rowColours(content, orientation, y, layout.width, layout.height, colours);
     for (int x = 0; x < layout.width; ++x) {
-        const std::array<std::uint8_t, 3> rgb =
-            storedColour(content, orientation, x, y, layout.width, layout.height);
+        const std::array<std::uint8_t, 3>& rgb = colours[static_cast<std::size_t>(x)];
         if (layout.colourType == PNG_COLOR_TYPE_PALETTE) {
             row.push_back(static_cast<png_byte>(greyOf(rgb) >> (8 - layout.bitDepth)));
             continue;
@@ -148,9 +177,10 @@ void fillJpegRow(const JpegLayout& layout, PictureContent content, int orientati
                  std::vector<JSAMPLE>& row)
 {
     row.clear();
+    std::vector<std::array<std::uint8_t, 3>> colours;
+    rowColours(content, orientation, y, layout.width, layout.height, colours);
     for (int x = 0; x < layout.width; ++x) {
-        const std::array<std::uint8_t, 3> rgb =
-            storedColour(content, orientation, x, y, layout.width, layout.height);
+        const std::array<std::uint8_t, 3>& rgb = colours[static_cast<std::size_t>(x)];
         switch (layout.model) {
         case JPEG_GREY: row.push_back(greyOf(rgb)); break;
         case JPEG_CMYK: {
@@ -334,9 +364,10 @@ constexpr std::uint8_t FILTER_UP = 2;
 
 void putBigEndian32(std::vector<std::uint8_t>& out, std::uint32_t value)
 {
-    out.insert(out.end(),
-               {static_cast<std::uint8_t>(value >> 24U), static_cast<std::uint8_t>(value >> 16U),
-                static_cast<std::uint8_t>(value >> 8U), static_cast<std::uint8_t>(value)});
+    out.insert(out.end(), {static_cast<std::uint8_t>(value >> 24U),
+                           static_cast<std::uint8_t>((value >> 16U) & 0xFFU),
+                           static_cast<std::uint8_t>((value >> 8U) & 0xFFU),
+                           static_cast<std::uint8_t>(value & 0xFFU)});
 }
 
 // One chunk: its length, type, data and the CRC of type and data.
@@ -369,7 +400,9 @@ std::vector<std::uint8_t> deflatePiece(const std::vector<std::uint8_t>& bytes)
     stream.avail_out = static_cast<uInt>(out.size());
     const int status = deflate(&stream, Z_FULL_FLUSH);
     const bool whole = status == Z_OK && stream.avail_in == 0 && stream.avail_out > 0;
-    out.resize(whole ? out.size() - stream.avail_out : 0);
+    // Cut to what was written; only ever shorter.
+    const std::size_t written = whole ? stream.total_out : 0;
+    out.erase(out.begin() + static_cast<std::ptrdiff_t>(written), out.end());
     deflateEnd(&stream);
     return out;
 }
@@ -406,6 +439,22 @@ std::vector<std::uint8_t> flatRow(const PngLayout& layout,
     return row;
 }
 
+// Adam7 passes sample the rows unevenly: libpng's own writer, which takes
+// its time, for the pictures of a few megapixels that need it.
+bool writeInterlacedFlatPng(const char* path, const PngLayout& layout,
+                            const std::array<std::uint8_t, 3>& colour)
+{
+    PngWrite write;
+    if (!beginPng(path, layout, write)) {
+        return false;
+    }
+    png_set_filter(write.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_compression_strategy(write.png, Z_RLE);
+    png_write_info(write.png, write.info);
+    const std::vector<png_byte> row = flatRow(layout, colour);
+    return endPng(write, layout.height, [&row](int /*y*/) { return row.data(); });
+}
+
 }  // namespace
 
 // Written chunk by chunk rather than through libpng, which would deflate
@@ -417,8 +466,11 @@ std::vector<std::uint8_t> flatRow(const PngLayout& layout,
 bool writeFlatPngPicture(const char* path, const PngLayout& layout,
                          const std::array<std::uint8_t, 3>& colour)
 {
-    if (layout.interlaced || layout.bitDepth < 8 || layout.width < 1 || layout.height < 1) {
-        std::fprintf(stderr, "picture_writer: a flat picture is whole bytes, not interlaced\n");
+    if (layout.interlaced) {
+        return writeInterlacedFlatPng(path, layout, colour);
+    }
+    if (layout.bitDepth < 8 || layout.width < 1 || layout.height < 1) {
+        std::fprintf(stderr, "picture_writer: a flat picture is of whole bytes\n");
         return false;
     }
     const std::vector<std::uint8_t> samples = flatRow(layout, colour);

@@ -10,7 +10,18 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds POLL_INTERVAL{3};
+// Every look takes the window's pixels from the server and the program's
+// threads from /proc, which cost the suite's end-to-end cases more processor
+// time than the program: looks are spaced as far as a wait allows. A
+// settled picture is looked at five times over its quiet spell.
+constexpr std::chrono::milliseconds POLL_INTERVAL{20};
+constexpr std::chrono::milliseconds SHORTEST_POLL_INTERVAL{3};
+constexpr int LOOKS_PER_QUIET_SPELL = 5;
+
+std::chrono::milliseconds pollInterval(std::chrono::milliseconds quiet)
+{
+    return std::clamp(quiet / LOOKS_PER_QUIET_SPELL, SHORTEST_POLL_INTERVAL, POLL_INTERVAL);
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -84,7 +95,7 @@ PictureWait waitForSettledPicture(Display* display, Window window, pid_t program
                 candidateSince = Clock::now();
             }
         }
-        std::this_thread::sleep_for(POLL_INTERVAL);
+        std::this_thread::sleep_for(pollInterval(quiet));
     }
     result.seconds = secondsSince(begin);
     return result;

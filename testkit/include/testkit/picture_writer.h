@@ -59,8 +59,9 @@ bool writeJpegPicture(const char* path, const JpegLayout& layout, PictureContent
 // A picture of one colour (grey for grey types, opaque), written fast and
 // small whatever its sides: rows filtered "up" and deflated once as a
 // run, a 16384 x 16384 16-bit RGBA picture is a file of about 2 MB, the
-// most deflate packs it into, written in a blink. Colour types RGB, RGBA
-// and grey, 8 or 16 bits, not interlaced.
+// most deflate packs it into, written in a blink (an interlaced one goes
+// through libpng, row by row). Colour types RGB, RGBA and grey, 8 or 16
+// bits.
 bool writeFlatPngPicture(const char* path, const PngLayout& layout,
                          const std::array<std::uint8_t, 3>& colour);
 
