@@ -364,9 +364,10 @@ constexpr std::uint8_t FILTER_UP = 2;
 
 void putBigEndian32(std::vector<std::uint8_t>& out, std::uint32_t value)
 {
-    for (const unsigned shift : {24U, 16U, 8U, 0U}) {
-        out.push_back(static_cast<std::uint8_t>((value >> shift) & 0xFFU));
-    }
+    out.insert(out.end(), {static_cast<std::uint8_t>(value >> 24U),
+                           static_cast<std::uint8_t>((value >> 16U) & 0xFFU),
+                           static_cast<std::uint8_t>((value >> 8U) & 0xFFU),
+                           static_cast<std::uint8_t>(value & 0xFFU)});
 }
 
 // One chunk: its length, type, data and the CRC of type and data.
