@@ -62,6 +62,7 @@ ControlEffects applyControl(VaseState& state, const ControlEvent& event)
 {
     const ControlEffects done = answerControl(state, event);
     refreshPanelFigures(state);
+    refreshTextureLaying(state);
     return done;
 }
 

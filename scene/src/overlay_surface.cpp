@@ -9,13 +9,11 @@
 #include <cstddef>
 
 #include "profile/de_casteljau.h"
+#include "scene_colours.h"
 #include "vase_overlays.h"
 
 namespace {
 
-using Colour = std::array<float, 3>;
-
-constexpr Colour NET = {0.35F, 0.95F, 1.0F};
 constexpr Colour GRID_LINES = {0.08F, 0.08F, 0.1F};
 constexpr Colour NORMALS = {0.25F, 1.0F, 0.35F};
 constexpr Colour LATITUDE = {1.0F, 0.0F, 1.0F};
@@ -225,7 +223,7 @@ void drawSurfaceOverlays(const VaseState& state)
         drawGridLines(state);
     }
     if (overlayShown(scene, OVERLAY_NET)) {
-        eachQuarter(NET, [&net, rows] { drawNet(net, rows); });
+        eachQuarter(NET_COLOUR, [&net, rows] { drawNet(net, rows); });
     }
     if (overlayShown(scene, OVERLAY_NORMALS)) {
         glColor3fv(NORMALS.data());

@@ -9,15 +9,12 @@
 #include <cstddef>
 
 #include "flat_drawing.h"
+#include "scene_colours.h"
 #include "stroke_text.h"
 #include "vase_overlays.h"
 
 namespace {
 
-using Colour = std::array<float, 3>;
-
-constexpr Colour NET_NUMBER = {0.35F, 0.95F, 1.0F};
-constexpr Colour INSET = {0.12F, 0.13F, 0.15F};
 constexpr Colour CIRCLE = {1.0F, 1.0F, 1.0F};
 constexpr Colour CUBIC = {1.0F, 0.84F, 0.3F};
 constexpr Colour DEPARTURE = {1.0F, 0.3F, 0.3F};
@@ -92,7 +89,7 @@ void drawNetNumbers(const VaseState& state)
     std::array<LabelBox, PROFILE_MAX_POINTS> placed = {};
     std::array<char, 4> digits = {};
     enterFlatState(viewport);
-    glColor3fv(NET_NUMBER.data());
+    glColor3fv(NET_COLOUR.data());
     glLineWidth(overlayScale(state.windowHeight));
     const Profile& profile = state.editor.working;
     const auto points = static_cast<std::size_t>(profile.count);
@@ -190,7 +187,7 @@ void drawArcOverlay(const VaseState& state, const PixelBox& view)
     const auto left = static_cast<float>(view.x + view.width - side);
     const auto bottom = static_cast<float>(view.y + view.height - side);
     enterFlatState({view.x, view.y, view.width, view.height});
-    glColor3fv(INSET.data());
+    glColor3fv(EDGE_DARK.data());
     glRectf(left, bottom, left + static_cast<float>(side), bottom + static_cast<float>(side));
     glLineWidth(scale);
     const ArcDeparture largest = arcDeparture();

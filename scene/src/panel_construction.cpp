@@ -9,12 +9,11 @@
 
 #include "flat_drawing.h"
 #include "profile/de_casteljau.h"
+#include "scene_colours.h"
 #include "stroke_text.h"
 #include "vase_overlays.h"
 
 namespace {
-
-using Colour = std::array<float, 3>;
 
 // The levels go from blue to green as they come down to the point.
 constexpr Colour FIRST_LEVEL = {0.35F, 0.55F, 1.0F};

@@ -15,14 +15,12 @@
 #include "flat_drawing.h"
 #include "panel_ticks.h"
 #include "profile_panel.h"
+#include "scene_colours.h"
 #include "stroke_text.h"
 
 namespace {
 
-using Colour = std::array<float, 3>;
-
 constexpr Colour PLANE = {0.21F, 0.23F, 0.26F};
-constexpr Colour EDGE = {0.12F, 0.13F, 0.15F};
 constexpr Colour GRID = {0.27F, 0.29F, 0.33F};
 constexpr Colour AXIS = {0.62F, 0.66F, 0.72F};
 constexpr Colour POLYGON = {0.45F, 0.58F, 0.78F};
@@ -349,7 +347,7 @@ void drawProfilePanel(const PanelLayout& layout, const PanelPlane& plane, const 
         drawChosenPoint(panel, profile.points.at(static_cast<std::size_t>(marks.selected)), sizes);
     }
     drawPoints(plane, profile, marks, sizes);
-    colour(EDGE);
+    colour(EDGE_DARK);
     fillBox({panel.x + panel.width - static_cast<int>(sizes.lineWidth), panel.y,
              static_cast<int>(sizes.lineWidth), panel.height});
     leaveFlatDrawing();

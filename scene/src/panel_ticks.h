@@ -3,14 +3,20 @@
 // drawn over the panel, which keep clear of them.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "profile_panel.h"
+#include "stroke_text.h"
 
 // Grid lines never closer than this many pixels.
 inline constexpr double GRID_SPACING_PIXELS = 14.0;
 // Tick labels never closer than this many digits' heights.
 inline constexpr double TICK_SPACING_DIGITS = 4.0;
+// A height's label no nearer the radius's labels than this many digits'
+// heights, across or up: nearer, it reads as one more of their row.
+inline constexpr float TICK_CLEARANCE_DIGITS = 1.5F;
 
 // 1, 2, 5, 10, 20, 50 ... units: the first whose lines are `spacing` pixels
 // apart or more.
@@ -25,7 +31,7 @@ inline double gridStep(double pixelsPerUnit, double spacing = GRID_SPACING_PIXEL
 
 // Calls visit(value, left, bottom) for each grid value written, every few
 // lines: the radius along the bottom, then the height along the left edge,
-// `height` pixels tall.
+// `height` pixels tall, but for a height too near the radius's first label.
 template <typename Visit>
 void eachTickLabel(const PixelBox& box, const PanelPlane& plane, float height, Visit visit)
 {
@@ -34,17 +40,30 @@ void eachTickLabel(const PixelBox& box, const PanelPlane& plane, float height, V
     const float gap = std::ceil(height / 4.0F);
     const auto first = [&](double low) { return static_cast<long>(std::ceil(low / step)); };
     const auto last = [&](double high) { return static_cast<long>(std::floor(high / step)); };
+    const float rowBottom = static_cast<float>(box.y) + gap + 0.5F;
+    // The radius's first label from the left, the one a height's can crowd.
+    float firstRadius = std::numeric_limits<float>::infinity();
     for (long column = first((box.x - plane.originX) / unit);
          column <= last((box.x + box.width - plane.originX) / unit); ++column) {
         const double value = static_cast<double>(column) * step;
         const auto x = static_cast<float>(std::floor(plane.originX + value * unit) + 0.5);
-        visit(std::lround(value), x + gap, static_cast<float>(box.y) + gap + 0.5F);
+        firstRadius = std::min(firstRadius, x + gap);
+        visit(std::lround(value), x + gap, rowBottom);
     }
+    const float clearance = TICK_CLEARANCE_DIGITS * height;
+    const float left = static_cast<float>(box.x) + gap + 0.5F;
+    NumberText text = {};
     for (long row = first((box.y - plane.originY) / unit);
          row <= last((box.y + box.height - static_cast<double>(height) - plane.originY) / unit);
          ++row) {
         const double value = static_cast<double>(row) * step;
         const auto y = static_cast<float>(std::floor(plane.originY + value * unit) + 0.5);
-        visit(std::lround(value), static_cast<float>(box.x) + gap + 0.5F, y + gap);
+        const float right =
+            left + strokeTextWidth(wholeNumberText(std::lround(value), text), height);
+        const bool crowded =
+            y + gap < rowBottom + height + clearance && right + clearance > firstRadius;
+        if (!crowded) {
+            visit(std::lround(value), left, y + gap);
+        }
     }
 }

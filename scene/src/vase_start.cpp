@@ -74,5 +74,6 @@ bool startVaseScene(VaseState& state)
     fitViewToProfile(state);
     viewSetPanFactor(state.view, VASE_PAN_FACTOR);
     readEvaluatorOrder(state);
+    refreshTextureLaying(state);
     return evaluatorTakes(state, state.editor.working.count);
 }

@@ -22,6 +22,7 @@ void startVaseState(VaseState& state, const Profile& start, const WindowLayer& w
     state.print = MESH_DEFAULT_PRINT;
     state.panelFigures.current = false;
     state.panelFigures.marked = false;
+    state.laying.current = false;
 }
 
 const std::uint8_t* textureImage(const VaseState& state) { return state.texture.texels.data(); }

@@ -2,7 +2,6 @@
 // working profile's rows.
 #include <GL/gl.h>
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -139,10 +138,8 @@ void drawVase(const VaseState& state)
         glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
     }
     glPushMatrix();
-    // Fitted again each frame: the profile may have changed since the last.
-    const TextureLaying laying =
-        textureLaying(profilePoints(state.editor.working), state.scene.textureWrap,
-                      std::min(state.evaluatorOrder, LAYING_MAX_ORDER));
+    // Fitted after the event that changed the profile, not here.
+    const TextureLaying& laying = state.laying.laying;
     drawVaseQuarter(state, laying, 0);
     for (int quarter = 1; quarter < MESH_QUARTERS; ++quarter) {
         glRotatef(QUARTER_TURN, 0.0F, 1.0F, 0.0F);

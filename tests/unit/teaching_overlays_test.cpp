@@ -8,6 +8,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -219,8 +220,11 @@ TEST(ArcAgainstCircle, LargestDepartureIsTheClosedForm)
 
 // The construction's weights: each inside the panel, where it covers no
 // point's mark, no point's number, no weight before it, no grid value and
-// not the chosen point's figures; for the vase's own profile and for a
-// crowded one of thirty points, at the small window and a projector's.
+// not the chosen point's figures; and the grid's values, radius and
+// height alike, one and a half digits' heights or more apart, so that no
+// height reads as one more of the radius's row; for the vase's own profile
+// and for a crowded one of thirty points, at the small window and a
+// projector's.
 // Only the boxes: no frame is drawn.
 struct WeightsCase {
     const char* name;
@@ -236,6 +240,15 @@ class Weights : public Overlays, public ::testing::WithParamInterface<WeightsCas
 bool intersect(const LabelBox& a, const LabelBox& b)
 {
     return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+// The blank between two boxes: across or up, whichever is larger; 0 when
+// they meet.
+float apart(const LabelBox& a, const LabelBox& b)
+{
+    const float across = std::max(a.left - b.right, b.left - a.right);
+    const float up = std::max(a.bottom - b.top, b.bottom - a.top);
+    return std::max({across, up, 0.0F});
 }
 
 TEST_P(Weights, CoverNoPointNoLabelAndNoOtherWeight)
@@ -266,6 +279,18 @@ TEST_P(Weights, CoverNoPointNoLabelAndNoOtherWeight)
         }
         EXPECT_FALSE(labels.chosenShown != 0 && intersect(weight, labels.chosen))
             << i << " on the chosen point's figures";
+    }
+    for (std::size_t i = 0; i < ticks; ++i) {
+        const LabelBox& value = labels.tickLabels.at(i);
+        const float digits = value.top - value.bottom;
+        for (std::size_t j = i + 1; j < ticks; ++j) {
+            const LabelBox& other = labels.tickLabels.at(j);
+            EXPECT_GE(apart(value, other), 1.5F * digits)
+                << "grid values " << i << " from (" << value.left << ", " << value.bottom
+                << ") to (" << value.right << ", " << value.top << ") and " << j << " from ("
+                << other.left << ", " << other.bottom << ") to (" << other.right << ", "
+                << other.top << ")";
+        }
     }
 }
 

@@ -85,6 +85,17 @@ struct PanelFigures {
     OverhangRanges overhangs;
 };
 
+// How the picture is laid on the vase, fitted for one profile, wrap and
+// evaluator order: fitted again when one of them changes, after an event or
+// at start-up, never while a frame is drawn.
+struct FittedLaying {
+    Profile of;        // the profile it was fitted to
+    TextureWrap wrap;  // the wrap it lays
+    int order;         // the evaluator order it was fitted in
+    bool current;      // false until it is fitted for `of`, `wrap` and `order`
+    TextureLaying laying;
+};
+
 struct VaseState {
     ViewState view;
     SceneState scene;
@@ -116,6 +127,7 @@ struct VaseState {
     // --height, --tolerance, --flat-base, --wall and --floor.
     MeshPrintOptions print;
     PanelFigures panelFigures;
+    FittedLaying laying;
     SceneTexture texture;
 };
 
@@ -139,6 +151,10 @@ void startVaseState(VaseState& state, const Profile& start, const WindowLayer& w
 // Works the panel's figures out again when the panel is shown and they are
 // not for the working profile: after every event, never in a frame.
 void refreshPanelFigures(VaseState& state);
+// Fits the picture's laying again when it is not for the working profile,
+// the scene's wrap and the evaluator order: at start-up and after every
+// event, never in a frame.
+void refreshTextureLaying(VaseState& state);
 // From now on, whatever is said on the record's notices (the name of a file
 // saved) is said on standard output and shown over the picture too, and so
 // is why a save failed, on standard error. For the window, once it is open:
