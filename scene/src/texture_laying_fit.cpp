@@ -5,21 +5,12 @@
 #include "mesh/vase_mesh.h"
 #include "scene/vase_state.h"
 
-namespace {
-
-bool sameWrap(const TextureWrap& a, const TextureWrap& b)
-{
-    return a.wraps == b.wraps && a.start == b.start && a.byLength == b.byLength;
-}
-
-}  // namespace
-
 void refreshTextureLaying(VaseState& state)
 {
     FittedLaying& fitted = state.laying;
     const Profile& working = state.editor.working;
     const int order = std::min(state.evaluatorOrder, LAYING_MAX_ORDER);
-    if (fitted.current && fitted.order == order && sameWrap(fitted.wrap, state.scene.textureWrap) &&
+    if (fitted.current && fitted.order == order && fitted.wrap == state.scene.textureWrap &&
         sameProfile(fitted.of, working)) {
         return;
     }

@@ -34,6 +34,15 @@ std::uint8_t greyOf(const std::array<std::uint8_t, 3>& rgb)
     return static_cast<std::uint8_t>((77 * rgb[0] + 150 * rgb[1] + 29 * rgb[2]) >> 8);
 }
 
+// The gradient's colour at (x, y) with its two ramps' values: red and
+// green ramp across and down, blue keeps a coarse checker.
+std::array<std::uint8_t, 3> gradientColour(int red, int green, int x, int y)
+{
+    const bool dark = ((x / 8) + (y / 8)) % 2 == 0;
+    return {static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
+            static_cast<std::uint8_t>(dark ? 60 : 200)};
+}
+
 // Libraries' errors in a tool: say it and stop.
 [[noreturn]] void pngFailed(png_structp /*png*/, png_const_charp message)
 {
@@ -113,13 +122,11 @@ void rowColours(PictureContent content, int orientation, int y, int width, int h
         return;
     }
     const int w = std::max(width - 1, 1);
-    const auto green = static_cast<std::uint8_t>(y * 255 / std::max(height - 1, 1));
+    const int green = y * 255 / std::max(height - 1, 1);
     int red = 0;    // x * 255 / w
     int carry = 0;  // x * 255 % w
     for (int x = 0; x < width; ++x) {
-        const bool dark = ((x / 8) + (y / 8)) % 2 == 0;
-        colours[static_cast<std::size_t>(x)] = {static_cast<std::uint8_t>(red), green,
-                                                static_cast<std::uint8_t>(dark ? 60 : 200)};
+        colours[static_cast<std::size_t>(x)] = gradientColour(red, green, x, y);
         carry += 255;
         red += carry / w;
         carry %= w;
@@ -230,9 +237,7 @@ std::array<std::uint8_t, 3> pictureColour(PictureContent content, int x, int y, 
     const int w = std::max(width - 1, 1);
     const int h = std::max(height - 1, 1);
     if (content == CONTENT_GRADIENT) {
-        const bool dark = ((x / 8) + (y / 8)) % 2 == 0;
-        return {static_cast<std::uint8_t>(x * 255 / w), static_cast<std::uint8_t>(y * 255 / h),
-                static_cast<std::uint8_t>(dark ? 60 : 200)};
+        return gradientColour(x * 255 / w, y * 255 / h, x, y);
     }
     const double dx = (x - width / 2.0) / width;
     const double dy = (y - height / 2.0) / width;

@@ -33,6 +33,8 @@ struct TextureWrap {
     int wraps;
     double start;
     bool byLength;
+
+    bool operator==(const TextureWrap&) const = default;
 };
 // The raw texture's way, once on each quarter from its edge at +X.
 inline constexpr TextureWrap QUARTER_WRAP = {.wraps = 4, .start = 0.0, .byLength = false};
