@@ -58,10 +58,11 @@ void eachTickLabel(const PixelBox& box, const PanelPlane& plane, float height, V
          ++row) {
         const double value = static_cast<double>(row) * step;
         const auto y = static_cast<float>(std::floor(plane.originY + value * unit) + 0.5);
-        const float right =
-            left + strokeTextWidth(wholeNumberText(std::lround(value), text), height);
+        // Only a label near the radius's row is measured.
         const bool crowded =
-            y + gap < rowBottom + height + clearance && right + clearance > firstRadius;
+            y + gap < rowBottom + height + clearance &&
+            left + strokeTextWidth(wholeNumberText(std::lround(value), text), height) + clearance >
+                firstRadius;
         if (!crowded) {
             visit(std::lround(value), left, y + gap);
         }
