@@ -9,11 +9,11 @@ install(FILES ${VASE_DEFAULT_TEXTURE}
 install(FILES ${PROJECT_SOURCE_DIR}/data/vase.desktop
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 foreach(size IN LISTS VASE_ICON_SIZES)
-  install(FILES ${CMAKE_BINARY_DIR}/icons/vase-${size}.png
+  install(FILES ${VASE_ICON_DIR}/vase-${size}.png
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps
     RENAME vase.png)
 endforeach()
-install(FILES ${CMAKE_BINARY_DIR}/vase.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${VASE_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 configure_file(${PROJECT_SOURCE_DIR}/data/org.vase_viewer.vase.metainfo.xml
   ${CMAKE_BINARY_DIR}/org.vase_viewer.vase.metainfo.xml @ONLY)

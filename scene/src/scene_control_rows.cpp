@@ -336,9 +336,11 @@ constexpr std::array<ControlBinding, 29> SCENE_ROWS = {{
 
 // The view's rows, then the scene's. The view's start view (r) knows nothing
 // of the vase: the scene adds to that row the volume fitted to the profile
-// as it stands.
+// as it stands. Joined once, at the first call, not as a constant: under
+// UndefinedBehaviorSanitizer GCC may not assume a function's address is
+// not null, and no longer compares one in a constant expression.
 template <std::size_t FIRST, std::size_t SECOND>
-constexpr std::array<ControlBinding, FIRST + SECOND> joinRows(
+std::array<ControlBinding, FIRST + SECOND> joinRows(
     const std::array<ControlBinding, FIRST>& first,
     const std::array<ControlBinding, SECOND>& second)
 {
@@ -353,8 +355,10 @@ constexpr std::array<ControlBinding, FIRST + SECOND> joinRows(
     return rows;
 }
 
-constexpr auto PROGRAM_CONTROLS = joinRows(VIEW_CONTROL_ROWS, SCENE_ROWS);
-
 }  // namespace
 
-ControlTable programControls() { return PROGRAM_CONTROLS; }
+ControlTable programControls()
+{
+    static const auto rows = joinRows(VIEW_CONTROL_ROWS, SCENE_ROWS);
+    return rows;
+}

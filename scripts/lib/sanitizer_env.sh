@@ -13,9 +13,8 @@ sanitizer_env=(
   "LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
 )
 
-# Built with clang, which compiles the instrumented tests in two thirds of
-# GCC's time; the plain build is GCC's, as Debian builds the package. A
-# folder configured with another compiler is configured afresh.
+# Built with GCC, as the plain build is: the tests' own code and their kit
+# are compiled without the sanitizers, the same as there, and a compiler
+# cache both builds share (compiler_cache.sh) compiles it once.
 # shellcheck disable=SC2034
-sanitizer_cmake_flags=(-DVASE_WERROR=ON -DVASE_TESTS=ON -DVASE_SANITIZE=ON
-  -DCMAKE_C_COMPILER=clang-22 -DCMAKE_CXX_COMPILER=clang++-22)
+sanitizer_cmake_flags=(-DVASE_WERROR=ON -DVASE_TESTS=ON -DVASE_SANITIZE=ON)

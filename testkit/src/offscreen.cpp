@@ -10,6 +10,7 @@
 
 #include "scene/vase_scene.h"
 #include "scene/vase_window.h"
+#include "testkit/build_tree.h"
 #include "testkit/offscreen_context.h"
 #include "testkit/temp_folder.h"
 
@@ -152,7 +153,7 @@ std::string describe(const Rgb& colour)
 
 std::string saveFailure(const RgbImage& image, const std::string& name)
 {
-    const std::filesystem::path folder = std::filesystem::path(TEST_OUTPUT_DIR);
+    const std::filesystem::path folder = std::filesystem::path(build_tree::TEST_OUTPUT);
     std::filesystem::create_directories(folder);
     std::string path = (folder / (name + ".png")).string();
     writePng(path, image);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "argument_cases.h"
+#include "testkit/build_tree.h"
 #include "testkit/temp_folder.h"
 #include "vase_session.h"
 
@@ -62,7 +63,7 @@ TEST_P(ArgumentTable, EndsWithOneLineAndNoWindowWithOrWithoutADisplay)
     options.workDir = workPath(".");
     options.stdoutPath = (output.path / "out.txt").string();
     options.stderrPath = (output.path / "err.txt").string();
-    std::vector<std::string> argv = {VASE_EXECUTABLE};
+    std::vector<std::string> argv = {build_tree::PROGRAM_ALONE};
     argv.insert(argv.end(), bad.arguments.begin(), bad.arguments.end());
     const FinishedRun run = runWithoutDisplay(argv, options, PICTURE_TIMEOUT);
     ASSERT_TRUE(run.started) << "cannot start " << argv[0];

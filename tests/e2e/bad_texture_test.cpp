@@ -13,6 +13,7 @@
 #include <sstream>
 #include <vector>
 
+#include "testkit/build_tree.h"
 #include "vase_profile.h"
 #include "vase_session.h"
 
@@ -250,7 +251,7 @@ TEST_F(TexturePlaceTest, BuildTreeProgramReadsTheTextureBesideItFromAnyFolder)
         << saveTestPicture(alone, "alone");
     ASSERT_NO_FATAL_FAILURE(quitAndAwaitWindowGone());
 
-    runBuildTreeProgramIn(VASE_BUILD_DIR);
+    runBuildTreeProgramIn(build_tree::FOLDER);
     ASSERT_NO_FATAL_FAILURE(launch());
     const RgbImage inBuild = start_;
     ASSERT_NO_FATAL_FAILURE(quitAndAwaitWindowGone());

@@ -20,6 +20,7 @@
 #include "shell/command_help.h"
 #include "shell/program_texts.h"
 #include "shell/vase_version.h"
+#include "testkit/build_tree.h"
 #include "testkit/child_process.h"
 #include "testkit/temp_folder.h"
 
@@ -84,7 +85,7 @@ class HelpOption : public ::testing::TestWithParam<const char*> {};
 // nothing on stderr, and no display needed.
 TEST_P(HelpOption, PrintsEveryBindingAndExitsZero)
 {
-    const FinishedRun run = runInFreshFolder({VASE_EXECUTABLE, GetParam()});
+    const FinishedRun run = runInFreshFolder({build_tree::PROGRAM, GetParam()});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_NE(run.out.find(PROGRAM_SYNOPSIS), std::string::npos) << run.out;
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Spellings, HelpOption, ::testing::Values("--help", "-h"
 
 TEST(CommandLine, VersionPrintsTheProjectVersion)
 {
-    const FinishedRun run = runInFreshFolder({VASE_EXECUTABLE, "--version"});
+    const FinishedRun run = runInFreshFolder({build_tree::PROGRAM, "--version"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, std::string("vase ") + VASE_VERSION + "\n");
     EXPECT_EQ(run.err, "");
@@ -143,7 +144,8 @@ class WriteFailure : public ::testing::TestWithParam<WriteCase> {};
 TEST_P(WriteFailure, SaysSoAndExitsOne)
 {
     const TempFolder folder;
-    const FinishedRun run = runIn(folder.path, {VASE_EXECUTABLE, GetParam().option}, "/dev/full");
+    const FinishedRun run =
+        runIn(folder.path, {build_tree::PROGRAM, GetParam().option}, "/dev/full");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, std::string("vase: cannot write the ") + GetParam().what + ": " +
                            std::strerror(ENOSPC) + "\n");
@@ -187,7 +189,7 @@ TEST_P(NoDisplay, SaysSoInItsOwnLine)
     if (c.environment != nullptr) {
         argv.push_back(std::string("DISPLAY=") + c.environment);
     }
-    argv.emplace_back(VASE_EXECUTABLE);
+    argv.emplace_back(build_tree::PROGRAM);
     argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
     const FinishedRun run = runInFreshFolder(argv);
     EXPECT_EQ(run.status, 1);
@@ -206,7 +208,7 @@ TEST(ManPage, ReadsWithoutWarningsAndListsEveryControl)
     for (const char* locale : {"C", "C.UTF-8"}) {
         setenv("LC_ALL", locale, 1);
         setenv("MANWIDTH", "80", 1);
-        const FinishedRun run = runInFreshFolder({"man", "--warnings", "-l", VASE_MAN_PAGE});
+        const FinishedRun run = runInFreshFolder({"man", "--warnings", "-l", build_tree::MAN_PAGE});
         unsetenv("LC_ALL");
         EXPECT_EQ(run.status, 0) << locale;
         EXPECT_EQ(run.err, "") << locale;

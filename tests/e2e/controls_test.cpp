@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "animation_files.h"
+#include "testkit/build_tree.h"
 #include "testkit/test_files.h"
 #include "vase_session.h"
 
@@ -194,7 +195,7 @@ TEST_F(PrintVase, GAndCapitalGExportThePieceToPrintUnderTheNextFreeNames)
     options.stderrPath = workPath("run.err");
     for (const char* format : {"glb", "stl"}) {
         const std::string same = std::string("same.") + format;
-        std::vector<std::string> argv = {VASE_EXECUTABLE, "--export", same};
+        std::vector<std::string> argv = {build_tree::PROGRAM_ALONE, "--export", same};
         argv.insert(argv.end(), PRINT_OPTIONS.begin(), PRINT_OPTIONS.end());
         const FinishedRun run = runWithoutDisplay(argv, options, EXPORT_TIMEOUT);
         ASSERT_EQ(run.status, 0) << run.err;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "testkit/build_tree.h"
 #include "testkit/child_process.h"
 #include "testkit/temp_folder.h"
 #include "testkit/vase_bezier.h"
@@ -38,7 +39,7 @@ constexpr std::array<ProfileRow, 7> TULIP = {{
 
 FinishedRun runVase(const std::vector<std::string>& arguments, const TempFolder& folder)
 {
-    std::vector<std::string> argv = {VASE_EXECUTABLE};
+    std::vector<std::string> argv = {build_tree::PROGRAM};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     ChildOptions options;
     options.workDir = folder.path.string();

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "testkit/build_tree.h"
 #include "testkit/x11_capture.h"
 #include "testkit/x_server.h"
 
@@ -172,7 +173,7 @@ TEST_F(DesktopWindowTest, WindowCarriesItsClassProcessAndIcon)
     for (const int size : {48, 128, 256}) {
         RgbaImage expected;
         const std::string path =
-            std::string(VASE_ICON_DIR) + "/vase-" + std::to_string(size) + ".png";
+            std::string(build_tree::ICONS) + "/vase-" + std::to_string(size) + ".png";
         ASSERT_TRUE(readRgbaPng(path, expected)) << path;
         ASSERT_GE(icon.size(), at + 2 + static_cast<std::size_t>(size) * size)
             << "_NET_WM_ICON ends before the " << size << " x " << size << " icon";

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "testkit/build_tree.h"
 #include "testkit/pseudo_terminal.h"
 #include "testkit/test_files.h"
 #include "vase_profile.h"
@@ -59,7 +60,7 @@ protected:
 
     FinishedRun runVase(const std::vector<std::string>& arguments)
     {
-        std::vector<std::string> argv = {VASE_EXECUTABLE};
+        std::vector<std::string> argv = {build_tree::PROGRAM_ALONE};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
         return runWithoutDisplay(argv);
     }
@@ -439,7 +440,7 @@ TEST_F(OutputRun, ExistingFileSurvivesFailedWrite)
     // below the picture's size.
     const FinishedRun run = runWithoutDisplay(
         {"/bin/sh", "-c", "trap '' XFSZ; ulimit -f 8; exec \"$0\" --output out.png",
-         VASE_EXECUTABLE});
+         build_tree::PROGRAM_ALONE});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "vase: cannot write out.png: File too large\n");
     EXPECT_EQ(readWhole(workPath("out.png")), before);
@@ -483,7 +484,7 @@ TEST_F(OutputRun, StandardOutputPipedIntoAPngReader)
     const FinishedRun run = runWithoutDisplay(
         {"/bin/sh", "-c",
          R"({ "$0" --output - --size 320x200; echo $? >status; } | "$1" png:- piped.png)",
-         VASE_EXECUTABLE, test_files::CONVERT});
+         build_tree::PROGRAM_ALONE, test_files::CONVERT});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(readWhole(workPath("status")), "0\n");
@@ -518,7 +519,8 @@ TEST_P(OutputOverInput, IsRefusedAndTheInputKept)
     std::ofstream(workPath("shape.png")) << "vase-profile 1\n0 -5\n5 -5\n0.5 5\n";
     std::filesystem::create_symlink("picture.png", workPath("link.png"));
     const std::string picture = readWhole(workPath("picture.png"));
-    const FinishedRun run = runWithoutDisplay({"/bin/sh", "-c", c.command, VASE_EXECUTABLE});
+    const FinishedRun run =
+        runWithoutDisplay({"/bin/sh", "-c", c.command, build_tree::PROGRAM_ALONE});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, std::string(c.line) + "\n");
@@ -565,7 +567,7 @@ protected:
     // says on standard error is kept apart.
     FinishedRun runOnTerminal(const std::vector<std::string>& arguments)
     {
-        std::vector<std::string> argv = {VASE_EXECUTABLE};
+        std::vector<std::string> argv = {build_tree::PROGRAM_ALONE};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
         ChildOptions options;
         options.workDir = workPath("");

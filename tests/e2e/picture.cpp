@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "testkit/build_tree.h"
+
 namespace {
 
 // Clear-colour pixels read back within this of the clear colour.
@@ -153,7 +155,8 @@ RgbImage flipVertically(const RgbImage& image)
 
 std::string saveTestPicture(const RgbImage& image, const std::string& label)
 {
-    const std::filesystem::path folder = E2E_OUTPUT_DIR;
+    const std::filesystem::path folder =
+        std::filesystem::path(build_tree::TEST_OUTPUT) / PICTURE_OUTPUT_FOLDER;
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     std::string path = (folder / fileNameFor(label)).string();

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "big_pictures.h"
-#include "sanitized_program.h"
+#include "testkit/build_tree.h"
 #include "testkit/child_process.h"
 #include "testkit/picture_writer.h"
 #include "testkit/temp_folder.h"
@@ -48,7 +48,7 @@ protected:
     Probe probe(const std::string& picture, const std::vector<std::string>& wrapper = {})
     {
         std::vector<std::string> argv = wrapper;
-        argv.emplace_back(PICTURE_PROBE);
+        argv.emplace_back(build_tree::PICTURE_PROBE);
         argv.push_back(picture);
         ChildOptions options;
         options.stdoutPath = path("probe-out.txt");
@@ -142,7 +142,7 @@ TEST_F(PictureBudget, InterlacedPngWithinTheBudgetLoads)
 // photo still loads.
 TEST_F(PictureBudget, OutOfMemoryIsAMessage)
 {
-    if (PROGRAM_SANITIZED) {
+    if (build_tree::PROGRAM_SANITIZED) {
         GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space";
     }
     const std::vector<std::string> limited = {"prlimit", "--as=" + std::to_string(96 << 20), "--"};

@@ -12,7 +12,7 @@
 
 #include "base/texture_size.h"
 #include "big_pictures.h"
-#include "sanitized_program.h"
+#include "testkit/build_tree.h"
 #include "vase_session.h"
 
 namespace {
@@ -86,7 +86,7 @@ protected:
 // start-up's.
 TEST_F(PictureRun, HugePngsOpenWithinSixteenMiBAndTheirTextureOfTheRawStartUp)
 {
-    if (PROGRAM_SANITIZED) {
+    if (build_tree::PROGRAM_SANITIZED) {
         GTEST_SKIP() << "AddressSanitizer's shadow memory and quarantine are not the program's: "
                         "the plain build measures the peak";
     }
@@ -133,7 +133,7 @@ TEST_F(PictureRun, BombsAreRefusedWithOneLineWithinSixteenMiB)
 // out-of-memory line: always one line and status 1, never an abort.
 TEST_F(PictureRun, UnderAnAddressSpaceLimitEveryPictureEndsInOneLine)
 {
-    if (PROGRAM_SANITIZED) {
+    if (build_tree::PROGRAM_SANITIZED) {
         GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space";
     }
     // A small PNG cut in half: refused as soon as it is read.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "testkit/build_tree.h"
 #include "testkit/colour_spots.h"
 #include "vase_session.h"
 
@@ -61,7 +62,7 @@ protected:
 
     FinishedRun runWithoutDisplay(const std::vector<std::string>& arguments)
     {
-        std::vector<std::string> argv = {VASE_EXECUTABLE};
+        std::vector<std::string> argv = {build_tree::PROGRAM_ALONE};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
         ChildOptions options;
         options.workDir = workPath("");

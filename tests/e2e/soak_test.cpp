@@ -10,7 +10,7 @@
 #include <X11/keysym.h>
 
 #include "frame_counter.h"
-#include "sanitized_program.h"
+#include "testkit/build_tree.h"
 
 #include <algorithm>
 #include <array>
@@ -55,7 +55,7 @@ constexpr std::chrono::milliseconds BREATH_TIMEOUT = PICTURE_TIMEOUT;
 
 // AddressSanitizer keeps freed memory in quarantine and maps shadow memory
 // as it goes: resident memory then says nothing about the program's own.
-constexpr bool MEMORY_IS_MEANINGFUL = !PROGRAM_SANITIZED;
+const bool MEMORY_IS_MEANINGFUL = !build_tree::PROGRAM_SANITIZED;
 
 constexpr std::array<KeySym, 9> TURN_KEYS = {XK_Left, XK_Right, XK_Up,  XK_Down, XK_Prior,
                                              XK_Next, XK_Home,  XK_End, XK_F1};
@@ -212,10 +212,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(VaseSession::SetUp());
         copyDefaultTexture();
         heldFile_ = workPath("held-by-malloc");
-        ASSERT_NO_FATAL_FAILURE(launch({}, PICTURE_TIMEOUT,
-                                       MEMORY_IS_MEANINGFUL
-                                           ? liveHeapWrapper(LIVE_HEAP_LIBRARY, heldFile_)
-                                           : std::vector<std::string>{}));
+        ASSERT_NO_FATAL_FAILURE(
+            launch({}, PICTURE_TIMEOUT,
+                   MEMORY_IS_MEANINGFUL ? liveHeapWrapper(build_tree::LIVE_HEAP_LIBRARY, heldFile_)
+                                        : std::vector<std::string>{}));
     }
 
     // Sends about `events` random events, letting the program catch up now

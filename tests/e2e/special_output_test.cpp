@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "private_mounts.h"
+#include "testkit/build_tree.h"
 #include "testkit/special_files.h"
 #include "testkit/temp_folder.h"
 #include "testkit/test_files.h"
@@ -85,7 +86,7 @@ protected:
         fs::create_directory(disk_);
         ASSERT_TRUE(mountTmpfs(disk_, "2m")) << "cannot mount a tmpfs: " << std::strerror(errno);
         mounted_ = true;
-        fs::copy_file(VASE_DEFAULT_TEXTURE, at(TEXTURE_NAME));
+        fs::copy_file(build_tree::DEFAULT_TEXTURE, at(TEXTURE_NAME));
     }
     void TearDown() override
     {
@@ -107,7 +108,7 @@ protected:
 
     [[nodiscard]] FinishedRun runVase(const std::vector<std::string>& arguments) const
     {
-        std::vector<std::string> argv = {VASE_EXECUTABLE};
+        std::vector<std::string> argv = {build_tree::PROGRAM_ALONE};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
         FinishedRun run = runWithoutDisplay(argv, options(), EXIT_TIMEOUT);
         EXPECT_TRUE(run.started && run.ended) << "the program did not run to its end";
@@ -300,7 +301,7 @@ TEST_F(SpecialOutput, FifoWithAReaderGetsThePicture)
     const int reader = open(at("pipe").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(reader, 0);
     ChildProcess vase;
-    ASSERT_TRUE(startChild(vase, {VASE_EXECUTABLE, "--output", "pipe"}, options()));
+    ASSERT_TRUE(startChild(vase, {build_tree::PROGRAM_ALONE, "--output", "pipe"}, options()));
     Bytes read;
     const auto deadline = std::chrono::steady_clock::now() + EXIT_TIMEOUT;
     bool ended = false;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "animation_files.h"
+#include "testkit/build_tree.h"
 #include "testkit/test_files.h"
 #include "vase_session.h"
 
@@ -80,7 +81,7 @@ protected:
     // The program with these arguments, which must succeed silently.
     void runQuietly(const std::vector<std::string>& arguments)
     {
-        std::vector<std::string> argv = {VASE_EXECUTABLE};
+        std::vector<std::string> argv = {build_tree::PROGRAM_ALONE};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
         const FinishedRun run = runInFolder(argv);
         EXPECT_EQ(run.status, 0) << run.err;
@@ -165,7 +166,7 @@ TEST_F(TurntableRun, FailedWriteKeepsTheFileAndThePicture)
     const FinishedRun full = runInFolder(
         {"/bin/sh", "-c",
          "trap '' XFSZ; ulimit -f 8; exec \"$0\" --turntable turn.gif --frames 4 --size 64x64",
-         VASE_EXECUTABLE});
+         build_tree::PROGRAM_ALONE});
     EXPECT_EQ(full.status, 1);
     EXPECT_EQ(full.err, "vase: cannot write turn.gif: File too large\n");
     EXPECT_TRUE(wholeFile(workPath("turn.gif")) == before) << "the file was changed";
@@ -173,8 +174,8 @@ TEST_F(TurntableRun, FailedWriteKeepsTheFileAndThePicture)
     ASSERT_TRUE(
         test_files::convert("-size 64x48 xc:'#1838a0' -depth 8 png:" + workPath("picture.webp")));
     const std::string picture = wholeFile(workPath("picture.webp"));
-    const FinishedRun over = runInFolder(
-        {VASE_EXECUTABLE, "--turntable", "picture.webp", "--frames", "2", "picture.webp"});
+    const FinishedRun over = runInFolder({build_tree::PROGRAM_ALONE, "--turntable", "picture.webp",
+                                          "--frames", "2", "picture.webp"});
     EXPECT_EQ(over.status, 1);
     EXPECT_EQ(over.err, "vase: picture.webp: would replace the picture it reads, picture.webp\n");
     EXPECT_TRUE(wholeFile(workPath("picture.webp")) == picture) << "the picture was written over";

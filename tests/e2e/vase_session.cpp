@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "testkit/build_tree.h"
 #include "testkit/x11_capture.h"
 #include "testkit/x_server.h"
 
@@ -78,7 +79,7 @@ std::string VaseSession::workPath(const std::string& name) const { return work_d
 
 void VaseSession::copyDefaultTexture() const
 {
-    std::filesystem::copy_file(VASE_DEFAULT_TEXTURE, workPath(TEXTURE_NAME));
+    std::filesystem::copy_file(build_tree::DEFAULT_TEXTURE, workPath(TEXTURE_NAME));
 }
 
 bool VaseSession::startProgram(const std::vector<std::string>& arguments,

@@ -15,6 +15,7 @@
 #include "picture.h"
 #include "picture_wait.h"
 #include "scene/vase_window.h"
+#include "testkit/build_tree.h"
 #include "testkit/child_process.h"
 #include "testkit/xtest_input.h"
 
@@ -53,7 +54,7 @@ protected:
     // place of the copy alone in its folder in the test's working folder.
     void runBuildTreeProgramIn(const std::string& folder)
     {
-        executable_ = VASE_BUILD_TREE_EXECUTABLE;
+        executable_ = build_tree::PROGRAM;
         program_dir_ = folder;
     }
     // Only starts the program, in its working directory, with its output
@@ -105,7 +106,7 @@ private:
     std::string run_dir_;
     bool unprivileged_ = false;
     std::string work_dir_;
-    std::string executable_ = VASE_EXECUTABLE;
+    std::string executable_ = build_tree::PROGRAM_ALONE;
     std::string program_dir_;  // empty: work_dir_
 };
 

@@ -19,6 +19,7 @@
 
 #include "mesh_run.h"
 #include "private_mounts.h"
+#include "testkit/build_tree.h"
 #include "testkit/test_files.h"
 
 namespace {
@@ -241,7 +242,7 @@ TEST(ExportFailureLimit, FileSizeLimitKeepsTheOldFile)
     // below the solid's size.
     const FinishedRun run = runToolIn(
         folder, {"/bin/sh", "-c", "trap '' XFSZ; ulimit -f 8; exec \"$0\" --export vase.stl",
-                 VASE_EXECUTABLE});
+                 build_tree::PROGRAM});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "vase: cannot write vase.stl: File too large\n");
     EXPECT_EQ(changes(before, filesIn(folder.path)), "");

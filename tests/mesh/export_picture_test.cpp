@@ -12,6 +12,7 @@
 #include "mesh_readers.h"
 #include "mesh_run.h"
 #include "picture.h"
+#include "testkit/build_tree.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ TEST_P(ExportPicture, MatchesTheWindowsFrame)
     // sanitizer build the frame's run is not leak-checked (the memcheck
     // session checks the program's own leaks); the export's run is.
     std::vector<std::string> drawing = {
-        "/usr/bin/env", "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0", VASE_EXECUTABLE};
+        "/usr/bin/env", "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0", build_tree::PROGRAM};
     drawing.insert(drawing.end(), output.begin(), output.end());
     const FinishedRun drawn = runToolIn(folder, drawing);
     ASSERT_EQ(drawn.status, 0) << drawn.err;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "argument_cases.h"
+#include "testkit/build_tree.h"
 #include "testkit/test_files.h"
 
 namespace {
@@ -22,7 +23,7 @@ WorkFolder::WorkFolder() : path((temp.path / "work").string())
 
 FinishedRun runVaseIn(const WorkFolder& folder, const std::vector<std::string>& arguments)
 {
-    std::vector<std::string> argv = {VASE_EXECUTABLE};
+    std::vector<std::string> argv = {build_tree::PROGRAM};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     return runToolIn(folder, argv);
 }
@@ -49,7 +50,7 @@ bool saysFigures(const FinishedRun& run, const std::string& name)
 
 void copyDefaultTexture(const std::string& folder)
 {
-    std::filesystem::copy_file(VASE_DEFAULT_TEXTURE, folder + "/VentPrairie.raw",
+    std::filesystem::copy_file(build_tree::DEFAULT_TEXTURE, folder + "/VentPrairie.raw",
                                std::filesystem::copy_options::overwrite_existing);
 }
 

@@ -14,6 +14,7 @@
 
 #include "fuzz_corpus.h"
 #include "picture/picture_loader.h"
+#include "testkit/build_tree.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ class RegressionCorpus : public testing::TestWithParam<fs::path> {};
 // Replaying an empty folder would pass over nothing.
 TEST(RegressionCorpusFolder, HoldsFiles)
 {
-    for (const char* folder : {FUZZ_CORPUS_DIR, FUZZ_SEED_DIR}) {
+    for (const char* folder : {FUZZ_CORPUS_DIR, build_tree::PICTURE_FUZZ_SEEDS}) {
         EXPECT_FALSE(filesIn(folder).empty()) << folder;
     }
 }
@@ -84,6 +85,7 @@ TEST_P(FuzzSeed, Decodes)
     EXPECT_FALSE(outcome.texelsUntouched);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, FuzzSeed, testing::ValuesIn(filesIn(FUZZ_SEED_DIR)), caseName);
+INSTANTIATE_TEST_SUITE_P(Pictures, FuzzSeed,
+                         testing::ValuesIn(filesIn(build_tree::PICTURE_FUZZ_SEEDS)), caseName);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "fuzz_corpus.h"
 #include "profile/profile_file.h"
 #include "profile_fuzz_checks.h"
+#include "testkit/build_tree.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ class ProfileRegressionCorpus : public testing::TestWithParam<fs::path> {};
 // Replaying an empty folder would pass over nothing.
 TEST(ProfileRegressionCorpusFolder, HoldsFiles)
 {
-    for (const char* folder : {PROFILE_FUZZ_CORPUS_DIR, PROFILE_FUZZ_SEED_DIR}) {
+    for (const char* folder : {PROFILE_FUZZ_CORPUS_DIR, build_tree::PROFILE_FUZZ_SEEDS}) {
         EXPECT_FALSE(fuzz_corpus::filesIn(folder).empty()) << folder;
     }
 }
@@ -50,7 +51,7 @@ TEST_P(ProfileFuzzSeed, ReadsAsAProfile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ProfileFuzzSeed,
-                         testing::ValuesIn(fuzz_corpus::filesIn(PROFILE_FUZZ_SEED_DIR)),
+                         testing::ValuesIn(fuzz_corpus::filesIn(build_tree::PROFILE_FUZZ_SEEDS)),
                          fuzz_corpus::caseName);
 
 }  // namespace
