@@ -4,13 +4,14 @@
 # sources share once, as the build's unity batches do, and reports on every
 # source in the batch as on a file it was handed.
 #
-# - Each batch of a unity build (a generated file that #includes several
-#   sources) becomes a batch file of the same sources.
-# - The other sources are grouped by their compile command with the file's
-#   own name taken out (its path, and its object's name below the target's
+# - The sources are grouped by their compile command with the file's own
+#   name taken out (its path, and its object's name below the target's
 #   folder): the same flags in the same target. A group of two or more
 #   becomes a batch file; a source alone in its group stays as it is, and so
 #   does a source the build generates (not ours; the check never reads it).
+# - The batches of a unity build (generated files that #include several
+#   sources) are grouped so too: a target's batches become one batch file
+#   of all their sources.
 #
 # The sources the batches take are listed, one a line, in
 # batches/batched-sources.
@@ -68,9 +69,9 @@ function write_batch(sources, count,    batch, i) {
   return batch
 }
 
-# The sources a unity batch of the build includes, in its order.
-function unity_sources(unity, sources,    line, count) {
-  count = 0
+# Adds the sources a unity batch of the build includes, in its order, to
+# `sources`, which holds `count` already; returns the new count.
+function add_unity_sources(unity, sources, count,    line) {
   while ((getline line < unity) > 0) {
     if (line ~ /^#include "/) {
       sub(/^#include "/, "", line)
@@ -82,6 +83,10 @@ function unity_sources(unity, sources,    line, count) {
   return count
 }
 
+function is_unity(file) {
+  return file ~ /\/Unity\/unity_[0-9]+_cxx\.cxx$/
+}
+
 /^  "directory": / { directory = value($0) }
 /^  "command": / { command = value($0) }
 /^  "file": / { file = value($0) }
@@ -90,7 +95,7 @@ function unity_sources(unity, sources,    line, count) {
   directories[n] = directory
   files[n] = file
   commands[n] = command
-  if (file ~ /\/Unity\/unity_[0-9]+_cxx\.cxx$/ || index(file, directory "/") == 1) {
+  if (!is_unity(file) && index(file, directory "/") == 1) {
     groups[n] = ""
   } else {
     groups[n] = group_of(command, file)
@@ -102,17 +107,18 @@ END {
   print "["
   for (i = 1; i <= n; i++) {
     directory = directories[i]
-    if (files[i] ~ /\/Unity\/unity_[0-9]+_cxx\.cxx$/) {
-      count = unity_sources(files[i], sources)
-      batch = write_batch(sources, count)
-      emit(batch, replaced(commands[i], files[i], batch))
-    } else if (groups[i] == "" || members[groups[i]] < 2) {
+    if (groups[i] == "" || (members[groups[i]] < 2 && !is_unity(files[i]))) {
       emit(files[i], commands[i])
     } else if (!(groups[i] in written)) {
       written[groups[i]] = 1
       count = 0
       for (j = i; j <= n; j++) {
-        if (groups[j] == groups[i]) {
+        if (groups[j] != groups[i]) {
+          continue
+        }
+        if (is_unity(files[j])) {
+          count = add_unity_sources(files[j], sources, count)
+        } else {
           sources[++count] = files[j]
         }
       }

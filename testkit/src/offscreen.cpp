@@ -102,6 +102,14 @@ std::vector<std::uint8_t> uniformTextureFile(const Rgb& colour)
     return bytes;
 }
 
+std::vector<std::uint8_t> boundTextureImage()
+{
+    std::vector<std::uint8_t> image(TEXTURE_FILE_BYTES, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, image.data());
+    return image;
+}
+
 RgbImage readFrame()
 {
     glFinish();

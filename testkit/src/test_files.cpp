@@ -20,6 +20,12 @@ Bytes readFile(const std::string& path)
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+std::string readText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 bool writeFile(const std::string& path, const Bytes& bytes)
 {
     std::ofstream file(path, std::ios::binary);

@@ -22,27 +22,6 @@
 #include "vase_profile.h"
 #include "vase_session.h"
 
-namespace {
-
-constexpr std::chrono::milliseconds EXIT_TIMEOUT{60000};
-
-std::string readWhole(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-int drawnInRow(const RgbImage& image, int row, Rgb background)
-{
-    int drawn = 0;
-    for (int x = 0; x < image.width; ++x) {
-        drawn += isDrawn(image, x, row, background) ? 1 : 0;
-    }
-    return drawn;
-}
-
-}  // namespace
-
 class OutputRun : public VaseSession {
 protected:
     // Runs argv with no DISPLAY in the working folder and waits for its end.
@@ -443,7 +422,7 @@ TEST_F(OutputRun, ExistingFileSurvivesFailedWrite)
          build_tree::PROGRAM_ALONE});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "vase: cannot write out.png: File too large\n");
-    EXPECT_EQ(readWhole(workPath("out.png")), before);
+    EXPECT_EQ(test_files::readText(workPath("out.png")), before);
     EXPECT_EQ(strayFiles("out.png"), std::vector<std::string>{});
 }
 
@@ -470,7 +449,7 @@ TEST_F(OutputRun, StandardOutputGetsThePictureAndNothingElse)
     const FinishedRun run = runVase({"--output", "-", "--keys", "ya"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_TRUE(run.out == readWhole(workPath("out.png")))
+    EXPECT_TRUE(run.out == test_files::readText(workPath("out.png")))
         << "standard output got " << run.out.size() << " bytes";
     EXPECT_EQ(strayFiles("out.png"), std::vector<std::string>{});
 }
@@ -487,7 +466,7 @@ TEST_F(OutputRun, StandardOutputPipedIntoAPngReader)
          build_tree::PROGRAM_ALONE, test_files::CONVERT});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(readWhole(workPath("status")), "0\n");
+    EXPECT_EQ(test_files::readText(workPath("status")), "0\n");
     RgbImage piped;
     ASSERT_TRUE(readPng(workPath("piped.png"), piped));
     ASSERT_EQ(piped.width, 320);
@@ -518,14 +497,15 @@ TEST_P(OutputOverInput, IsRefusedAndTheInputKept)
         test_files::convert("-size 64x48 xc:'#1838a0' -depth 8 " + workPath("picture.png")));
     std::ofstream(workPath("shape.png")) << "vase-profile 1\n0 -5\n5 -5\n0.5 5\n";
     std::filesystem::create_symlink("picture.png", workPath("link.png"));
-    const std::string picture = readWhole(workPath("picture.png"));
+    const std::string picture = test_files::readText(workPath("picture.png"));
     const FinishedRun run =
         runWithoutDisplay({"/bin/sh", "-c", c.command, build_tree::PROGRAM_ALONE});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, std::string(c.line) + "\n");
-    EXPECT_TRUE(readWhole(workPath("picture.png")) == picture) << "the picture was written over";
-    EXPECT_EQ(readWhole(workPath("shape.png")), "vase-profile 1\n0 -5\n5 -5\n0.5 5\n");
+    EXPECT_TRUE(test_files::readText(workPath("picture.png")) == picture)
+        << "the picture was written over";
+    EXPECT_EQ(test_files::readText(workPath("shape.png")), "vase-profile 1\n0 -5\n5 -5\n0.5 5\n");
     std::vector<std::string> stray = strayFiles("shape.png");
     std::erase(stray, "link.png");
     EXPECT_EQ(stray, std::vector<std::string>{});
@@ -582,7 +562,7 @@ protected:
         } else if (run.started && !run.ended) {
             stopChild(child, SIGKILL, std::chrono::milliseconds(1000));
         }
-        run.err = readWhole(options.stderrPath);
+        run.err = test_files::readText(options.stderrPath);
         return run;
     }
 

@@ -65,6 +65,15 @@ bool isDrawn(const RgbImage& image, int x, int y, Rgb background)
     return !nearColour(pixelAt(image, x, y), background, BACKGROUND_TOLERANCE);
 }
 
+int drawnInRow(const RgbImage& image, int y, Rgb background)
+{
+    int drawn = 0;
+    for (int x = 0; x < image.width; ++x) {
+        drawn += isDrawn(image, x, y, background) ? 1 : 0;
+    }
+    return drawn;
+}
+
 Box outlineBox(const RgbImage& image, Rgb background)
 {
     Box box{image.width, image.height, -1, -1};

@@ -26,6 +26,8 @@ std::string describeColour(Rgb colour);
 
 // True when the pixel belongs to the drawing rather than the clear colour.
 bool isDrawn(const RgbImage& image, int x, int y, Rgb background);
+// The drawn pixels in row y.
+int drawnInRow(const RgbImage& image, int y, Rgb background);
 
 // The smallest box around every drawn pixel.
 Box outlineBox(const RgbImage& image, Rgb background);

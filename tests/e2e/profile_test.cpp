@@ -14,11 +14,11 @@
 
 #include "testkit/build_tree.h"
 #include "testkit/colour_spots.h"
+#include "testkit/test_files.h"
 #include "vase_session.h"
 
 namespace {
 
-constexpr std::chrono::milliseconds EXIT_TIMEOUT{60000};
 // The panel's width in the 300 x 300 window: two fifths of it.
 constexpr int PANEL_WIDTH = 120;
 constexpr colour_spots::Colour POINT_WHITE = {255, 255, 255};
@@ -33,12 +33,6 @@ int vaseDifferences(const RgbImage& a, const RgbImage& b)
     return countDifferences(
         cropPicture(a, PANEL_WIDTH + 1, 0, WINDOW_SIZE - PANEL_WIDTH - 1, WINDOW_SIZE),
         cropPicture(b, PANEL_WIDTH + 1, 0, WINDOW_SIZE - PANEL_WIDTH - 1, WINDOW_SIZE));
-}
-
-std::string readWhole(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 bool hasSpotNear(const RgbImage& shot, const colour_spots::Colour& colour, double x, double y)
@@ -187,7 +181,7 @@ TEST_F(ProfileTest, KeyMovesSaveTheirDecimals)
 {
     const FinishedRun run = runWithoutDisplay({"--output", "moved.png", "--keys", "nnnkkkw"});
     EXPECT_EQ(run.out, "saved vase-profile-001.txt\n");
-    const std::string saved = readWhole(workPath("vase-profile-001.txt"));
+    const std::string saved = test_files::readText(workPath("vase-profile-001.txt"));
     EXPECT_EQ(saved,
               "vase-profile 1\n0 -5\n5 -5\n4.5 -4.3\n2 -2\n1.5 0\n0.2 1\n0.2 2\n1.5 4\n1.5 5\n"
               "0.5 5\n");
@@ -208,8 +202,8 @@ TEST_F(ProfileTest, KeysSaveTheProfileBesideAPictureOnStandardOutput)
     EXPECT_EQ(toStandardOutput.err, "saved vase-profile-002.txt\n");
     std::ofstream(workPath("piped.png"), std::ios::binary) << toStandardOutput.out;
     EXPECT_EQ(countDifferences(picture("piped.png"), picture("out.png")), 0);
-    const std::string first = readWhole(workPath("vase-profile-001.txt"));
-    EXPECT_EQ(first, readWhole(workPath("vase-profile-002.txt")));
+    const std::string first = test_files::readText(workPath("vase-profile-001.txt"));
+    EXPECT_EQ(first, test_files::readText(workPath("vase-profile-002.txt")));
     EXPECT_TRUE(first.starts_with("vase-profile 1\n")) << first;
 }
 

@@ -35,7 +35,6 @@ namespace {
 namespace fs = std::filesystem;
 using test_files::Bytes;
 
-constexpr std::chrono::milliseconds EXIT_TIMEOUT{60000};
 constexpr const char* FILLER = "filler";
 
 struct Device {

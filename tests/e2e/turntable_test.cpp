@@ -29,12 +29,6 @@ constexpr int TURN_SIDE = 64;
 constexpr int GIF_LARGEST_ERROR = 40;
 constexpr double GIF_MEAN_ERROR = 3.0;
 
-std::string wholeFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 // The largest difference of any channel, and the mean over every channel.
 struct PictureError {
     int largest = 0;
@@ -169,16 +163,17 @@ TEST_F(TurntableRun, FailedWriteKeepsTheFileAndThePicture)
          build_tree::PROGRAM_ALONE});
     EXPECT_EQ(full.status, 1);
     EXPECT_EQ(full.err, "vase: cannot write turn.gif: File too large\n");
-    EXPECT_TRUE(wholeFile(workPath("turn.gif")) == before) << "the file was changed";
+    EXPECT_TRUE(test_files::readText(workPath("turn.gif")) == before) << "the file was changed";
 
     ASSERT_TRUE(
         test_files::convert("-size 64x48 xc:'#1838a0' -depth 8 png:" + workPath("picture.webp")));
-    const std::string picture = wholeFile(workPath("picture.webp"));
+    const std::string picture = test_files::readText(workPath("picture.webp"));
     const FinishedRun over = runInFolder({build_tree::PROGRAM_ALONE, "--turntable", "picture.webp",
                                           "--frames", "2", "picture.webp"});
     EXPECT_EQ(over.status, 1);
     EXPECT_EQ(over.err, "vase: picture.webp: would replace the picture it reads, picture.webp\n");
-    EXPECT_TRUE(wholeFile(workPath("picture.webp")) == picture) << "the picture was written over";
+    EXPECT_TRUE(test_files::readText(workPath("picture.webp")) == picture)
+        << "the picture was written over";
     std::vector<std::string> names;
     std::ranges::transform(std::filesystem::directory_iterator(workPath("")),
                            std::back_inserter(names),
@@ -195,9 +190,12 @@ TEST_F(TurntableRun, TurnIsWhatTheYKeyTurns)
 {
     runQuietly({"--output", "keys.png", "--keys", std::string(15, 'y'), "--size", TURN_SIZE});
     runQuietly({"--output", "turn.png", "--turn", "30", "--size", TURN_SIZE});
-    EXPECT_TRUE(wholeFile(workPath("turn.png")) == wholeFile(workPath("keys.png")));
+    EXPECT_TRUE(test_files::readText(workPath("turn.png")) ==
+                test_files::readText(workPath("keys.png")));
     runQuietly({"--output", "plain.png", "--size", TURN_SIZE});
     runQuietly({"--output", "zero.png", "--turn", "0", "--size", TURN_SIZE});
-    EXPECT_TRUE(wholeFile(workPath("zero.png")) == wholeFile(workPath("plain.png")));
-    EXPECT_FALSE(wholeFile(workPath("turn.png")) == wholeFile(workPath("plain.png")));
+    EXPECT_TRUE(test_files::readText(workPath("zero.png")) ==
+                test_files::readText(workPath("plain.png")));
+    EXPECT_FALSE(test_files::readText(workPath("turn.png")) ==
+                 test_files::readText(workPath("plain.png")));
 }

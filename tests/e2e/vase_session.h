@@ -27,6 +27,8 @@ constexpr int WINDOW_Y = 50;
 
 // Generous bounds for a loaded machine: a passing test never waits this long.
 constexpr std::chrono::milliseconds PICTURE_TIMEOUT{30000};
+// How long a program a case starts may take to end: only a guard against a hang.
+constexpr std::chrono::milliseconds EXIT_TIMEOUT{60000};
 constexpr std::chrono::milliseconds SETTLE_QUIET{100};
 
 class VaseSession : public testing::Test {

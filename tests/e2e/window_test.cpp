@@ -7,20 +7,6 @@
 #include "vase_profile.h"
 #include "vase_session.h"
 
-namespace {
-
-// Drawn pixels in one row of the picture.
-int drawnInRow(const RgbImage& image, int y, Rgb background)
-{
-    int count = 0;
-    for (int x = 0; x < image.width; ++x) {
-        count += isDrawn(image, x, y, background) ? 1 : 0;
-    }
-    return count;
-}
-
-}  // namespace
-
 using WindowTest = DefaultVase;
 
 TEST_F(WindowTest, OpensTitledSquareWindowAtItsPlace)

@@ -27,8 +27,6 @@ struct EffectCase {
 
 void PrintTo(const EffectCase& c, std::ostream* out) { *out << c.name; }
 
-constexpr int CTRL = GLUT_ACTIVE_CTRL;
-
 // Each alone, from the program's start; files are saved by the carrying out,
 // not by applyControl, which only names them.
 const EffectCase EFFECT_CASES[] = {
@@ -38,7 +36,7 @@ const EffectCase EFFECT_CASES[] = {
     {"EscapeQuits", keyEvent(27), EFFECT_QUIT | EFFECT_REDRAW},
     {"TStartsTheTimer", keyEvent('t'), EFFECT_ARM_TIMER | EFFECT_REDRAW},
     {"WSavesTheProfile", keyEvent('w'), EFFECT_SAVE_PROFILE | EFFECT_REDRAW},
-    {"CtrlSSavesTheProfile", keyEvent(19, CTRL), EFFECT_SAVE_PROFILE | EFFECT_REDRAW},
+    {"CtrlSSavesTheProfile", keyEvent(19, GLUT_ACTIVE_CTRL), EFFECT_SAVE_PROFILE | EFFECT_REDRAW},
     {"GExports", keyEvent('g'), EFFECT_EXPORT | EFFECT_REDRAW},
     {"CapitalGExportsToPrint", keyEvent('G'), EFFECT_EXPORT_STL | EFFECT_REDRAW},
     {"F11SwitchesFullScreenAlone", specialKeyEvent(GLUT_KEY_F11), EFFECT_FULL_SCREEN},

@@ -20,14 +20,13 @@ namespace {
 using scene_outline::FRAME_SIZE;
 
 // Lit and modulated, this colour never comes out grey: blue stays 0.
-constexpr offscreen::Rgb ORANGE = {230, 120, 0};
 
 class FirstFrame : public view_test::ViewFixture {
 protected:
     // The first frame of a program started with a uniform orange texture.
     RgbImage firstFrame()
     {
-        const std::vector<std::uint8_t> texture = offscreen::uniformTextureFile(ORANGE);
+        const std::vector<std::uint8_t> texture = offscreen::uniformTextureFile(offscreen::ORANGE);
         start(&texture);
         display();
         return offscreen::readFrame();
@@ -119,7 +118,7 @@ class FirstFrameRepeat : public VaseFixture, public ::testing::WithParamInterfac
 
 TEST_P(FirstFrameRepeat, TwoFramesInARowAreIdentical)
 {
-    const std::vector<std::uint8_t> texture = offscreen::uniformTextureFile(ORANGE);
+    const std::vector<std::uint8_t> texture = offscreen::uniformTextureFile(offscreen::ORANGE);
     start(&texture);
     for (const char* key = GetParam().keys; *key != '\0'; ++key) {
         sceneKeyboard(static_cast<unsigned char>(*key));

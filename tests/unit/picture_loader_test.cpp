@@ -78,15 +78,6 @@ Bytes recipeTexels(const std::string& path)
     return image;
 }
 
-// The image OpenGL holds for the default two-dimensional texture.
-Bytes glTextureImage()
-{
-    Bytes image(offscreen::TEXTURE_FILE_BYTES, 0);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, image.data());
-    return image;
-}
-
 // One good file: how ImageMagick makes it from a source picture, and how
 // far the texture may stray from the recipe's (0: not at all).
 struct GoodFile {
@@ -152,7 +143,7 @@ TEST_P(PictureGoodFile, TextureIsTheRawRecipes)
     offscreen::release();
     offscreen::startProgramWithTexels(test, texels);
 
-    const Difference difference = compare(recipeTexels(path), glTextureImage());
+    const Difference difference = compare(recipeTexels(path), offscreen::boundTextureImage());
     EXPECT_LE(difference.largest, good.largest) << "at texel row " << difference.where / 3 / 256
                                                 << ", column " << difference.where / 3 % 256;
     EXPECT_LE(difference.mean, good.mean);

@@ -27,14 +27,13 @@ using scene_outline::Vec3;
 
 using offscreen::WHITE;
 // Lit and modulated, this colour never comes out grey or white: blue stays 0.
-constexpr offscreen::Rgb ORANGE = {230, 120, 0};
 
 class ScenePictures : public view_test::ViewFixture {
 protected:
     // The program started with the uniform orange texture.
     void start()
     {
-        const std::vector<std::uint8_t> texture = offscreen::uniformTextureFile(ORANGE);
+        const std::vector<std::uint8_t> texture = offscreen::uniformTextureFile(offscreen::ORANGE);
         VaseFixture::start(&texture);
     }
 

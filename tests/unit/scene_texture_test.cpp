@@ -107,15 +107,6 @@ Bytes programImage(const VaseState& vase)
     return {image, image + TEXTURE_BYTES};
 }
 
-// The image OpenGL holds for the default two-dimensional texture.
-Bytes glTextureImage()
-{
-    Bytes image(offscreen::TEXTURE_FILE_BYTES, 0);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, image.data());
-    return image;
-}
-
 // Where two images first differ, as texel row and column, or "" if nowhere.
 std::string firstDifference(const Bytes& expected, const Bytes& seen)
 {
@@ -245,7 +236,8 @@ TEST_F(Texture, FirstFileRowFillsTexelColumnZero)
                 << offscreen::describe(want) << ", got " << offscreen::describe(texel(row, column));
         }
     }
-    EXPECT_EQ(firstDifference(programImage(test.vase), glTextureImage()), "") << "OpenGL's copy";
+    EXPECT_EQ(firstDifference(programImage(test.vase), offscreen::boundTextureImage()), "")
+        << "OpenGL's copy";
 }
 
 // A picture's texture, 200 texels a row and 300 rows (a picture 300 wide
@@ -388,7 +380,8 @@ TEST_P(TextureBadFile, StartsDrawsAndLeavesUnsuppliedTexelsBlack)
 
     EXPECT_EQ(firstDifference(transposedImage(supplied), programImage(test.vase)), "")
         << "the image";
-    EXPECT_EQ(firstDifference(programImage(test.vase), glTextureImage()), "") << "OpenGL's copy";
+    EXPECT_EQ(firstDifference(programImage(test.vase), offscreen::boundTextureImage()), "")
+        << "OpenGL's copy";
 
     const RgbImage frame = offscreen::readFrame();
     EXPECT_EQ(swaps(), 1);

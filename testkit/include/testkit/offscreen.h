@@ -63,9 +63,14 @@ struct Rgb {
     int b;
 };
 inline constexpr Rgb WHITE = {255, 255, 255};
+// A texture's one colour, far from the clear grey and the light's white.
+inline constexpr Rgb ORANGE = {230, 120, 0};
 
 // A texture file's bytes: one colour throughout.
 std::vector<std::uint8_t> uniformTextureFile(const Rgb& colour);
+// The image OpenGL holds for the default two-dimensional texture, as a
+// texture file's bytes.
+std::vector<std::uint8_t> boundTextureImage();
 
 // The frame as it is now, top row first, as the window would show it.
 RgbImage readFrame();

@@ -20,6 +20,8 @@ bool convert(const std::string& arguments);
 
 // The whole file; empty when it cannot be read.
 Bytes readFile(const std::string& path);
+// The same as text.
+std::string readText(const std::string& path);
 // False when the file could not be written whole.
 bool writeFile(const std::string& path, const Bytes& bytes);
 
