@@ -22,8 +22,8 @@ Bytes readFile(const std::string& path)
 
 std::string readText(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const Bytes bytes = readFile(path);
+    return {bytes.begin(), bytes.end()};
 }
 
 bool writeFile(const std::string& path, const Bytes& bytes)
