@@ -89,7 +89,6 @@ struct PictureScaler {
     int outHeight = 0;
     int rowsAdded = 0;
     int groupRows = 0;                        // source rows summed into sums so far
-    std::vector<std::uint32_t> columnGroup;   // intermediate column of each source column
     std::vector<std::uint32_t> groupColumns;  // source columns in each intermediate column
     std::vector<std::uint32_t> sums;
     std::vector<std::uint8_t> narrow;  // a wide row narrowed

@@ -6,6 +6,7 @@
 #include <stb_image_resize.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "picture_decode.h"
@@ -68,12 +69,9 @@ void scalerBegin(PictureScaler& scaler, int width, int height)
     if (scaler.outWidth == scaler.width && scaler.outHeight == scaler.height) {
         return;  // rows are copied as they are
     }
-    scaler.columnGroup.resize(static_cast<std::size_t>(scaler.width));
     scaler.groupColumns.assign(static_cast<std::size_t>(scaler.outWidth), 0);
     for (int x = 0; x < scaler.width; ++x) {
-        const int group = groupOf(x, scaler.outWidth, scaler.width);
-        scaler.columnGroup[static_cast<std::size_t>(x)] = static_cast<std::uint32_t>(group);
-        ++scaler.groupColumns[static_cast<std::size_t>(group)];
+        ++scaler.groupColumns[static_cast<std::size_t>(groupOf(x, scaler.outWidth, scaler.width))];
     }
     scaler.sums.assign(static_cast<std::size_t>(scaler.outWidth) * PICTURE_PIXEL_BYTES, 0);
 }
@@ -95,13 +93,21 @@ void scalerAddRow(PictureScaler& scaler, const std::uint8_t* rgb)
             rgb, static_cast<std::size_t>(scaler.width) * PICTURE_PIXEL_BYTES);
         return;
     }
-    const auto width = static_cast<std::size_t>(scaler.width);
-    for (std::size_t x = 0; x < width; ++x) {
-        std::uint32_t* const sum = &scaler.sums[scaler.columnGroup[x] * PICTURE_PIXEL_BYTES];
-        const std::uint8_t* const pixel = &rgb[x * PICTURE_PIXEL_BYTES];
-        sum[0] += pixel[0];
-        sum[1] += pixel[1];
-        sum[2] += pixel[2];
+    // An intermediate column's source columns lie side by side: each
+    // group's pixels are summed as they are read, and its sums touched once.
+    std::size_t at = 0;
+    std::size_t summed = 0;
+    for (const std::uint32_t columns : scaler.groupColumns) {
+        std::array<std::uint32_t, PICTURE_PIXEL_BYTES> group = {};
+        for (const std::size_t end = at + columns * PICTURE_PIXEL_BYTES; at < end;
+             at += PICTURE_PIXEL_BYTES) {
+            group[0] += rgb[at];
+            group[1] += rgb[at + 1];
+            group[2] += rgb[at + 2];
+        }
+        for (const std::uint32_t channel : group) {
+            scaler.sums[summed++] += channel;
+        }
     }
     ++scaler.groupRows;
     const bool lastOfGroup =
