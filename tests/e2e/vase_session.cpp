@@ -10,23 +10,14 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "testkit/build_tree.h"
+#include "testkit/test_files.h"
 #include "testkit/x11_capture.h"
 #include "testkit/x_server.h"
 
 namespace {
-
-std::string readWhole(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // Releases whatever a failed test may have left held, so that the next test
 // starts from a quiet keyboard and pointer.
@@ -263,9 +254,15 @@ void VaseSession::expectExitStatus(int status, const std::string& cause)
 
 std::string VaseSession::programOutput() const { return programStdout() + programStderr(); }
 
-std::string VaseSession::programStdout() const { return readWhole(run_dir_ + "/stdout.txt"); }
+std::string VaseSession::programStdout() const
+{
+    return test_files::readText(run_dir_ + "/stdout.txt");
+}
 
-std::string VaseSession::programStderr() const { return readWhole(run_dir_ + "/stderr.txt"); }
+std::string VaseSession::programStderr() const
+{
+    return test_files::readText(run_dir_ + "/stderr.txt");
+}
 
 std::string VaseSession::awaitOutputLines(bool toStderr, int lines) const
 {

@@ -5,14 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 
 #include "mesh/vase_mesh.h"
 #include "scene/vase_export.h"
 #include "testkit/temp_folder.h"
+#include "testkit/test_files.h"
 #include "vase_fixture.h"
 
 namespace {
@@ -78,12 +77,6 @@ protected:
         VaseFixture::TearDown();
     }
 
-    static std::string bytesOf(const fs::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-
     fs::path previous_;
     const TempFolder folder_;
 };
@@ -141,9 +134,10 @@ TEST_F(ApplyControl, GAndCapitalGExportThePieceToPrintWhateverTheGrid)
                                            .print = test.vase.print,
                                            .inputs = {}}));
         testing::internal::GetCapturedStderr();
-        const std::string exported = bytesOf(saved);
+        const std::string exported = test_files::readText(saved);
         EXPECT_FALSE(exported.empty());
-        EXPECT_TRUE(exported == bytesOf("same")) << saved << " differs from the export";
+        EXPECT_TRUE(exported == test_files::readText("same"))
+            << saved << " differs from the export";
     }
 }
 

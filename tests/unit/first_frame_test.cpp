@@ -19,8 +19,6 @@ namespace {
 
 using scene_outline::FRAME_SIZE;
 
-// Lit and modulated, this colour never comes out grey: blue stays 0.
-
 class FirstFrame : public view_test::ViewFixture {
 protected:
     // The first frame of a program started with a uniform orange texture.

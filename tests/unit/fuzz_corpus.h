@@ -1,5 +1,5 @@
 // A fuzzer's folder of inputs, replayed by the unit tests one file a case:
-// the files in order, their bytes, and a case name made from each file's.
+// the files in order, and a case name made from each file's.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -28,13 +26,6 @@ inline std::vector<std::filesystem::path> filesIn(const char* folder)
     }
     std::ranges::sort(files);
     return files;
-}
-
-template <typename Byte>
-std::vector<Byte> bytesOf(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 // GoogleTest's case names take letters, digits and underscores only.

@@ -29,18 +29,13 @@
 #include "testkit/pseudo_terminal.h"
 #include "testkit/special_files.h"
 #include "testkit/temp_folder.h"
+#include "testkit/test_files.h"
 #include "testkit/unprivileged.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using special_files::Lay;
-
-std::string readWhole(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> namesIn(const fs::path& folder)
 {
@@ -220,7 +215,7 @@ TEST_F(OutputFileTest, NewFileHasTheModeOfANewFile)
     std::string said;
     ASSERT_TRUE(write(at("new.png"), bytes, said)) << said;
     EXPECT_EQ(said, "");
-    EXPECT_EQ(readWhole(at("new.png")), std::string(bytes.begin(), bytes.end()));
+    EXPECT_EQ(test_files::readText(at("new.png")), std::string(bytes.begin(), bytes.end()));
     struct stat status = {};
     ASSERT_EQ(stat(at("new.png").c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777U, 0644U & ~umaskNow());
@@ -246,7 +241,7 @@ TEST_F(OutputFileTest, ReplacedFileKeepsItsModeAndOwner)
         ASSERT_TRUE(write(at("own.png"), bytesOf("newer"), said)) << said;
         struct stat after = {};
         ASSERT_EQ(stat(at("own.png").c_str(), &after), 0);
-        EXPECT_EQ(readWhole(at("own.png")), "newer");
+        EXPECT_EQ(test_files::readText(at("own.png")), "newer");
         EXPECT_EQ(after.st_mode & 07777U, mode);
         EXPECT_EQ(after.st_uid, before.st_uid);
         EXPECT_EQ(after.st_gid, before.st_gid);
@@ -271,7 +266,7 @@ TEST_F(OutputFileTest, LinksAreFollowedAndStayLinks)
     EXPECT_EQ(fs::read_symlink(at("a.png")), "b/c.png");
     EXPECT_EQ(fs::read_symlink(at("b/c.png")), "../d/e.png");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(at("d/e.png"))));
-    EXPECT_EQ(readWhole(at("d/e.png")), "newer");
+    EXPECT_EQ(test_files::readText(at("d/e.png")), "newer");
     EXPECT_EQ(fs::status(at("d/e.png")).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(namesIn(at("b")), std::vector<std::string>{"c.png"});
@@ -285,7 +280,7 @@ TEST_F(OutputFileTest, DanglingLinkGetsItsFile)
     std::string said;
     ASSERT_TRUE(write(at("link.png"), bytesOf("made"), said)) << said;
     EXPECT_TRUE(fs::is_symlink(at("link.png")));
-    EXPECT_EQ(readWhole(at("made.png")), "made");
+    EXPECT_EQ(test_files::readText(at("made.png")), "made");
 }
 
 // A FIFO with a reader gets the bytes and stays a FIFO.
@@ -368,7 +363,7 @@ TEST_F(OutputFileTest, FailedWriteLeavesTheFileWhole)
     std::signal(SIGXFSZ, SIG_DFL);
     EXPECT_FALSE(written);
     EXPECT_EQ(said, "vase: cannot write " + at("out.png").string() + ": File too large\n");
-    EXPECT_EQ(readWhole(at("out.png")), "older");
+    EXPECT_EQ(test_files::readText(at("out.png")), "older");
     EXPECT_EQ(namesIn(folder_.path), std::vector<std::string>{"out.png"});
 }
 
@@ -387,7 +382,7 @@ TEST_F(OutputFileTest, WritersFailureAndGivingUpLeaveTheFileWhole)
     EXPECT_FALSE(finishOutputFile(file));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "vase: cannot write " + at("out.png").string() + ": the encoder gave up\n");
-    EXPECT_EQ(readWhole(at("out.png")), "older");
+    EXPECT_EQ(test_files::readText(at("out.png")), "older");
     EXPECT_EQ(namesIn(folder_.path), std::vector<std::string>{"out.png"});
 
     ASSERT_TRUE(openOutputFile(at("out.png").c_str(), file, {}));
@@ -395,7 +390,7 @@ TEST_F(OutputFileTest, WritersFailureAndGivingUpLeaveTheFileWhole)
     testing::internal::CaptureStderr();
     abandonOutputFile(file);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(readWhole(at("out.png")), "older");
+    EXPECT_EQ(test_files::readText(at("out.png")), "older");
     EXPECT_EQ(namesIn(folder_.path), std::vector<std::string>{"out.png"});
 }
 
@@ -451,7 +446,7 @@ TEST_P(OutputOverInput, IsRefusedAndTheInputKept)
     EXPECT_FALSE(write(at(c.written), bytesOf("frame"), said, {.inputs = inputs, .mark = nullptr}));
     EXPECT_EQ(said, "vase: " + at(c.written).string() + ": would replace " + PICTURE_ROLE + ", " +
                         input + "\n");
-    EXPECT_EQ(readWhole(at("in.png")), "picture");
+    EXPECT_EQ(test_files::readText(at("in.png")), "picture");
     EXPECT_EQ(namesIn(folder_.path), names);
 }
 
@@ -474,8 +469,8 @@ TEST_F(OutputFileTest, OnlyTheInputsOwnFileIsSpared)
         << said;
     EXPECT_TRUE(write(at("new.png"), bytesOf("frame"), said, {.inputs = inputs, .mark = nullptr}))
         << said;
-    EXPECT_EQ(readWhole(at("copy.png")), "frame");
-    EXPECT_EQ(readWhole(at("in.png")), "picture");
+    EXPECT_EQ(test_files::readText(at("copy.png")), "frame");
+    EXPECT_EQ(test_files::readText(at("in.png")), "picture");
 }
 
 // Standard output opened on a file stands for that file: appended to with
@@ -501,7 +496,7 @@ TEST_F(OutputFileTest, StandardOutputOntoTheInputIsRefused)
     close(appended);
     EXPECT_FALSE(opened);
     EXPECT_EQ(said, "vase: standard output: would replace the picture it reads, " + input + "\n");
-    EXPECT_EQ(readWhole(at("in.png")), "picture");
+    EXPECT_EQ(test_files::readText(at("in.png")), "picture");
 }
 
 // --- Terminals -----------------------------------------------------------------
@@ -590,7 +585,7 @@ TEST_P(MarkedOutput, ReplacesOnlyWhatCarriesTheMark)
     const fs::file_type before = fs::symlink_status(at("x.mtl")).type();
     const fs::path reached = c.link != nullptr ? at(c.link) : at("x.mtl");
     const auto bytesAt = [](const fs::path& path) {
-        return fs::is_regular_file(path) ? readWhole(path) : std::string();
+        return fs::is_regular_file(path) ? test_files::readText(path) : std::string();
     };
     const std::string was = bytesAt(reached);
     std::string said;
@@ -624,7 +619,7 @@ TEST_F(OutputFileTest, MarkIsReadFromTheStartAlone)
     EXPECT_TRUE(
         write(at("huge.mtl"), bytesOf("abcMARK, newer"), said, {.inputs = {}, .mark = &MARK}))
         << said;
-    EXPECT_EQ(readWhole(at("huge.mtl")), "abcMARK, newer");
+    EXPECT_EQ(test_files::readText(at("huge.mtl")), "abcMARK, newer");
 }
 
 // --- Numbered files ----------------------------------------------------------
@@ -656,8 +651,8 @@ TEST_F(NumberedFile, TakesTheFirstNameThatNothingHas)
     EXPECT_STREQ(outputFileName(file), "t-007.txt");
     EXPECT_TRUE(writeOutputBytes(file, bytesOf("seventh")));
     EXPECT_TRUE(finishOutputFile(file));
-    EXPECT_EQ(readWhole("t-007.txt"), "seventh");
-    EXPECT_EQ(readWhole("t-001.txt"), "mine");
+    EXPECT_EQ(test_files::readText("t-007.txt"), "seventh");
+    EXPECT_EQ(test_files::readText("t-001.txt"), "mine");
     EXPECT_FALSE(fs::exists(fs::symlink_status("elsewhere.txt")));
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status("t-003.txt")));
     struct stat status = {};

@@ -49,7 +49,7 @@ protected:
     RgbImage panelFrame(int width, int height, const Profile& profile,
                         const MeshPrintOptions& print)
     {
-        const std::vector<std::uint8_t> texture = offscreen::uniformTextureFile({230, 120, 0});
+        const std::vector<std::uint8_t> texture = offscreen::uniformTextureFile(offscreen::ORANGE);
         start(&texture, width, height, profile);
         test.vase.print = print;
         type("e");

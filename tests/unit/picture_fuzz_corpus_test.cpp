@@ -15,6 +15,7 @@
 #include "fuzz_corpus.h"
 #include "picture/picture_loader.h"
 #include "testkit/build_tree.h"
+#include "testkit/test_files.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ struct Outcome {
 
 Outcome decodeFile(const fs::path& path)
 {
-    const std::vector<std::uint8_t> bytes = fuzz_corpus::bytesOf<std::uint8_t>(path);
+    const std::vector<std::uint8_t> bytes = test_files::readFile(path);
     static PictureTexels texels;
     for (std::size_t i = 0; i < texels.size(); ++i) {
         texels[i] = canary(i);

@@ -23,8 +23,7 @@
 namespace profile_frame_test {
 namespace {
 
-// Lit and modulated, this colour never comes out grey: blue stays 0.
-constexpr offscreen::Rgb ORANGE = {230, 120, 0};
+using offscreen::ORANGE;
 constexpr int UNDO_PRESSES = 200;
 
 class ProfileFrame : public VaseFixture {

@@ -6,18 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "fuzz_corpus.h"
 #include "profile/profile_file.h"
 #include "profile_fuzz_checks.h"
 #include "testkit/build_tree.h"
+#include "testkit/test_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<char> profileText(const fs::path& path) { return fuzz_corpus::bytesOf<char>(path); }
+std::vector<char> profileText(const fs::path& path)
+{
+    const std::string text = test_files::readText(path);
+    return {text.begin(), text.end()};
+}
 
 class ProfileRegressionCorpus : public testing::TestWithParam<fs::path> {};
 

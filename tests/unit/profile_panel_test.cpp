@@ -27,7 +27,7 @@
 namespace profile_panel_test {
 namespace {
 
-constexpr offscreen::Rgb ORANGE = {230, 120, 0};
+using offscreen::ORANGE;
 constexpr offscreen::Rgb GREY = {128, 128, 128};
 // The mark of the point under the pointer is the panel's only cyan.
 constexpr offscreen::Rgb HOVER_CYAN = {51, 242, 255};

@@ -26,7 +26,6 @@ using scene_outline::Outline;
 using scene_outline::Vec3;
 
 using offscreen::WHITE;
-// Lit and modulated, this colour never comes out grey or white: blue stays 0.
 
 class ScenePictures : public view_test::ViewFixture {
 protected:

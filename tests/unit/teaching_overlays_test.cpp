@@ -31,7 +31,7 @@ using vase_bezier::bernstein;
 
 // The size matters to none of the frame checks: small, so that they are quick.
 constexpr int SMALL = 64;
-constexpr offscreen::Rgb ORANGE = {230, 120, 0};
+using offscreen::ORANGE;
 // The circle of latitude's colour, which the lit orange vase never takes.
 constexpr offscreen::Rgb LATITUDE = {255, 0, 255};
 

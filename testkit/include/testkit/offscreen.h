@@ -63,7 +63,8 @@ struct Rgb {
     int b;
 };
 inline constexpr Rgb WHITE = {255, 255, 255};
-// A texture's one colour, far from the clear grey and the light's white.
+// A texture's one colour, far from the clear grey and the light's white:
+// lit and modulated, it never comes out grey or white, as its blue stays 0.
 inline constexpr Rgb ORANGE = {230, 120, 0};
 
 // A texture file's bytes: one colour throughout.
