@@ -11,7 +11,9 @@
 #   does a source the build generates (not ours; the check never reads it).
 # - The batches of a unity build (generated files that #include several
 #   sources) are grouped so too: a target's batches become one batch file
-#   of all their sources.
+#   of all their sources, but for the sources the build generates: the
+#   window's icon, a megabyte of numbers, took nine tenths of its batch's
+#   time, and the check reports on nothing there.
 #
 # The sources the batches take are listed, one a line, in
 # batches/batched-sources.
@@ -70,13 +72,16 @@ function write_batch(sources, count,    batch, i) {
 }
 
 # Adds the sources a unity batch of the build includes, in its order, to
-# `sources`, which holds `count` already; returns the new count.
-function add_unity_sources(unity, sources, count,    line) {
+# `sources`, which holds `count` already, but those generated in the build
+# folder `built`; returns the new count.
+function add_unity_sources(unity, built, sources, count,    line) {
   while ((getline line < unity) > 0) {
     if (line ~ /^#include "/) {
       sub(/^#include "/, "", line)
       sub(/"$/, "", line)
-      sources[++count] = line
+      if (index(line, built "/") != 1) {
+        sources[++count] = line
+      }
     }
   }
   close(unity)
@@ -117,7 +122,7 @@ END {
           continue
         }
         if (is_unity(files[j])) {
-          count = add_unity_sources(files[j], sources, count)
+          count = add_unity_sources(files[j], directories[j], sources, count)
         } else {
           sources[++count] = files[j]
         }
