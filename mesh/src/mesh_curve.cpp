@@ -20,20 +20,36 @@ Planar evaluate(PointArray points, int count, double v)
     return points[0];
 }
 
-// Twice the solid's volume over 2 pi, by frustums between even samples: its
-// sign tells whether the profile rises from base to rim or falls.
-double signedVolume(const MeshCurve& curve)
+// What the sized curve takes from even samples of the curve, all from one
+// walk along it: its highest and lowest samples, and twice the solid's
+// volume over 2 pi, by frustums between them, whose sign tells whether the
+// profile rises from base to rim or falls.
+struct CurveSamples {
+    CurveMaximum highest;
+    CurveMaximum lowest;  // of the height negated
+    double doubledVolume;
+};
+
+CurveSamples walkCurve(const MeshCurve& curve)
 {
-    double sum = 0.0;
     Planar a = curvePoint(curve, 0.0);
+    CurveSamples samples = {
+        .highest = {0.0, a.height}, .lowest = {0.0, -a.height}, .doubledVolume = 0.0};
     for (int k = 1; k <= CURVE_SAMPLES; ++k) {
-        const Planar b = curvePoint(curve, static_cast<double>(k) / CURVE_SAMPLES);
+        const double v = static_cast<double>(k) / CURVE_SAMPLES;
+        const Planar b = curvePoint(curve, v);
+        if (b.height > samples.highest.value) {
+            samples.highest = {v, b.height};
+        }
+        if (-b.height > samples.lowest.value) {
+            samples.lowest = {v, -b.height};
+        }
         const double ra = std::max(a.radius, 0.0);
         const double rb = std::max(b.radius, 0.0);
-        sum += (ra * ra + ra * rb + rb * rb) * (b.height - a.height);
+        samples.doubledVolume += (ra * ra + ra * rb + rb * rb) * (b.height - a.height);
         a = b;
     }
-    return sum;
+    return samples;
 }
 
 }  // namespace
@@ -78,14 +94,16 @@ SizedCurve sizedCurve(std::span<const ProfilePoint> profile, double heightMm)
     SizedCurve sized = {};
     sized.curve = meshCurve(profile);
     const MeshCurve& curve = sized.curve;
-    sized.highest =
-        curveMaximum([&](double v) { return curvePoint(curve, v).height; }, 0.0, 1.0, CURVE_SAMPLES)
-            .value;
-    sized.lowest = -curveMaximum([&](double v) { return -curvePoint(curve, v).height; }, 0.0, 1.0,
-                                 CURVE_SAMPLES)
+    // One walk for all three: each costs a de Casteljau construction a sample.
+    const CurveSamples samples = walkCurve(curve);
+    sized.highest = narrowedMaximum([&](double v) { return curvePoint(curve, v).height; }, 0.0, 1.0,
+                                    CURVE_SAMPLES, samples.highest)
+                        .value;
+    sized.lowest = -narrowedMaximum([&](double v) { return -curvePoint(curve, v).height; }, 0.0,
+                                    1.0, CURVE_SAMPLES, samples.lowest)
                         .value;
     sized.scale = sized.highest > sized.lowest ? heightMm / (sized.highest - sized.lowest) : 0.0;
-    sized.reversed = signedVolume(curve) < 0.0;
+    sized.reversed = samples.doubledVolume < 0.0;
     return sized;
 }
 

@@ -65,7 +65,11 @@ struct CurveMaximum {
 template <typename Function>
 CurveMaximum curveMaximum(Function f, double t0, double t1, int samples);
 
-// --- implementation of the template ---
+// The same, given `best`, the best of the even samples, found by the caller.
+template <typename Function>
+CurveMaximum narrowedMaximum(Function f, double t0, double t1, int samples, CurveMaximum best);
+
+// --- implementation of the templates ---
 
 template <typename Function>
 CurveMaximum curveMaximum(Function f, double t0, double t1, int samples)
@@ -78,6 +82,12 @@ CurveMaximum curveMaximum(Function f, double t0, double t1, int samples)
             best = {t, value};
         }
     }
+    return narrowedMaximum(f, t0, t1, samples, best);
+}
+
+template <typename Function>
+CurveMaximum narrowedMaximum(Function f, double t0, double t1, int samples, CurveMaximum best)
+{
     // Golden section between the neighbours of the best sample.
     constexpr double RATIO = 0.6180339887498949;
     constexpr int ROUNDS = 60;
