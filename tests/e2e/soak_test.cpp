@@ -24,8 +24,11 @@ namespace {
 constexpr int SOAK_EVENTS = 20000;
 // Every state the soak reaches (window sizes, densities, modes) has been
 // seen once before the count starts: what the libraries keep for a state
-// they met (llvmpipe's compiled shaders) is no leak.
-constexpr int WARM_UP_EVENTS = 20000;
+// they met (llvmpipe's compiled shaders) is no leak. A quarter of the soak
+// meets them all: after 4000 events, the soak's held memory grew by 0.4 to
+// 2 KiB beyond libXi's blocks, as after 20 000 (the heap's own size, which
+// took that long to settle, is no longer the measure).
+constexpr int WARM_UP_EVENTS = 5000;
 constexpr unsigned SOAK_SEED = 20240601U;
 constexpr unsigned WARM_UP_SEED = 7U;
 // What the program holds from malloc, settled, before and after the soak,
