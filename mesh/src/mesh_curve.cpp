@@ -3,21 +3,28 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <span>
 
 namespace {
 
 using PointArray = std::array<Planar, PROFILE_MAX_POINTS>;
 
-// de Casteljau over the first `count` points.
+// de Casteljau over the first `count` points. A step of a level's pass
+// hands the point it read on to the next, which then reads one point: the
+// figures of the panel make some 60 000 constructions a key.
 Planar evaluate(PointArray points, int count, double v)
 {
+    const std::span<Planar> p(points);
     for (int level = count - 1; level > 0; --level) {
-        for (int i = 0; i < level; ++i) {
-            points[i] = {(1.0 - v) * points[i].radius + v * points[i + 1].radius,
-                         (1.0 - v) * points[i].height + v * points[i + 1].height};
+        Planar next = p[0];
+        for (std::size_t i = 0; i < static_cast<std::size_t>(level); ++i) {
+            const Planar here = next;
+            next = p[i + 1];
+            p[i] = {(1.0 - v) * here.radius + v * next.radius,
+                    (1.0 - v) * here.height + v * next.height};
         }
     }
-    return points[0];
+    return p[0];
 }
 
 // What the sized curve takes from even samples of the curve, all from one
