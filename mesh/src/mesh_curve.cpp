@@ -15,9 +15,10 @@ using PointArray = std::array<Planar, PROFILE_MAX_POINTS>;
 Planar evaluate(PointArray points, int count, double v)
 {
     const std::span<Planar> p(points);
-    for (int level = count - 1; level > 0; --level) {
+    const std::size_t levels = count > 1 ? static_cast<std::size_t>(count) - 1 : 0;
+    for (std::size_t level = levels; level > 0; --level) {
         Planar next = p[0];
-        for (std::size_t i = 0; i < static_cast<std::size_t>(level); ++i) {
+        for (std::size_t i = 0; i < level; ++i) {
             const Planar here = next;
             next = p[i + 1];
             p[i] = {(1.0 - v) * here.radius + v * next.radius,
