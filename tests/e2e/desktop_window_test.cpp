@@ -203,13 +203,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(VaseSession::SetUp());
         ASSERT_TRUE(startChild(manager_, {"openbox", "--sm-disable"}, {}))
             << "cannot start openbox (is the openbox package installed?)";
-        const PictureWait managed = waitForPicture(
-            display_, DefaultRootWindow(display_),
-            [this](const RgbImage& /*root*/) {
-                return !rootLacks("_NET_SUPPORTING_WM_CHECK") || !isRunning(manager_);
-            },
+        const bool managed = waitUntil(
+            [this] { return !rootLacks("_NET_SUPPORTING_WM_CHECK") || !isRunning(manager_); },
             PICTURE_TIMEOUT);
-        ASSERT_TRUE(managed.met && isRunning(manager_))
+        ASSERT_TRUE(managed && isRunning(manager_))
             << "openbox did not take the screen: " << describeExit(manager_);
         copyDefaultTexture();
         ASSERT_NO_FATAL_FAILURE(launch());

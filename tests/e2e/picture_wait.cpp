@@ -101,6 +101,18 @@ PictureWait waitForSettledPicture(Display* display, Window window, pid_t program
     return result;
 }
 
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+{
+    const Clock::time_point deadline = Clock::now() + timeout;
+    do {
+        if (condition()) {
+            return true;
+        }
+        std::this_thread::sleep_for(POLL_INTERVAL);
+    } while (Clock::now() < deadline);
+    return false;
+}
+
 PictureWait waitForPicture(Display* display, Window window, const PicturePredicate& wanted,
                            std::chrono::milliseconds timeout)
 {

@@ -18,6 +18,12 @@ struct PictureWait {
     double seconds = 0;  // from the call until the condition was met or gave up
 };
 
+// Asks `condition` until it holds or `timeout` passes, and says whether it
+// did, taking no picture: for what the server tells without one (a
+// window's title, the window manager's mark). A picture of the whole
+// screen at every look cost more than the program's start.
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
+
 // Captures until `wanted` holds for a picture or `timeout` passes.
 PictureWait waitForPicture(Display* display, Window window, const PicturePredicate& wanted,
                            std::chrono::milliseconds timeout);

@@ -52,12 +52,8 @@ void VaseSession::TearDown()
     // The server drops the window when it notices the connection closed; the
     // next test must not find this one by its title.
     if (display_ != nullptr) {
-        waitForPicture(
-            display_, DefaultRootWindow(display_),
-            [this](const RgbImage& /*root*/) {
-                return findWindowByTitle(display_, WINDOW_TITLE) == None;
-            },
-            PICTURE_TIMEOUT);
+        waitUntil([this] { return findWindowByTitle(display_, WINDOW_TITLE) == None; },
+                  PICTURE_TIMEOUT);
     }
     std::error_code ignored;
     if (!run_dir_.empty()) {
@@ -91,13 +87,9 @@ void VaseSession::quitAndAwaitWindowGone()
 {
     key(XK_Escape);
     expectExitStatus(0, "Escape");
-    const PictureWait gone = waitForPicture(
-        display_, DefaultRootWindow(display_),
-        [this](const RgbImage& /*root*/) {
-            return findWindowByTitle(display_, WINDOW_TITLE) == None;
-        },
-        PICTURE_TIMEOUT);
-    EXPECT_TRUE(gone.met) << "the window stayed after the program ended";
+    const bool gone = waitUntil(
+        [this] { return findWindowByTitle(display_, WINDOW_TITLE) == None; }, PICTURE_TIMEOUT);
+    EXPECT_TRUE(gone) << "the window stayed after the program ended";
     window_ = None;
 }
 
@@ -107,19 +99,18 @@ void VaseSession::launch(const std::vector<std::string>& arguments,
 {
     ASSERT_TRUE(startProgram(arguments, wrapper)) << "cannot start " << executable_;
 
-    const PictureWait found = waitForPicture(
-        display_, DefaultRootWindow(display_),
-        [this](const RgbImage& /*root*/) {
+    const bool found = waitUntil(
+        [this] {
             window_ = findWindowByTitle(display_, WINDOW_TITLE);
             XWindowAttributes attributes{};
             return window_ != None && XGetWindowAttributes(display_, window_, &attributes) != 0 &&
                    attributes.map_state == IsViewable;
         },
         windowTimeout);
-    ASSERT_TRUE(found.met) << "no window titled \"" << WINDOW_TITLE << "\" appeared within "
-                           << windowTimeout.count() << " ms; the program is "
-                           << (isRunning(vase_) ? "running" : describeExit(vase_)) << "; it said:\n"
-                           << programOutput();
+    ASSERT_TRUE(found) << "no window titled \"" << WINDOW_TITLE << "\" appeared within "
+                       << windowTimeout.count() << " ms; the program is "
+                       << (isRunning(vase_) ? "running" : describeExit(vase_)) << "; it said:\n"
+                       << programOutput();
     Window child = None;
     XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), 0, 0, &origin_x_,
                           &origin_y_, &child);
