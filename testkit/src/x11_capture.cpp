@@ -2,6 +2,8 @@
 
 #include <X11/Xutil.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -40,6 +42,16 @@ Window findBelow(Display* display, Window parent, const char* title, int depth)
     return found;
 }
 
+// The 32-bit pixel at column x of an image row, least significant byte
+// first, as XGetPixel gives it.
+using Pixel = unsigned long;
+Pixel pixelAsItLies(const std::uint8_t* row, int x)
+{
+    const std::uint8_t* const bytes = row + static_cast<std::ptrdiff_t>(4) * x;
+    return Pixel{bytes[0]} | (Pixel{bytes[1]} << 8U) | (Pixel{bytes[2]} << 16U) |
+           (Pixel{bytes[3]} << 24U);
+}
+
 // Keeps X errors about windows that vanish between query and use from
 // ending the process.
 int ignoreXError(Display* /*display*/, XErrorEvent* /*event*/) { return 0; }
@@ -70,10 +82,16 @@ bool captureWindow(Display* display, Window window, RgbImage& image)
     image.width = shot->width;
     image.height = shot->height;
     image.rgb.resize(static_cast<std::size_t>(image.width) * image.height * 3);
+    // Xvfb's pixels are 32 bits, least significant byte first: read as they
+    // lie, for the waits look many times a second. Any other layout goes
+    // through XGetPixel.
+    const bool asTheyLie = shot->bits_per_pixel == 32 && shot->byte_order == LSBFirst;
     std::size_t at = 0;
     for (int y = 0; y < image.height; ++y) {
+        const auto* const row = reinterpret_cast<const std::uint8_t*>(shot->data) +
+                                static_cast<std::ptrdiff_t>(y) * shot->bytes_per_line;
         for (int x = 0; x < image.width; ++x) {
-            const unsigned long pixel = XGetPixel(shot, x, y);
+            const Pixel pixel = asTheyLie ? pixelAsItLies(row, x) : XGetPixel(shot, x, y);
             image.rgb[at++] = static_cast<std::uint8_t>((pixel & shot->red_mask) >> 16U);
             image.rgb[at++] = static_cast<std::uint8_t>((pixel & shot->green_mask) >> 8U);
             image.rgb[at++] = static_cast<std::uint8_t>(pixel & shot->blue_mask);
