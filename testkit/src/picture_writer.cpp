@@ -107,11 +107,13 @@ std::array<std::uint8_t, 3> storedColour(PictureContent content, int orientation
     }
 }
 
+using RowColours = std::vector<std::array<std::uint8_t, 3>>;
+
 // The colours of stored row y. An upright gradient's are stepped along the
 // row rather than divided out at every pixel: the memory tests write
-// pictures of hundreds of megapixels, and the division was most of it.
+// pictures of hundreds of megapixels, and the divisions were most of it.
 void rowColours(PictureContent content, int orientation, int y, int width, int height,
-                std::vector<std::array<std::uint8_t, 3>>& colours)
+                RowColours& colours)
 {
     colours.resize(static_cast<std::size_t>(width));
     if (content != CONTENT_GRADIENT || orientation != 0) {
@@ -127,19 +129,20 @@ void rowColours(PictureContent content, int orientation, int y, int width, int h
     int carry = 0;  // x * 255 % w
     for (int x = 0; x < width; ++x) {
         colours[static_cast<std::size_t>(x)] = gradientColour(red, green, x, y);
-        carry += 255;
-        red += carry / w;
-        carry %= w;
+        for (carry += 255; carry >= w; carry -= w) {
+            ++red;
+        }
     }
 }
 
+// Row y's samples into `row`, through `colours`, which the caller keeps
+// from row to row.
 void fillPngRow(const PngLayout& layout, PictureContent content, int orientation, int y,
-                std::vector<png_byte>& row)
+                RowColours& colours, std::vector<png_byte>& row)
 {
     row.clear();
     const bool colour = (layout.colourType & PNG_COLOR_MASK_COLOR) != 0;
     const bool alpha = (layout.colourType & PNG_COLOR_MASK_ALPHA) != 0;
-    std::vector<std::array<std::uint8_t, 3>> colours;
     rowColours(content, orientation, y, layout.width, layout.height, colours);
     for (int x = 0; x < layout.width; ++x) {
         const std::array<std::uint8_t, 3>& rgb = colours[static_cast<std::size_t>(x)];
@@ -181,10 +184,9 @@ J_COLOR_SPACE jpegInputSpace(JpegModel model)
 }
 
 void fillJpegRow(const JpegLayout& layout, PictureContent content, int orientation, int y,
-                 std::vector<JSAMPLE>& row)
+                 RowColours& colours, std::vector<JSAMPLE>& row)
 {
     row.clear();
-    std::vector<std::array<std::uint8_t, 3>> colours;
     rowColours(content, orientation, y, layout.width, layout.height, colours);
     for (int x = 0; x < layout.width; ++x) {
         const std::array<std::uint8_t, 3>& rgb = colours[static_cast<std::size_t>(x)];
@@ -348,9 +350,10 @@ bool writePngPicture(const char* path, const PngLayout& layout, PictureContent c
     if (layout.bitDepth < 8) {
         png_set_packing(write.png);
     }
+    RowColours colours;
     std::vector<png_byte> row;
     return endPng(write, layout.height, [&](int y) {
-        fillPngRow(layout, content, orientation, y, row);
+        fillPngRow(layout, content, orientation, y, colours, row);
         return row.data();
     });
 }
@@ -554,9 +557,11 @@ bool writeJpegPicture(const char* path, const JpegLayout& layout, PictureContent
         jpeg_write_marker(&jpeg, JPEG_APP0 + 1, segment.data(),
                           static_cast<unsigned>(segment.size()));
     }
+    RowColours colours;
     std::vector<JSAMPLE> row;
     while (jpeg.next_scanline < jpeg.image_height) {
-        fillJpegRow(layout, content, orientation, static_cast<int>(jpeg.next_scanline), row);
+        fillJpegRow(layout, content, orientation, static_cast<int>(jpeg.next_scanline), colours,
+                    row);
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&jpeg, rows, 1);
     }
