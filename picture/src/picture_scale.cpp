@@ -48,6 +48,55 @@ void flushGroup(PictureScaler& scaler)
     scaler.groupRows = 0;
 }
 
+// A row's samples as 8-bit values: as they are, or 16-bit ones (most
+// significant byte first, as PNG stores them) scaled down.
+struct NarrowSamples {
+    const std::uint8_t* row;
+    unsigned operator()(std::size_t at) const { return row[at]; }
+};
+struct WideSamples {
+    const std::uint8_t* row;
+    unsigned operator()(std::size_t at) const
+    {
+        constexpr unsigned WIDE_PER_NARROW = 257;
+        return ((unsigned{row[at * 2]} << 8U) | row[(at * 2) + 1]) / WIDE_PER_NARROW;
+    }
+};
+
+bool copiesRows(const PictureScaler& scaler)
+{
+    return scaler.outWidth == scaler.width && scaler.outHeight == scaler.height;
+}
+
+// Adds source row `row` to its intermediate row. An intermediate column's
+// source columns lie side by side: each group's pixels are summed as they
+// are read, and its sums touched once.
+template <typename Samples>
+void sumRow(PictureScaler& scaler, int row, Samples sample)
+{
+    std::size_t at = 0;
+    std::size_t summed = 0;
+    for (const std::uint32_t columns : scaler.groupColumns) {
+        std::array<std::uint32_t, PICTURE_PIXEL_BYTES> group = {};
+        for (const std::size_t end = at + columns * PICTURE_PIXEL_BYTES; at < end;
+             at += PICTURE_PIXEL_BYTES) {
+            group[0] += sample(at);
+            group[1] += sample(at + 1);
+            group[2] += sample(at + 2);
+        }
+        for (const std::uint32_t channel : group) {
+            scaler.sums[summed++] += channel;
+        }
+    }
+    ++scaler.groupRows;
+    const bool lastOfGroup =
+        row + 1 == scaler.height || groupOf(row + 1, scaler.outHeight, scaler.height) !=
+                                        groupOf(row, scaler.outHeight, scaler.height);
+    if (lastOfGroup) {
+        flushGroup(scaler);
+    }
+}
+
 }  // namespace
 
 void scalerBegin(PictureScaler& scaler, int width, int height)
@@ -66,8 +115,8 @@ void scalerBegin(PictureScaler& scaler, int width, int height)
                                    static_cast<std::size_t>(scaler.outHeight) * PICTURE_PIXEL_BYTES,
                                0);
     scaler.narrow.clear();
-    if (scaler.outWidth == scaler.width && scaler.outHeight == scaler.height) {
-        return;  // rows are copied as they are
+    if (copiesRows(scaler)) {
+        return;
     }
     scaler.groupColumns.assign(static_cast<std::size_t>(scaler.outWidth), 0);
     for (int x = 0; x < scaler.width; ++x) {
@@ -86,46 +135,30 @@ void scalerAddRow(PictureScaler& scaler, const std::uint8_t* rgb)
         sharpAddRow(scaler.sharp, scaler.width, scaler.height, row, rgb);
         return;
     }
-    if (scaler.outWidth == scaler.width && scaler.outHeight == scaler.height) {
+    if (copiesRows(scaler)) {
         std::memcpy(
             &scaler.intermediate[static_cast<std::size_t>(row) *
                                  static_cast<std::size_t>(scaler.width) * PICTURE_PIXEL_BYTES],
             rgb, static_cast<std::size_t>(scaler.width) * PICTURE_PIXEL_BYTES);
         return;
     }
-    // An intermediate column's source columns lie side by side: each
-    // group's pixels are summed as they are read, and its sums touched once.
-    std::size_t at = 0;
-    std::size_t summed = 0;
-    for (const std::uint32_t columns : scaler.groupColumns) {
-        std::array<std::uint32_t, PICTURE_PIXEL_BYTES> group = {};
-        for (const std::size_t end = at + columns * PICTURE_PIXEL_BYTES; at < end;
-             at += PICTURE_PIXEL_BYTES) {
-            group[0] += rgb[at];
-            group[1] += rgb[at + 1];
-            group[2] += rgb[at + 2];
-        }
-        for (const std::uint32_t channel : group) {
-            scaler.sums[summed++] += channel;
-        }
-    }
-    ++scaler.groupRows;
-    const bool lastOfGroup =
-        row + 1 == scaler.height || groupOf(row + 1, scaler.outHeight, scaler.height) !=
-                                        groupOf(row, scaler.outHeight, scaler.height);
-    if (lastOfGroup) {
-        flushGroup(scaler);
-    }
+    sumRow(scaler, row, NarrowSamples{rgb});
 }
 
 void scalerAddWideRow(PictureScaler& scaler, const std::uint8_t* samples)
 {
-    constexpr unsigned WIDE_PER_NARROW = 257;
+    // Summed as they are read where rows are summed: the huge 16-bit
+    // pictures the loader takes in its budget spent a third of their time
+    // writing and reading the narrowed row.
+    if (scaler.rowsAdded < scaler.height && scaler.longestSide == 0 && !copiesRows(scaler)) {
+        sumRow(scaler, scaler.rowsAdded++, WideSamples{samples});
+        return;
+    }
+    const WideSamples wide{samples};
     const std::size_t count = static_cast<std::size_t>(scaler.width) * PICTURE_PIXEL_BYTES;
     scaler.narrow.resize(count);
     for (std::size_t at = 0; at < count; ++at) {
-        const unsigned wide = (unsigned{samples[at * 2]} << 8U) | samples[at * 2 + 1];
-        scaler.narrow[at] = static_cast<std::uint8_t>(wide / WIDE_PER_NARROW);
+        scaler.narrow[at] = static_cast<std::uint8_t>(wide(at));
     }
     scalerAddRow(scaler, scaler.narrow.data());
 }
