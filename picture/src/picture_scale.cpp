@@ -147,9 +147,9 @@ void scalerAddRow(PictureScaler& scaler, const std::uint8_t* rgb)
 
 void scalerAddWideRow(PictureScaler& scaler, const std::uint8_t* samples)
 {
-    // Summed as they are read where rows are summed: the huge 16-bit
-    // pictures the loader takes in its budget spent a third of their time
-    // writing and reading the narrowed row.
+    // Summed as they are read where rows are summed: writing the narrowed
+    // row and reading it again took a fifth of a huge 16-bit picture's
+    // load under AddressSanitizer.
     if (scaler.rowsAdded < scaler.height && scaler.longestSide == 0 && !copiesRows(scaler)) {
         sumRow(scaler, scaler.rowsAdded++, WideSamples{samples});
         return;
