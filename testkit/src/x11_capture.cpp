@@ -61,7 +61,15 @@ int ignoreXError(Display* /*display*/, XErrorEvent* /*event*/) { return 0; }
 Window findWindowByTitle(Display* display, const char* title)
 {
     constexpr int WINDOW_MANAGER_DEPTH = 3;
-    return findBelow(display, DefaultRootWindow(display), title, WINDOW_MANAGER_DEPTH);
+    // A window manager makes and drops windows of its own as it frames the
+    // program's: one may go between the query of the tree and the question
+    // of its title.
+    XErrorHandler const previous = XSetErrorHandler(ignoreXError);
+    const Window found =
+        findBelow(display, DefaultRootWindow(display), title, WINDOW_MANAGER_DEPTH);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    return found;
 }
 
 bool captureWindow(Display* display, Window window, RgbImage& image)
