@@ -117,19 +117,17 @@ PictureWait waitForPicture(Display* display, Window window, const PicturePredica
                            std::chrono::milliseconds timeout)
 {
     const Clock::time_point begin = Clock::now();
-    const Clock::time_point deadline = begin + timeout;
     PictureWait result;
-    do {
-        RgbImage shot;
-        if (captureWindow(display, window, shot)) {
-            result.last = shot;
-            if (wanted(shot)) {
-                result.met = true;
-                break;
+    result.met = waitUntil(
+        [&] {
+            RgbImage shot;
+            if (!captureWindow(display, window, shot)) {
+                return false;
             }
-        }
-        std::this_thread::sleep_for(POLL_INTERVAL);
-    } while (Clock::now() < deadline);
+            result.last = shot;
+            return wanted(shot);
+        },
+        timeout);
     result.seconds = secondsSince(begin);
     return result;
 }
