@@ -58,15 +58,21 @@ void startProgram(TestVase& test, const std::vector<std::uint8_t>* textureFile, 
 
 namespace {
 
-// main's start-up around the texels, which `load` puts in the record.
+// main's start-up around the texels, which `load` puts in the record, in
+// the context open now.
+void startInContext(TestVase& test, const std::function<void()>& load, const Profile& profile)
+{
+    startVaseState(test.vase, profile, test.layer);
+    load();
+    startVase(test.vase);
+    stand_in::deliver(test, reshapeEvent(contextWidth(), contextHeight()));
+}
+
 void startWith(TestVase& test, const std::function<void()>& load, int width, int height,
                const Profile& profile = defaultProfile())
 {
     createContext(width, height);
-    startVaseState(test.vase, profile, test.layer);
-    load();
-    startVase(test.vase);
-    stand_in::deliver(test, reshapeEvent(width, height));
+    startInContext(test, load, profile);
 }
 
 }  // namespace
@@ -76,6 +82,13 @@ void startProgramIn(TestVase& test, const PrepareFolder& prepare, int width, int
 {
     startWith(
         test, [&test, &prepare] { loadTexelsIn(test.vase, prepare); }, width, height, profile);
+}
+
+void restartProgram(TestVase& test)
+{
+    startInContext(
+        test, [&test] { loadTexelsIn(test.vase, [](const std::filesystem::path& /*folder*/) {}); },
+        defaultProfile());
 }
 
 void startProgramWithTexels(TestVase& test, const std::array<std::uint8_t, TEXTURE_BYTES>& texels,

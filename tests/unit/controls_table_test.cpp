@@ -91,7 +91,9 @@ TEST(ControlsTable, AKeyInTwoRowsIsFound)
 // Every character key the keyboard callback answers with a redisplay has a
 // row that names it, and every key a row names is answered. Escape ends the
 // process and is left to the end-to-end tests. The keys that save the
-// profile or export the vase save them in a folder of the test's own.
+// profile or export the vase save them in a folder of the test's own. Each
+// key meets a program just started, in one context: what a key answers is
+// the record's to say, whatever an earlier key left in the context.
 class ControlsTableKeys : public VaseFixture {};
 
 TEST_F(ControlsTableKeys, NamesExactlyTheKeysTheProgramAnswers)
@@ -108,7 +110,7 @@ TEST_F(ControlsTableKeys, NamesExactlyTheKeysTheProgramAnswers)
         if (key == KEY_ESCAPE) {
             continue;
         }
-        start();
+        restart();
         sceneKeyboard(static_cast<unsigned char>(key));
         if (redisplayRequests() != 0) {
             answered.insert(key);

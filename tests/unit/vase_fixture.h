@@ -34,6 +34,14 @@ protected:
         offscreen::startProgram(test, textureFile, width, height, profile);
     }
 
+    // A fresh record as start() makes it without a texture file, in the
+    // context the last start opened (offscreen::restartProgram).
+    void restart()
+    {
+        test.window = StandInWindow{};
+        offscreen::restartProgram(test);
+    }
+
     // The record.
     [[nodiscard]] const ViewState& viewState() const { return test.vase.view; }
     [[nodiscard]] const SceneState& sceneState() const { return test.vase.scene; }

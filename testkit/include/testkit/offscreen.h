@@ -49,6 +49,13 @@ using PrepareFolder = std::function<void(const std::filesystem::path& folder)>;
 void startProgramIn(TestVase& test, const PrepareFolder& prepare, int width = WINDOW_SIZE,
                     int height = WINDOW_SIZE, const Profile& profile = defaultProfile());
 
+// The start-up of startProgram with no texture file, but in the context an
+// earlier start opened, as that start's session left it: for a test that
+// starts the program afresh for each of hundreds of keys and reads only
+// the record. Opening a context is nine tenths of a start under
+// AddressSanitizer, which maps and clears Mesa's large blocks anew each time.
+void restartProgram(TestVase& test);
+
 // The start-up the program runs with a picture named on its command line:
 // the decoded texels in place of the raw file.
 void startProgramWithTexels(TestVase& test, const std::array<std::uint8_t, TEXTURE_BYTES>& texels,
