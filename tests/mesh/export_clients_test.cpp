@@ -96,6 +96,9 @@ protected:
 TEST_P(ExportClients, ValidatorFindsNothing)
 {
     ASSERT_NO_FATAL_FAILURE(exportAs("vase.glb"));
+    if (!askReaders()) {
+        return;
+    }
     const FinishedRun run = runToolIn(
         folder_, {"node", std::string(VASE_CLIENTS_DIR) + "/validate_gltf.mjs", "vase.glb"});
     EXPECT_EQ(run.status, 0) << run.out << run.err;
@@ -105,6 +108,9 @@ TEST_P(ExportClients, ValidatorFindsNothing)
 TEST_P(ExportClients, AdmeshAndManifoldTakeTheSolid)
 {
     ASSERT_NO_FATAL_FAILURE(exportAs("vase.stl"));
+    if (!askReaders()) {
+        return;
+    }
     const FinishedRun admesh = runToolIn(folder_, {"admesh", "vase.stl"});
     ASSERT_EQ(admesh.status, 0) << admesh.err;
     const std::string& report = admesh.out;
@@ -287,6 +293,9 @@ TEST(ExportBigPicture, EmbeddedAt2048WithTrilinearSamplerAndValid)
     // The average, rounded: half a level off at most.
     EXPECT_LE(largest, 0.5 + 1e-9) << "levels off the area's average";
 
+    if (!askReaders()) {
+        return;
+    }
     const FinishedRun validated = runToolIn(
         folder, {"node", std::string(VASE_CLIENTS_DIR) + "/validate_gltf.mjs", "vase.glb"});
     EXPECT_EQ(validated.status, 0) << validated.out << validated.err;

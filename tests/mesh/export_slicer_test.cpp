@@ -61,6 +61,9 @@ TEST_P(Slicer, TakesTheSolidAndSlicesIt)
     arguments.insert(arguments.end(), c.options.begin(), c.options.end());
     const FinishedRun exported = runVaseIn(folder_, arguments);
     ASSERT_EQ(exported.status, 0) << exported.err;
+    if (!askReaders()) {
+        return;
+    }
 
     const FinishedRun info = slice({"--info", "vase.stl"});
     ASSERT_EQ(info.status, 0) << info.err;

@@ -37,6 +37,8 @@ FinishedRun runToolIn(const WorkFolder& folder, const std::vector<std::string>& 
     return runWithoutDisplay(argv, options, RUN_TIMEOUT);
 }
 
+bool askReaders() { return !build_tree::PROGRAM_SANITIZED; }
+
 bool saysFigures(const FinishedRun& run, const std::string& name)
 {
     const std::string number = "[0-9]+\\.[0-9]";

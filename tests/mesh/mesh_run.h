@@ -23,6 +23,14 @@ FinishedRun runVaseIn(const WorkFolder& folder, const std::vector<std::string>& 
 // Runs another program (a path, or a name looked up in PATH) the same way.
 FinishedRun runToolIn(const WorkFolder& folder, const std::vector<std::string>& argv);
 
+// Whether this build's suite hands the written files to the programs that
+// read them (the glTF validator, admesh, Manifold, PrusaSlicer). They judge
+// bytes, which the program writes alike in either build: the plain build's
+// suite asks them; the sanitizer build's runs the program that writes the
+// files under its sanitizers, and leaves the readers, which it does not
+// instrument, to the plain run.
+bool askReaders();
+
 // Whether the run said, on standard error, the maker's line of figures
 // about `name` ("vase.stl: 200.0 mm tall, ...") and nothing but that and
 // its hint.
