@@ -24,7 +24,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start_xvfb
+start_xvfb "$out_dir/memcheck-xvfb.log"
 
 cp "$texture" "$work/VentPrairie.raw"
 log="$out_dir/memcheck.log"
@@ -34,6 +34,7 @@ start_program "$work" valgrind "${memcheck_options[@]}" --log-file="$log" "$vase
 if ! save_first_frame "$grab_window" "$out_dir/memcheck-first-frame.png" 300; then
   echo "memcheck: no first frame (program status ${program_status:-still running}); see $log"
   cat "$log"
+  describe_xvfb "$out_dir/memcheck-xvfb.log"
   exit 1
 fi
 
