@@ -2,12 +2,12 @@
 # Sourced by the scripts that need a private X server.
 
 # Starts Xvfb on a free display number, exports DISPLAY and sets xvfb_pid.
-# Usage: start_xvfb [LOG], where LOG keeps what the server says (by default
-# nothing does).
+# What the server says goes to the file xvfb_log names, if set.
 start_xvfb() {
-  local display_file log=${1:-/dev/null}
+  local display_file
   display_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >"$log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" \
+    >"${xvfb_log:-/dev/null}" 2>&1 &
   xvfb_pid=$!
   # Polled, with a deadline that only guards against a server that never starts.
   for _ in $(seq 300); do
@@ -26,15 +26,14 @@ start_xvfb() {
 }
 
 # Says whether the server start_xvfb started still runs, and what it said
-# into LOG: for a client that could not reach it.
+# into xvfb_log: for a client that could not reach it.
 describe_xvfb() {
-  local log=$1
   if kill -0 "${xvfb_pid:-0}" 2>/dev/null; then
     echo "Xvfb on $DISPLAY (process $xvfb_pid) still runs; it said:"
   else
     echo "Xvfb on $DISPLAY (process ${xvfb_pid:-none}) has ended; it said:"
   fi
-  cat "$log"
+  cat "${xvfb_log:-/dev/null}"
 }
 
 # Stops the server start_xvfb started, if any; safe to call from an exit trap.

@@ -24,7 +24,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start_xvfb "$out_dir/memcheck-xvfb.log"
+xvfb_log=$out_dir/memcheck-xvfb.log
+start_xvfb
 
 cp "$texture" "$work/VentPrairie.raw"
 log="$out_dir/memcheck.log"
@@ -34,7 +35,7 @@ start_program "$work" valgrind "${memcheck_options[@]}" --log-file="$log" "$vase
 if ! save_first_frame "$grab_window" "$out_dir/memcheck-first-frame.png" 300; then
   echo "memcheck: no first frame (program status ${program_status:-still running}); see $log"
   cat "$log"
-  describe_xvfb "$out_dir/memcheck-xvfb.log"
+  describe_xvfb
   exit 1
 fi
 

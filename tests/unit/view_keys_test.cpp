@@ -218,7 +218,7 @@ TEST_P(ViewTurnKeys, EachArrowAndPageKeyTurnsOneAxisByTheStep)
     const float step = GetParam().step;
     for (const Direction& d : directions) {
         SCOPED_TRACE(d.name);
-        start();
+        restart();
         pressSpecial(GetParam().modifiers, d.key);
         expectKeyRotations({d.sign.x * step, d.sign.y * step, d.sign.z * step});
         EXPECT_EQ(redisplayRequests(), 1);
