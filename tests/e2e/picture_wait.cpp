@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "testkit/x11_capture.h"
 
@@ -124,8 +125,8 @@ PictureWait waitForPicture(Display* display, Window window, const PicturePredica
             if (!captureWindow(display, window, shot)) {
                 return false;
             }
-            result.last = shot;
-            return wanted(shot);
+            result.last = std::move(shot);
+            return wanted(result.last);
         },
         timeout);
     result.seconds = secondsSince(begin);
