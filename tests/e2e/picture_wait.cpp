@@ -67,6 +67,16 @@ bool programWaits(pid_t program)
     });
 }
 
+// A shared look for one wait, let go of however the wait ends.
+struct LookScope {
+    explicit LookScope(Display* display) : display(display) {}
+    LookScope(const LookScope&) = delete;
+    LookScope& operator=(const LookScope&) = delete;
+    ~LookScope() { releaseSharedLook(display, look); }
+    Display* display;
+    SharedLook look;
+};
+
 }  // namespace
 
 PictureWait waitForSettledPicture(Display* display, Window window, pid_t program,
@@ -76,28 +86,30 @@ PictureWait waitForSettledPicture(Display* display, Window window, pid_t program
     const Clock::time_point begin = Clock::now();
     const Clock::time_point deadline = begin + timeout;
     PictureWait result;
+    // The look's memory and the two pictures are reused from look to look.
+    LookScope look(display);
+    RgbImage shot;
     RgbImage candidate;
     bool haveCandidate = false;
     Clock::time_point candidateSince = begin;
     while (Clock::now() < deadline) {
-        RgbImage shot;
         const bool asleep = programWaits(program);
-        if (captureWindow(display, window, shot)) {
-            result.last = shot;
+        if (captureWindow(display, window, shot, look.look)) {
             if (!haveCandidate || !samePixels(shot, candidate)) {
                 haveCandidate = wanted(shot) && asleep;
-                candidate = shot;
+                std::swap(candidate, shot);
                 candidateSince = Clock::now();
             } else if (Clock::now() - candidateSince >= quiet && asleep) {
                 result.met = true;
-                result.seconds = secondsSince(begin);
-                return result;
+                break;
             } else if (!asleep) {
                 candidateSince = Clock::now();
             }
         }
         std::this_thread::sleep_for(pollInterval(quiet));
     }
+    // The last picture taken is the candidate, or one of the same pixels.
+    result.last = std::move(candidate);
     result.seconds = secondsSince(begin);
     return result;
 }
@@ -119,14 +131,10 @@ PictureWait waitForPicture(Display* display, Window window, const PicturePredica
 {
     const Clock::time_point begin = Clock::now();
     PictureWait result;
+    LookScope look(display);
     result.met = waitUntil(
         [&] {
-            RgbImage shot;
-            if (!captureWindow(display, window, shot)) {
-                return false;
-            }
-            result.last = std::move(shot);
-            return wanted(result.last);
+            return captureWindow(display, window, result.last, look.look) && wanted(result.last);
         },
         timeout);
     result.seconds = secondsSince(begin);
