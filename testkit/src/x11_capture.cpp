@@ -165,9 +165,10 @@ bool captureWindow(Display* display, Window window, RgbImage& image, SharedLook&
     }
     XErrorHandler const previous = XSetErrorHandler(ignoreXError);
     XWindowAttributes attributes{};
+    const bool shown = viewable(display, window, attributes);
     bool read = false;
     bool fresh = false;
-    if (viewable(display, window, attributes)) {
+    if (shown) {
         if (look.image != nullptr &&
             (look.image->width != attributes.width || look.image->height != attributes.height)) {
             releaseSharedLook(display, look);
@@ -181,6 +182,9 @@ bool captureWindow(Display* display, Window window, RgbImage& image, SharedLook&
     if (read) {
         copyPixels(*look.image, image);
         return true;
+    }
+    if (!shown) {
+        return false;
     }
     // The window may have gone or changed size since its size was asked, or
     // the server refused a new segment: XGetImage tells them apart.
