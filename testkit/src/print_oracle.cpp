@@ -74,10 +74,12 @@ template <typename F>
 double leastOver(F f)
 {
     int best = 0;
+    double bestValue = f(0.0);
     for (int k = 1; k <= FINE_SAMPLES; ++k) {
-        if (f(static_cast<double>(k) / FINE_SAMPLES) <
-            f(static_cast<double>(best) / FINE_SAMPLES)) {
+        const double value = f(static_cast<double>(k) / FINE_SAMPLES);
+        if (value < bestValue) {
             best = k;
+            bestValue = value;
         }
     }
     const double step = 1.0 / FINE_SAMPLES;
@@ -214,12 +216,17 @@ SampleCells sortSamples(const std::vector<Point>& samples)
 }
 
 // The sample nearest to p: the cells in growing rings round p's cell, until
-// the ring lies farther than the nearest found.
+// the ring lies farther than the nearest found. A ring lies at least the
+// rings inside it away, plus p's way to the nearest side of its own cell:
+// a point of the surface, near its cell's middle, needs no ring but its own.
 std::size_t nearestSample(const Vase& vase, Point p)
 {
     const SampleCells& cells = vase.cells;
-    const int column = static_cast<int>(std::floor((p.radius - cells.radius0) / cells.size));
-    const int row = static_cast<int>(std::floor((p.height - cells.height0) / cells.size));
+    const double across = (p.radius - cells.radius0) / cells.size;
+    const double up = (p.height - cells.height0) / cells.size;
+    const int column = static_cast<int>(std::floor(across));
+    const int row = static_cast<int>(std::floor(up));
+    const double inCell = std::min({across - column, column + 1 - across, up - row, row + 1 - up});
     std::size_t best = 0;
     double bestSquare = HUGE_VAL;
     const auto look = [&](int c, int r) {
@@ -237,8 +244,8 @@ std::size_t nearestSample(const Vase& vase, Point p)
     };
     const int most = std::max(cells.columns, cells.rows) + std::abs(column) + std::abs(row);
     for (int ring = 0; ring <= most; ++ring) {
-        const double reach = (ring - 1) * cells.size;
-        if (reach > 0.0 && reach * reach > bestSquare) {
+        const double reach = (ring - 1 + inCell) * cells.size;
+        if (ring > 0 && reach * reach > bestSquare) {
             break;
         }
         for (int c = column - ring; c <= column + ring; ++c) {
